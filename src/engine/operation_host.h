@@ -1,0 +1,41 @@
+// What the backup and the restore see of the main window: the two folders, the selection, and
+// the action button's caption.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vellorin {
+
+enum class IcqRelease { Icq98a, Icq99a, Icq99b };
+
+// The items ticked (Check1 to Check3) and the release chosen (Option1, Option2, Option5).
+struct Selection {
+    bool contactLists = false;
+    bool bookmarks = false;
+    bool uins = false;
+    std::optional<IcqRelease> release;
+};
+
+class OperationHost {
+public:
+    virtual ~OperationHost() = default;
+
+    virtual std::string icqFolder() const = 0;     // Dir1's path
+    virtual std::string backupFolder() const = 0;  // Dir2's path
+    virtual Selection selection() const = 0;
+
+    // The caption of cmdBackRest: the mode, or a progress text while an operation runs.
+    virtual void setActionCaption(std::string_view caption) = 0;
+
+    // Moves the ICQ side to "c:\": Drive1 to "c:\", then Dir1 to "c:\", their change handlers
+    // running as for any change.
+    virtual void resetIcqSideToDriveC() = 0;
+
+    // True once the user asked to close the main window while an operation runs; the operation
+    // then stops between two files.
+    virtual bool closeRequested() const = 0;
+};
+
+}  // namespace vellorin

@@ -1,0 +1,69 @@
+// The file system as the program sees it: drives, Windows paths and the few file operations the
+// backup and restore need.
+//
+// Paths are Windows paths in the program's text (UTF-8), as the folder lists give them. Failures
+// are RuntimeErrors carrying the Windows run-time error number. The interface exists so that
+// fault-injection tests can wrap the real implementation; everything else uses WineFileSystem.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vellorin::platform {
+
+struct DriveInfo {
+    char letter;        // lower case, 'a' to 'z'
+    bool ready;         // the drive's root is a readable folder (a floppy drive has a disk)
+    std::string label;  // volume label, empty when the drive has none
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The drives that exist, in letter order.
+    virtual std::vector<DriveInfo> drives() const = 0;
+
+    // The OF_EXIST probe: false only when the file is not there in a folder that is there
+    // (Win32 code 2); true for a present file and for every other outcome (missing folder,
+    // access denied, a folder of that name, a drive that is not ready, a bad name).
+    virtual bool fileExists(std::string_view path) const = 0;
+
+    // True when `path` names a plain file: a regular file that is neither hidden nor system.
+    // Never throws.
+    virtual bool isPlainFile(std::string_view path) const = 0;
+
+    // The normal form of `path` (normalizeWindowsPath) when it names an existing folder. Throws
+    // 52 for a bad name, 68 when the drive is missing or not ready, 76 when the folder is not
+    // there.
+    virtual std::string existingFolder(std::string_view path) const = 0;
+
+    // Names of the folders directly in `folder`, hidden ones excluded, sorted without regard to
+    // case. Throws as existingFolder does.
+    virtual std::vector<std::string> subfolders(std::string_view folder) const = 0;
+
+    // Names of the plain files directly in `folder` (regular files and links to them; folders,
+    // hidden and system files excluded), in the order the file system returns them. A folder
+    // that is not there yields nothing; a drive that is missing or not ready throws 52.
+    virtual std::vector<std::string> listPlainFiles(std::string_view folder) const = 0;
+
+    // Copies one file over `target`, replacing it, through a temporary file in the target folder
+    // renamed into place, so a failure never damages the old target or leaves a partial file.
+    // Keeps the source's modification time. A read-only target fails with 70.
+    virtual void copyFile(std::string_view source, std::string_view target) = 0;
+
+    // Creates one folder level. 75 when it exists, 76 when the parent is missing, 52 for a bad
+    // name, 68 when the drive is missing or not ready.
+    virtual void createFolder(std::string_view path) = 0;
+
+    // Writes `bytes` as the whole content of the file `path` (created or replaced), by the same
+    // safe replacement as copyFile.
+    virtual void writeFile(std::string_view path, std::string_view bytes) = 0;
+
+    // Makes everything written so far to the file system that holds `path` reach the disk (one
+    // syncfs). Throws 57 when the flush fails.
+    virtual void flushToDisk(std::string_view path) = 0;
+};
+
+}  // namespace vellorin::platform

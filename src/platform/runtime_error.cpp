@@ -1,0 +1,82 @@
+#include "platform/runtime_error.h"
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+namespace vellorin::platform {
+
+namespace {
+
+struct Description {
+    int number;
+    std::string_view text;
+};
+
+constexpr Description kDescriptions[] = {
+    {5, "Invalid procedure call or argument"},
+    {6, "Overflow"},
+    {7, "Out of memory"},
+    {52, "Bad file name or number"},
+    {53, "File not found"},
+    {55, "File already open"},
+    {57, "Device I/O error"},
+    {58, "File already exists"},
+    {61, "Disk full"},
+    {67, "Too many files"},
+    {68, "Device unavailable"},
+    {70, "Permission denied"},
+    {71, "Disk not ready"},
+    {75, "Path/File access error"},
+    {76, "Path not found"},
+};
+
+// Host errno values and the run-time error a Windows program would have seen for them.
+constexpr std::pair<int, int> kErrnoMap[] = {
+    {ENOENT, err::kFileNotFound},
+    {ENOTDIR, err::kPathNotFound},
+    {ENAMETOOLONG, err::kBadFileName},
+    {EINVAL, err::kBadFileName},
+    {EILSEQ, err::kBadFileName},
+    {EEXIST, err::kFileAlreadyExists},
+    {ENOSPC, err::kDiskFull},
+    {EDQUOT, err::kDiskFull},
+    {EFBIG, err::kDiskFull},
+    {EACCES, err::kPermissionDenied},
+    {EPERM, err::kPermissionDenied},
+    {EROFS, err::kPermissionDenied},
+    {ETXTBSY, err::kPermissionDenied},
+    {EBUSY, err::kPathFileAccess},
+    {EISDIR, err::kPathFileAccess},
+    {ENOTEMPTY, err::kPathFileAccess},
+    {EXDEV, err::kPathFileAccess},
+    {ELOOP, err::kPathFileAccess},
+    {EMFILE, 67},
+    {ENFILE, 67},
+    {ENOMEM, 7},
+    {ENXIO, err::kDeviceUnavailable},
+    {ENODEV, err::kDeviceUnavailable},
+    {ENOMEDIUM, err::kDeviceUnavailable},
+    {EIO, err::kDeviceIo},
+};
+
+}  // namespace
+
+std::string_view standardDescription(int number) {
+    for (const Description& d : kDescriptions)
+        if (d.number == number) return d.text;
+    return "Application-defined or object-defined error";
+}
+
+int runtimeErrorFromErrno(int errnoValue) {
+    for (const auto& [host, runtime] : kErrnoMap)
+        if (host == errnoValue) return runtime;
+    return err::kDeviceIo;
+}
+
+RuntimeError::RuntimeError(int number)
+    : std::runtime_error(std::string(standardDescription(number))), number_(number) {}
+
+void throwFromErrno(int errnoValue) { throw RuntimeError(runtimeErrorFromErrno(errnoValue)); }
+
+}  // namespace vellorin::platform

@@ -1,0 +1,48 @@
+// Windows run-time errors as the rest of the program sees them.
+//
+// Every failure below the registry travels as a RuntimeError that carries the Windows run-time
+// error number (52 "Bad file name or number", 76 "Path not found", ...) and its standard
+// description, so the error traps above this layer can be written against those numbers.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vellorin::platform {
+
+// The run-time error numbers this program raises or traps.
+namespace err {
+inline constexpr int kBadFileName = 52;        // "Bad file name or number"
+inline constexpr int kFileNotFound = 53;       // "File not found"
+inline constexpr int kDeviceIo = 57;           // "Device I/O error"
+inline constexpr int kFileAlreadyExists = 58;  // "File already exists"
+inline constexpr int kDiskFull = 61;           // "Disk full"
+inline constexpr int kDeviceUnavailable = 68;  // "Device unavailable"
+inline constexpr int kPermissionDenied = 70;   // "Permission denied"
+inline constexpr int kPathFileAccess = 75;     // "Path/File access error"
+inline constexpr int kPathNotFound = 76;       // "Path not found"
+}  // namespace err
+
+// The standard description of a run-time error number; "Application-defined or object-defined
+// error" for a number this table does not know.
+std::string_view standardDescription(int number);
+
+// The run-time error number for a host errno value (ENOENT -> 53, ENOSPC -> 61, ...).
+int runtimeErrorFromErrno(int errnoValue);
+
+class RuntimeError : public std::runtime_error {
+public:
+    explicit RuntimeError(int number);
+    int number() const noexcept { return number_; }
+    // The standard description, e.g. "Path not found".
+    std::string_view description() const { return standardDescription(number_); }
+
+private:
+    int number_;
+};
+
+// Throws RuntimeError(runtimeErrorFromErrno(errnoValue)).
+[[noreturn]] void throwFromErrno(int errnoValue);
+
+}  // namespace vellorin::platform

@@ -1,0 +1,39 @@
+// Registry on a Wine prefix's system.reg.
+//
+// The file is read on first use and read again whenever it changed on disk. Every change is
+// written before the call returns: the new text goes to a temporary file beside system.reg,
+// is flushed and renamed over it, under a lock file, so two running copies never lose each
+// other's changes. Only the lines a change touches are rewritten. A file that is not a Wine
+// registry file reads as empty and is never written (changes fail with 1009); while a Wine
+// server runs for the prefix, changes fail with 33 and reads still work.
+#pragma once
+
+#include <memory>
+
+#include "platform/prefix.h"
+#include "platform/registry.h"
+
+namespace vellorin::platform {
+
+class WineRegistry : public Registry {
+public:
+    explicit WineRegistry(const Prefix& prefix);
+    ~WineRegistry() override;
+
+    LONG RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions, REGSAM samDesired,
+                       HKEY* phkResult) override;
+    LONG RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResult) override;
+    LONG RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved, DWORD* lpType,
+                          BYTE* lpData, DWORD* lpcbData) override;
+    LONG RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD Reserved, DWORD dwType,
+                        const BYTE* lpData, DWORD cbData) override;
+    LONG RegDeleteKeyA(HKEY hKey, const char* lpSubKey) override;
+    LONG RegDeleteValueA(HKEY hKey, const char* lpValueName) override;
+    LONG RegCloseKey(HKEY hKey) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace vellorin::platform
