@@ -8,7 +8,7 @@ class QDialog;
 
 namespace vellorin::ui {
 
-class UserInterface : public UserDialogs {
+class UserInterface : public virtual UserDialogs {
 public:
     // Shows `dialog` modally and returns when it is closed, with its result code.
     virtual int execModal(QDialog& dialog) = 0;

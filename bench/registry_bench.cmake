@@ -1,0 +1,1 @@
+# Registry file benchmarks.

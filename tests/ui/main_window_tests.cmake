@@ -1,0 +1,1 @@
+# GUI tests (vellorin_add_test).
