@@ -5,12 +5,22 @@
 // ever unwinds through Qt's own frames.
 #pragma once
 
+#include <exception>
 #include <functional>
 
 #include "engine/user_dialogs.h"
 
 namespace vellorin::ui {
 
+// Runs `work`; whatever it throws is shown by showUnhandledError and goes no further.
 void runGuarded(UserDialogs& dialogs, const std::function<void()>& work);
+
+// The same with the real message boxes when `dialogs` is null.
+void runGuarded(UserDialogs* dialogs, const std::function<void()>& work);
+
+// Shows `error` in a critical box with the application title: a RuntimeError by its standard
+// description, memory exhaustion as run-time error 7, any other exception by its message and
+// anything else as an application-defined error. Never throws.
+void showUnhandledError(UserDialogs& dialogs, const std::exception_ptr& error) noexcept;
 
 }  // namespace vellorin::ui

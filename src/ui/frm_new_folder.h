@@ -1,5 +1,12 @@
 // The new-folder dialog: creates a folder below the backup side's folder and moves the backup
 // side into it.
+//
+// Modal, shown through UserInterface::execModal by the main window's cmdNewFolder. It reads the
+// backup side's folder when it is created, so every opening starts afresh. OK refuses only the
+// empty name; any other name is joined to the folder (root test over C to N), created level by
+// level and handed to the main window's Dir2 and Text2. When Dir2 rejects the path (a name that
+// cannot become a folder), Dir2's error is shown and the dialog stays open for another name,
+// with nothing changed. Cancel and the close box change nothing. Esc is not bound.
 #pragma once
 
 #include <QDialog>
@@ -25,11 +32,27 @@ public:
     void Command1_Click();  // OK
     void Command2_Click();  // Cancel
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void buildControls();
+    void Form_Load();
+    // Step 4 and 5 of OK: false when Dir2 refused the path (its error has been shown).
+    bool moveMainWindowTo(const std::string& path);
+
     UiContext& context_;
     FileMethods& fileMethods_;
     FolderList& mainDir2_;
     QLineEdit& mainText2_;
+
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QLineEdit* Text2_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+    QPushButton* Command2_ = nullptr;
 };
 
 }  // namespace vellorin::ui

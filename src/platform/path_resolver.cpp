@@ -1,0 +1,83 @@
+#include "platform/path_resolver.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/name_case.h"
+#include "platform/runtime_error.h"
+#include "platform/windows_path.h"
+
+namespace vellorin::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool entryExists(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+fs::path driveEntry(const Prefix& prefix, char letter) {
+    return prefix.dosdevices() / std::string{toLowerAscii(letter), ':'};
+}
+
+DriveState driveState(const fs::path& entry) {
+    if (!entryExists(entry)) return DriveState::missing;
+    const int fd = ::open(entry.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return DriveState::notReady;
+    ::close(fd);
+    return DriveState::ready;
+}
+
+std::optional<std::string> findEntry(const fs::path& folder, std::string_view name) {
+    if (entryExists(folder / name)) return std::string(name);
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    if (!dir) return std::nullopt;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view candidate = entry->d_name;
+        if (candidate == "." || candidate == "..") continue;
+        if (sameNameIgnoringCase(candidate, name)) return std::string(candidate);
+    }
+    return std::nullopt;
+}
+
+ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPath) {
+    ResolvedPath resolved{normalizeWindowsPath(windowsPath), {}, 0, 0};
+    const fs::path drive = driveEntry(prefix, resolved.windowsPath[0]);
+    if (driveState(drive) != DriveState::ready) throw RuntimeError(err::kDeviceUnavailable);
+
+    resolved.host = drive;
+    bool stillFound = true;
+    std::string_view rest = std::string_view(resolved.windowsPath).substr(3);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\\');
+        const std::string_view component = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        ++resolved.componentCount;
+        if (stillFound) {
+            if (const auto match = findEntry(resolved.host, component)) {
+                resolved.host /= *match;
+                ++resolved.foundCount;
+                continue;
+            }
+            stillFound = false;
+        }
+        resolved.host /= component;
+    }
+    return resolved;
+}
+
+}  // namespace vellorin::platform

@@ -1,0 +1,187 @@
+#include "platform/safe_copy.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/runtime_error.h"
+
+namespace vellorin::platform {
+
+namespace {
+
+constexpr std::size_t kChunk = std::size_t{1} << 30;
+
+// An open descriptor, closed when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the close's own failure (a delayed write error on some file
+    // systems).
+    void closeChecked() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) throwFromErrno(errno);
+    }
+
+private:
+    int fd_;
+};
+
+// A temporary file beside the target, removed unless it was renamed into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::filesystem::path& target) {
+        std::string pattern = (target.parent_path() / ".vellorin-tmp-XXXXXX").string();
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) {
+            // The folder itself missing is "Path not found", not "File not found".
+            if (errno == ENOENT || errno == ENOTDIR) throw RuntimeError(err::kPathNotFound);
+            throwFromErrno(errno);
+        }
+        path_ = pattern;
+        fd_ = std::make_unique<FileDescriptor>(fd);
+    }
+    ~TemporaryFile() {
+        fd_.reset();
+        if (!committed_) ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int fd() const { return fd_->get(); }
+
+    void commitAs(const std::filesystem::path& target) {
+        fd_->closeChecked();
+        if (::rename(path_.c_str(), target.c_str()) != 0) throwFromErrno(errno);
+        committed_ = true;
+    }
+
+private:
+    std::filesystem::path path_;
+    std::unique_ptr<FileDescriptor> fd_;
+    bool committed_ = false;
+};
+
+bool isRetryable(int error) { return error == EINTR || error == EAGAIN; }
+
+// Errors that mean "this way of copying is not available here", not "the copy failed".
+bool meansUnsupported(int error) {
+    return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL ||
+           error == EBADF || error == ENOTTY;
+}
+
+// copy_file_range until end of file. False when the kernel cannot copy these two files this way
+// and nothing was copied yet.
+bool copyWithCopyFileRange(int from, int to) {
+    bool copiedAny = false;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kChunk, 0);
+        if (n > 0) {
+            copiedAny = true;
+            continue;
+        }
+        if (n == 0) return true;
+        if (isRetryable(errno)) continue;
+        if (!copiedAny && meansUnsupported(errno)) return false;
+        throwFromErrno(errno);
+    }
+}
+
+void copyWithSendfile(int from, int to) {
+    for (;;) {
+        const ssize_t n = ::sendfile(to, from, nullptr, kChunk);
+        if (n > 0) continue;
+        if (n == 0) return;
+        if (isRetryable(errno)) continue;
+        throwFromErrno(errno);
+    }
+}
+
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (isRetryable(errno)) continue;
+            throwFromErrno(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// The process's umask, read without changing it (umask() itself would race other threads).
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    return 022;
+}
+
+void setMode(int fd, mode_t mode) {
+    if (::fchmod(fd, mode) != 0) throwFromErrno(errno);
+}
+
+}  // namespace
+
+void KernelCopier::copy(int from, int to) {
+    if (::ioctl(to, FICLONE, from) == 0) return;
+    if (copyWithCopyFileRange(from, to)) return;
+    copyWithSendfile(from, to);
+}
+
+void checkReplaceable(const std::filesystem::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return;
+        throwFromErrno(errno);
+    }
+    if (S_ISDIR(st.st_mode)) throw RuntimeError(err::kPathFileAccess);
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw RuntimeError(err::kPermissionDenied);
+    if (::access(target.c_str(), W_OK) != 0) throw RuntimeError(err::kPermissionDenied);
+}
+
+void replaceWithCopy(const std::filesystem::path& source, const std::filesystem::path& target,
+                     ContentCopier& copier) {
+    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0) throwFromErrno(errno);
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) throwFromErrno(errno);
+    if (S_ISDIR(st.st_mode)) throw RuntimeError(err::kPathFileAccess);
+    checkReplaceable(target);
+
+    TemporaryFile temporary(target);
+    copier.copy(in.get(), temporary.fd());
+    setMode(temporary.fd(), st.st_mode & 0777);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (::futimens(temporary.fd(), times) != 0) throwFromErrno(errno);
+    temporary.commitAs(target);
+}
+
+void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes) {
+    checkReplaceable(target);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+
+    TemporaryFile temporary(target);
+    writeAll(temporary.fd(), bytes);
+    setMode(temporary.fd(), replacing ? (old.st_mode & 0777) : (0666 & ~currentUmask()));
+    temporary.commitAs(target);
+}
+
+}  // namespace vellorin::platform

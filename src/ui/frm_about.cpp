@@ -1,0 +1,288 @@
+#include "ui/frm_about.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <cstring>
+
+#include "platform/code_page.h"
+#include "platform/runtime_error.h"
+#include "ui/about_banner.h"
+#include "ui/event_guard.h"
+#include "ui/help_menu.h"
+#include "ui/program_icon.h"
+#include "ui/twip_geometry.h"
+#include "ui/windows_system_colors.h"
+
+namespace vellorin::ui {
+
+namespace {
+
+using platform::DWORD;
+using platform::HKEY;
+
+constexpr const char* kSysInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr const char* kSysInfoValue = "PATH";
+constexpr const char* kSysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+constexpr const char* kSysInfoLocationValue = "MSINFO";
+constexpr const char* kSysInfoProgram = "\\MSINFO32.EXE";
+constexpr DWORD kValueBufferSize = 1024;
+
+constexpr const char* kDescription =
+    "Tarnwick Vellorin is a small and simple application, that's really easy to use. It creates "
+    "a back up of your ICQ contactlist, which means that if you have to reinstall you can easily "
+    "restore your contactlist. You can of course do this manually, but if you don't know which "
+    "files you should back up, this little application does the job for you. Very simple to use.";
+constexpr const char* kDisclaimer =
+    "This version is FREEWARE and if you decide to use this application, I would appreciate if "
+    "you would send me som feedback. (Click my name below.) See more info in the Help section of "
+    "Vellorin.";
+
+const QColor kLinkHighlight(255, 0, 0);
+
+QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, &parent);
+    label->setObjectName(name);
+    return label;
+}
+
+void makeTextBlack(QLabel& label) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(palette);
+}
+
+// The number in the first bytes of `data` (at most four, least significant first).
+std::string dwordText(const std::string& data) {
+    DWORD value = 0;
+    const std::size_t count = std::min<std::size_t>(data.size(), sizeof(DWORD));
+    for (std::size_t i = count; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(data[i]);
+    return std::to_string(value);
+}
+
+}  // namespace
+
+frmAbout::frmAbout(UiContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+    setObjectName("frmAbout");
+    setWindowTitle("About Tarnwick Vellorin v3.5");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twipSize(*this, 5730, 4155));
+    move(twipPoint(*this, 2340, 1935));
+    setMouseTracking(true);
+    buildControls();
+    Form_Load();
+}
+
+void frmAbout::buildControls() {
+    picIcon_ = makeLabel(*this, "picIcon", {});
+    picIcon_->setPixmap(programIconPixmap(twipsToPixels(*this, 480)));
+    picIcon_->setAccessibleName("Tarnwick Vellorin icon");
+    placeAt(*picIcon_, 240, 240, 480, 480);
+
+    Image1_ = makeLabel(*this, "Image1", {});
+    Image1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1_->setLineWidth(2);
+    Image1_->setAlignment(Qt::AlignCenter);
+    Image1_->setPixmap(aboutBannerPixmap(twipSize(*this, 273 * 15, 43 * 15)));
+    Image1_->setAccessibleName("Tarnwick Vellorin");
+    placeAt(*Image1_, 1050, 240, 4155, 705);
+
+    lblVersion_ = makeLabel(*this, "lblVersion", "Version 3.5.0");
+    placeAt(*lblVersion_, 1080, 960);
+
+    lblDescription_ = makeLabel(*this, "lblDescription", kDescription);
+    lblDescription_->setWordWrap(true);
+    lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeTextBlack(*lblDescription_);
+    placeAt(*lblDescription_, 1080, 1320, 3885, 1410);
+
+    lblDisclaimer_ = makeLabel(*this, "lblDisclaimer", kDisclaimer);
+    lblDisclaimer_->setWordWrap(true);
+    lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeTextBlack(*lblDisclaimer_);
+    placeAt(*lblDisclaimer_, 360, 2880, 3870, 825);
+
+    cmdOK_ = new QPushButton("OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setDefault(true);
+    placeAt(*cmdOK_, 4320, 2880, 1260, 345);
+
+    cmdSysInfo_ = new QPushButton("&System Info...", this);
+    cmdSysInfo_->setObjectName("cmdSysInfo");
+    placeAt(*cmdSysInfo_, 4320, 3720, 1245, 345);
+
+    Label1_ = makeLabel(*this, "Label1", {});
+    placeAt(*Label1_, 360, 3840, 1335, 255);
+
+    Label2_ = makeLabel(*this, "Label2", QString::fromUtf8(kAuthorName));
+    QFont linkFont(QStringLiteral("MS Sans Serif"));
+    linkFont.setPointSizeF(8.25);
+    linkFont.setUnderline(true);
+    Label2_->setFont(linkFont);
+    Label2_->setCursor(Qt::PointingHandCursor);
+    Label2_->setAccessibleDescription(QStringLiteral("Send e-mail to the author"));
+    placeAt(*Label2_, 1725, 3840);
+
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             picIcon_, Image1_, lblVersion_, lblDescription_, lblDisclaimer_, cmdOK_, cmdSysInfo_,
+             Label1_, Label2_}) {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+    }
+
+    setTabOrder(cmdOK_, cmdSysInfo_);
+    cmdOK_->setFocus();
+    connect(cmdOK_, &QPushButton::clicked, this,
+            [this] { runGuarded(context_.ui, [this] { cmdOK_Click(); }); });
+    connect(cmdSysInfo_, &QPushButton::clicked, this,
+            [this] { runGuarded(context_.ui, [this] { cmdSysInfo_Click(); }); });
+}
+
+void frmAbout::Form_Load() {
+    Label1_->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
+}
+
+void frmAbout::cmdOK_Click() { close(); }
+
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
+
+void frmAbout::Label2_Click() { openAddress(context_.platform.shell, kAuthorMailAddress); }
+
+void frmAbout::lblVersion_Click() { setLinkColor(systemColor(SystemColor::MenuText)); }
+
+void frmAbout::setLinkColor(const QColor& color) {
+    QPalette palette = Label2_->palette();
+    if (palette.color(QPalette::WindowText) == color) return;
+    palette.setColor(QPalette::WindowText, color);
+    Label2_->setPalette(palette);
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseMove:
+            if (watched == Label2_) {
+                setLinkColor(kLinkHighlight);
+                return true;
+            }
+            // The banner and the version leave the name as it is, and the move must not reach
+            // the window behind them either.
+            if (watched == Image1_ || watched == lblVersion_) return true;
+            setLinkColor(systemColor(SystemColor::MenuText));
+            return false;
+        case QEvent::MouseButtonPress:
+            return watched == Label2_ || watched == lblVersion_;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget == nullptr || mouse->button() != Qt::LeftButton) break;
+            // A click counts when the button is released over the control it was pressed on.
+            const bool inside = widget->rect().contains(mouse->position().toPoint());
+            if (watched == Label2_) {
+                if (inside) runGuarded(context_.ui, [this] { Label2_Click(); });
+                return true;
+            }
+            if (watched == lblVersion_) {
+                if (inside) lblVersion_Click();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAbout::mouseMoveEvent(QMouseEvent* event) {
+    setLinkColor(systemColor(SystemColor::MenuText));
+    QDialog::mouseMoveEvent(event);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdOK_->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmAbout::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Line1: an etched separator, a grey line over a white one of two pixels.
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.drawLine(twipPoint(*this, 90, 2735), twipPoint(*this, 5654, 2735));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawLine(twipPoint(*this, 105, 2750), twipPoint(*this, 5654, 2750));
+}
+
+void frmAbout::StartSysInfo() {
+    try {
+        std::string SysInfoPath;
+        if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoValue, SysInfoPath)) {
+            if (startTool(SysInfoPath)) return;
+        } else if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoLocationKey,
+                               kSysInfoLocationValue, SysInfoPath)) {
+            const std::string program = SysInfoPath + kSysInfoProgram;
+            if (context_.platform.files.isPlainFile(program) && startTool(program)) return;
+        }
+    } catch (const platform::RuntimeError&) {
+        // Every failure on the way ends in the one message below.
+    }
+    showUnavailable();
+}
+
+bool frmAbout::startTool(const std::string& commandLine) {
+    // An empty command line names no program at all.
+    if (commandLine.empty()) return false;
+    return context_.platform.shell.startProgram(commandLine);
+}
+
+void frmAbout::showUnavailable() {
+    MessageBox box;
+    box.text = "System Information Is Unavailable At This Time";
+    box.icon = MessageIcon::None;
+    context_.ui.showMessage(box);
+}
+
+bool frmAbout::GetKeyValue(HKEY KeyRoot, const std::string& KeyName,
+                           const std::string& SubKeyRef, std::string& KeyVal) {
+    platform::Registry& registry = context_.platform.registry;
+    HKEY hKey{};
+    if (registry.RegOpenKeyExA(KeyRoot, KeyName.c_str(), 0, kSysInfoKeyAccess, &hKey) !=
+        platform::ERROR_SUCCESS) {
+        KeyVal.clear();
+        return false;
+    }
+
+    std::string tmpVal(kValueBufferSize, '\0');
+    DWORD KeyValSize = kValueBufferSize;
+    DWORD KeyValType = 0;
+    const platform::LONG rc =
+        registry.RegQueryValueExA(hKey, SubKeyRef.c_str(), nullptr, &KeyValType,
+                                  reinterpret_cast<platform::BYTE*>(tmpVal.data()), &KeyValSize);
+    // A value of no bytes has no last character to test: it counts as unreadable.
+    if (rc != platform::ERROR_SUCCESS || KeyValSize == 0 || KeyValSize > kValueBufferSize) {
+        KeyVal.clear();
+        registry.RegCloseKey(hKey);
+        return false;
+    }
+
+    // A string value's size counts its terminating zero; keep what comes before it.
+    tmpVal.resize(tmpVal[KeyValSize - 1] == '\0' ? KeyValSize - 1 : KeyValSize);
+
+    if (KeyValType == platform::REG_SZ) {
+        KeyVal = platform::fromAnsi(tmpVal);
+    } else if (KeyValType == platform::REG_DWORD) {
+        KeyVal = dwordText(tmpVal);
+    }
+    registry.RegCloseKey(hKey);
+    return true;
+}
+
+}  // namespace vellorin::ui

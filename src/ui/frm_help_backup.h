@@ -1,0 +1,17 @@
+// The backup instructions: a modeless window of its own (minimise box, task bar entry) that
+// stays open while the main window is used and changes mode.
+#pragma once
+
+#include "ui/help_text_window.h"
+
+namespace vellorin::ui {
+
+class frmHelpBackup : public HelpTextWindow {
+    Q_OBJECT
+public:
+    explicit frmHelpBackup(QWidget* owner);
+
+    void cmdClose_Click();
+};
+
+}  // namespace vellorin::ui

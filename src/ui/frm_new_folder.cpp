@@ -1,0 +1,172 @@
+#include "ui/frm_new_folder.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <string>
+
+#include "platform/runtime_error.h"
+#include "platform/windows_path.h"
+#include "ui/event_guard.h"
+#include "ui/folder_list.h"
+#include "ui/twip_geometry.h"
+#include "ui/windows_system_colors.h"
+
+namespace vellorin::ui {
+
+namespace {
+
+constexpr const char* kEmptyNameText =
+    "You haven't entered a new folder name.\r\rYou must enter a name or click \"Cancel\".";
+
+// The two etched panels: around the current-folder labels, and around the name and buttons.
+struct PanelCorners {
+    int left, top, right, bottom;
+};
+constexpr PanelCorners kPanels[] = {{120, 120, 4680, 840}, {120, 960, 4680, 2040}};
+
+void centreOnScreen(QWidget& window, const QWidget* parent) {
+    QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect area = screen->availableGeometry();
+    window.move(area.center() - window.rect().center());
+}
+
+}  // namespace
+
+frmNewFolder::frmNewFolder(UiContext& context, FileMethods& fileMethods, FolderList& mainDir2,
+                           QLineEdit& mainText2, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      fileMethods_(fileMethods),
+      mainDir2_(mainDir2),
+      mainText2_(mainText2)
+{
+    setObjectName("frmNewFolder");
+    setWindowTitle("Create new folder");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twipSize(*this, 4815, 2175));
+    buildControls();
+    Form_Load();
+    centreOnScreen(*this, parent);
+}
+
+void frmNewFolder::buildControls() {
+    Label1_ = new QLabel("Current folder:", this);
+    Label1_->setObjectName("Label1");
+    placeAt(*Label1_, 240, 240);
+
+    Label2_ = new QLabel(this);
+    Label2_->setObjectName("Label2");
+    placeAt(*Label2_, 240, 480, 4320, 195);
+
+    Label3_ = new QLabel("Enter new folder name:", this);
+    Label3_->setObjectName("Label3");
+    placeAt(*Label3_, 240, 1140);
+
+    Text2_ = new QLineEdit(this);
+    Text2_->setObjectName("Text2");
+    Text2_->setAccessibleName("New folder name");
+    placeAt(*Text2_, 240, 1560, 3100, 285);
+    Label3_->setBuddy(Text2_);
+
+    Command2_ = new QPushButton("&Cancel", this);
+    Command2_->setObjectName("Command2");
+    placeAt(*Command2_, 3480, 1140, 1095, 320);
+
+    Command1_ = new QPushButton("&OK", this);
+    Command1_->setObjectName("Command1");
+    Command1_->setDefault(true);
+    placeAt(*Command1_, 3480, 1560, 1095, 320);
+
+    // Tab order as laid out: the name first, then OK and Cancel.
+    setTabOrder(Text2_, Command1_);
+    setTabOrder(Command1_, Command2_);
+    Text2_->setFocus();
+
+    connect(Command1_, &QPushButton::clicked, this,
+            [this] { runGuarded(context_.ui, [this] { Command1_Click(); }); });
+    connect(Command2_, &QPushButton::clicked, this,
+            [this] { runGuarded(context_.ui, [this] { Command2_Click(); }); });
+}
+
+void frmNewFolder::Form_Load() { Label2_->setText(mainDir2_.path()); }
+
+void frmNewFolder::Command1_Click() {
+    if (Text2_->text().isEmpty()) {
+        MessageBox box;
+        box.text = kEmptyNameText;
+        box.icon = MessageIcon::Exclamation;
+        context_.ui.showMessage(box);
+        return;
+    }
+
+    const std::string path = platform::joinPath(
+        Label2_->text().toStdString(), Text2_->text().toStdString(), platform::kLettersCtoN);
+
+    // The procedure may append a backslash; the later steps use the path as composed.
+    std::string dirName = path;
+    fileMethods_.CreateNewDirectory(dirName);
+
+    if (!moveMainWindowTo(path)) return;
+    accept();
+}
+
+bool frmNewFolder::moveMainWindowTo(const std::string& path) {
+    const QString before = mainDir2_.path();
+    const QString target = QString::fromStdString(path);
+    try {
+        mainDir2_.setPath(target);
+    } catch (const platform::RuntimeError& error) {
+        // Dir2 refused the path and kept its folder: the name could not become a folder. Say
+        // why and let the user try another name. A failure after Dir2 moved belongs to the
+        // main window's own change handling and goes on to the event guard.
+        if (mainDir2_.path() != before) throw;
+        MessageBox box;
+        box.text = std::string(error.description());
+        box.icon = MessageIcon::Critical;
+        context_.ui.showMessage(box);
+        Text2_->setFocus();
+        Text2_->selectAll();
+        return false;
+    }
+    mainText2_.setText(target);
+    return true;
+}
+
+void frmNewFolder::Command2_Click() { reject(); }
+
+void frmNewFolder::keyPressEvent(QKeyEvent* event) {
+    // No button is bound to Esc: the dialog closes only through its buttons and the close box.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmNewFolder::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    const QColor light = systemColor(SystemColor::WindowBackground);
+    const QColor shadow = systemColor(SystemColor::InactiveCaption);
+    for (const PanelCorners& panel : kPanels) {
+        const QPoint topLeft = twipPoint(*this, panel.left, panel.top);
+        const QPoint topRight = twipPoint(*this, panel.right, panel.top);
+        const QPoint bottomLeft = twipPoint(*this, panel.left, panel.bottom);
+        const QPoint bottomRight = twipPoint(*this, panel.right, panel.bottom);
+        painter.setPen(light);
+        painter.drawLine(topLeft, topRight);
+        painter.drawLine(topLeft, bottomLeft);
+        painter.setPen(shadow);
+        painter.drawLine(bottomLeft, bottomRight);
+        painter.drawLine(topRight, bottomRight);
+    }
+}
+
+}  // namespace vellorin::ui

@@ -1,0 +1,189 @@
+// The main window: the start page with its choice between backing up and restoring, then the
+// backup page or the restore page with the ICQ side (Drive1, Dir1), the backup side (Drive2,
+// Dir2), the selection of what to copy and the action button.
+//
+// The window keeps no mode variable: the caption of cmdBackRest is the mode ("&Back up now",
+// "&Restore now", a placeholder before "Next >>", progress texts while an operation runs).
+// Creating the window runs Form_Load, which looks the ICQ folder up and may show a box before
+// the window is displayed. Closing it in any way runs Form_Unload: the farewell on the backup
+// page, then every other window of the program closes and the program ends.
+//
+// Every control is a Qt widget whose objectName is its design name; the two control arrays are
+// named with their index: "Label6_0", "Label6_1", "Line1_0", "Line1_1".
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/operation_host.h"
+#include "engine/operations.h"
+#include "ui/ui_context.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace vellorin::ui {
+
+class DriveList;
+class FolderList;
+class HelpMenu;
+
+class frmVellorin : public QMainWindow, public OperationHost {
+    Q_OBJECT
+public:
+    explicit frmVellorin(UiContext& context, QWidget* parent = nullptr);
+    ~frmVellorin() override;
+
+    // OperationHost: what the backup and the restore read and write of this window.
+    std::string icqFolder() const override;
+    std::string backupFolder() const override;
+    Selection selection() const override;
+    void setActionCaption(std::string_view caption) override;
+    void resetIcqSideToDriveC() override;
+    bool closeRequested() const override { return closeRequested_; }
+
+    // The window's file methods, shared with the operations and the new-folder dialog.
+    void CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
+    void CreateNewDirectory(std::string& DirName);
+    bool FileExists(std::string_view FileName) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    enum class Page { Backup, Restore };
+    // Runs one statement of a location procedure; the restore page's floppy prompt retries it.
+    using StatementRunner = std::function<void(const std::function<void()>&)>;
+
+    // Layout (main_window_layout.cpp).
+    void buildControls();
+    void buildStartPage(QWidget& client);
+    void buildIcqSide(QWidget& client);
+    void buildBackupSide(QWidget& client);
+    void buildSelection(QWidget& client);
+    void buildActions(QWidget& client);
+    void buildMenus();
+    void connectHandlers();
+
+    // Opening, pages, File menu, exit paths (frm_vellorin.cpp).
+    void Form_Load();
+    void Form_Unload();
+    void Option3_Click();
+    void Option4_Click();
+    void cmdNext_Click();
+    void mnuBackup_Click();
+    void mnuRestore_Click();
+    void cmdBackRest_Click();
+    void cmdNewFolder_Click();
+    void cmdExit_Click();
+    void mnuExit_Click();
+    void cmdCancel_Click();
+    void enterPage(Page page);
+    void applyModeTexts(Page page);
+    void makeDefaultButton(QPushButton* button);
+    QString modeCaption() const;
+    // Runs a slot's work through the event guard.
+    void guarded(const std::function<void()>& work);
+
+    // Selection coupling (selection_coupling.cpp).
+    void CheckItem_Click(QCheckBox& item);
+    void Check4_Click();
+    void resetSelection();
+
+    // The ICQ side (icq_side.cpp).
+    void LocateIcqFolder();
+    void CheckIcqFolder();
+    void Drive1_Change();
+    void Dir1_Change();
+    void resetBothSides();
+    void showIcqWarning();
+
+    // The backup side (backup_side.cpp).
+    void LocateSaveFolder();
+    void LocateBackupSet();
+    void CheckBackupSet();
+    void Dir2_Change();
+    void Drive2_Change();
+    void moveBackupSide(const QString& path, const StatementRunner& run);
+    void moveBackupSideToDriveC();
+    void showBackupSetWarning();
+    void showClosingKeyError();
+    void refreshText2();
+
+    UiContext& context_;
+    Operations operations_;
+    FileMethods& fileMethods_;
+    std::unique_ptr<HelpMenu> helpMenu_;
+    QPushButton* defaultButton_ = nullptr;
+    bool closeRequested_ = false;
+    bool unloaded_ = false;
+
+    // Window.
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Label6_0 = nullptr;
+    QLabel* Label6_1 = nullptr;
+    // Start page.
+    QGroupBox* Frame5 = nullptr;
+    QLabel* Label7 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdNext = nullptr;
+    // ICQ side.
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label5 = nullptr;
+    DriveList* Drive1 = nullptr;
+    FolderList* Dir1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    // Backup side.
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    DriveList* Drive2 = nullptr;
+    FolderList* Dir2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* cmdNewFolder = nullptr;
+    QLineEdit* Text4 = nullptr;
+    // Selection.
+    QGroupBox* Frame3 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QFrame* Line1_0 = nullptr;
+    QFrame* Line1_1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option5 = nullptr;
+    // Actions.
+    QGroupBox* Frame4 = nullptr;
+    QPushButton* cmdBackRest = nullptr;
+    QPushButton* cmdExit = nullptr;
+    // Menus.
+    QMenu* mnuFile = nullptr;
+    QAction* mnuBackup = nullptr;
+    QAction* mnuRestore = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* mnuInternet = nullptr;
+};
+
+}  // namespace vellorin::ui

@@ -1,0 +1,94 @@
+#include "ui/help_menu.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+#include <string>
+
+#include "ui/frm_about.h"
+#include "ui/frm_help_backup.h"
+#include "ui/frm_help_me.h"
+#include "ui/frm_help_restore.h"
+
+namespace vellorin::ui {
+
+namespace {
+
+constexpr const char* kRestoreModeCaption = "&Restore now";
+constexpr const char* kBackupModeCaption = "&Back up now";
+
+void showExclamation(UserDialogs& dialogs, const char* text) {
+    MessageBox box;
+    box.text = text;
+    box.icon = MessageIcon::Exclamation;
+    dialogs.showMessage(box);
+}
+
+// Shows the open window in front, or a new one that deletes itself when closed.
+template <typename Window>
+void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner) {
+    if (slot) {
+        if (slot->isMinimized()) slot->showNormal();
+        slot->raise();
+        slot->activateWindow();
+        return;
+    }
+    auto* window = new Window(&owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    slot = window;
+    window->show();
+}
+
+}  // namespace
+
+void openAddress(platform::Shell& shell, std::string_view address) {
+    const QWidget* active = QApplication::activeWindow();
+    const unsigned long long handle = active != nullptr ? active->winId() : 0;
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    shell.ShellExecuteA(handle, "Open", address, nullptr, folder, platform::SW_SHOWNORMAL);
+}
+
+HelpMenu::HelpMenu(UiContext& context, QWidget& mainWindow, std::function<QString()> modeCaption)
+    : context_(context),
+      mainWindow_(mainWindow),
+      modeCaption_(std::move(modeCaption))
+{
+}
+
+HelpMenu::~HelpMenu() = default;
+
+void HelpMenu::mnuHowBackup_Click() {
+    if (modeCaption_() == QLatin1String(kRestoreModeCaption)) {
+        showExclamation(context_.ui, "How to back up ICQ is not available in the restore window.");
+        return;
+    }
+    showSingleInstance<frmHelpBackup>(helpBackup_, mainWindow_);
+}
+
+void HelpMenu::mnuHowRestore_Click() {
+    if (modeCaption_() == QLatin1String(kBackupModeCaption)) {
+        showExclamation(context_.ui, "How to restore ICQ is not available in the back up window.");
+        return;
+    }
+    showSingleInstance<frmHelpRestore>(helpRestore_, mainWindow_);
+}
+
+void HelpMenu::faq_Click() { openAddress(context_.platform.shell, kFaqAddress); }
+
+void HelpMenu::mnuHelpMe_Click() {
+    frmHelpMe window(&mainWindow_);
+    context_.ui.execModal(window);
+}
+
+void HelpMenu::mnuHomepage_Click() { openAddress(context_.platform.shell, kHomepageAddress); }
+
+void HelpMenu::mnuEmail_Click() { openAddress(context_.platform.shell, kSoftwareMailAddress); }
+
+void HelpMenu::mnuGuestbook_Click() { openAddress(context_.platform.shell, kGuestbookAddress); }
+
+void HelpMenu::mnuAbout_Click() {
+    frmAbout window(context_, &mainWindow_);
+    context_.ui.execModal(window);
+}
+
+}  // namespace vellorin::ui

@@ -1,0 +1,12 @@
+// The fixed texts of the three Help windows, in UTF-8 with hard line breaks (CR LF): lines of
+// at most 80 characters in the instructions and 60 in the support request, an empty line
+// between paragraphs and between numbered steps.
+#pragma once
+
+namespace vellorin::ui {
+
+extern const char* const kBackupInstructions;
+extern const char* const kRestoreInstructions;
+extern const char* const kSupportRequest;
+
+}  // namespace vellorin::ui

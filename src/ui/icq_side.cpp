@@ -1,0 +1,112 @@
+// The ICQ side: finding ICQ's folder through its application-path registration, and the
+// "Icq.exe" test that the status line Text3 shows after every move of Dir1.
+#include <QLineEdit>
+
+#include "platform/runtime_error.h"
+#include "platform/windows_path.h"
+#include "ui/drive_list.h"
+#include "ui/folder_list.h"
+#include "ui/frm_vellorin.h"
+#include "ui/registry_path_value.h"
+
+namespace vellorin::ui {
+
+namespace {
+
+constexpr const char* kIcqAppPathsKey =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe";
+constexpr const char* kIcqFoundText = "ICQ successfully found";
+constexpr const char* kDriveC = "c:\\";
+
+bool isDriveText(const QString& drive, const char* lower, const char* upperRoot) {
+    return drive == lower || drive == upperRoot;
+}
+
+}  // namespace
+
+void frmVellorin::showIcqWarning() {
+    MessageBox box;
+    box.text = "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.";
+    box.icon = MessageIcon::Exclamation;
+    box.title = "Couldn't find ICQ";
+    context_.ui.showMessage(box);
+}
+
+void frmVellorin::showClosingKeyError() {
+    MessageBox box;
+    box.text = "Error closing key.";
+    context_.ui.showMessage(box);
+}
+
+void frmVellorin::resetBothSides() {
+    Drive1->setDrive(kDriveC);
+    Dir1->setPath(kDriveC);
+    Text1->setText(Dir1->path());
+    Drive2->setDrive(kDriveC);
+    Dir2->setPath(kDriveC);
+    Text2->setText(Dir2->path());
+}
+
+void frmVellorin::LocateIcqFolder() {
+    RegistryPathValue key(context_.platform.registry);
+    try {
+        if (!key.open(kIcqAppPathsKey)) {
+            showIcqWarning();
+            resetBothSides();
+            Text3->clear();
+            return;
+        }
+        if (const std::optional<std::string> found = key.queryPath()) {
+            const QString folder = QString::fromStdString(*found);
+            Drive1->setDrive(folder);
+            Dir1->setPath(folder);
+            Text1->setText(Dir1->path());
+            Drive2->setDrive(kDriveC);
+            Dir2->setPath(kDriveC);
+            Text2->setText(Dir2->path());
+        } else {
+            showIcqWarning();
+            resetBothSides();
+            Text3->clear();
+        }
+        if (!key.close()) showClosingKeyError();
+        Text1->setText(Dir1->path());
+        Text2->setText(Dir2->path());
+    } catch (const platform::RuntimeError& error) {
+        key.close();
+        if (error.number() != platform::err::kPathNotFound) return;  // e.g. a drive not ready
+        showIcqWarning();
+        resetBothSides();
+        Text3->clear();
+    }
+}
+
+void frmVellorin::CheckIcqFolder() {
+    const std::string candidate =
+        platform::joinPath(Dir1->path().toStdString(), "Icq.exe", platform::kLettersCtoN);
+    Text3->setText(fileMethods_.FileExists(candidate) ? kIcqFoundText : "");
+    Text1->setText(Dir1->path());
+}
+
+void frmVellorin::Dir1_Change() { CheckIcqFolder(); }
+
+void frmVellorin::Drive1_Change() {
+    try {
+        Dir1->setPath(Drive1->drive());
+    } catch (const platform::RuntimeError&) {
+        // No disk in the drive: the list stays where it was.
+    }
+    // ICQ never runs from a floppy disk; each test reads the drive list afresh.
+    for (const auto& [lower, upperRoot] : {std::pair{"a:", "A:\\"}, std::pair{"b:", "B:\\"}}) {
+        if (!isDriveText(Drive1->drive(), lower, upperRoot)) continue;
+        MessageBox box;
+        box.text = "ICQ is not installed on a floppy disk!";
+        box.icon = MessageIcon::Critical;
+        box.title = "WRONG!";
+        context_.ui.showMessage(box);
+        Drive1->setDrive(kDriveC);
+        Dir1->setPath(kDriveC);
+    }
+}
+
+}  // namespace vellorin::ui

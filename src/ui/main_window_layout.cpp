@@ -1,0 +1,277 @@
+// The main window's controls at their design positions (twips, relative to their container),
+// with their captions, fonts and colours, and its two menus.
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/banner_pictures.h"
+#include "ui/drive_list.h"
+#include "ui/folder_list.h"
+#include "ui/frm_vellorin.h"
+#include "ui/twip_geometry.h"
+#include "ui/windows_system_colors.h"
+
+namespace vellorin::ui {
+
+namespace {
+
+// The window's client area in twips.
+constexpr int kClientWidth = 6975;
+constexpr int kClientHeight = 5895;
+
+// The windows' usual font: every control but the two side frames' captions uses it.
+QFont standardFont() {
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(8.0);
+    font.setBold(false);
+    return font;
+}
+
+template <typename Widget, typename... Args>
+Widget* make(QWidget& parent, const char* name, Args&&... args) {
+    auto* widget = new Widget(std::forward<Args>(args)..., &parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel* makeLabel(QWidget& parent, const char* name, const QString& text, int left, int top) {
+    QLabel* label = make<QLabel>(parent, name, text);
+    placeAt(*label, left, top);
+    return label;
+}
+
+// A label with a single border and no text: a side panel of the start page.
+QLabel* makePanel(QWidget& parent, const char* name, int left) {
+    QLabel* panel = make<QLabel>(parent, name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAccessibleName("Side panel");
+    placeAt(*panel, left, 2040, 975, 1935);
+    return panel;
+}
+
+QLabel* makePicture(QWidget& parent, const char* name, const QPixmap& picture, int top,
+                    int height, const QString& description) {
+    QLabel* image = make<QLabel>(parent, name);
+    image->setPixmap(picture);
+    image->setScaledContents(true);
+    image->setAccessibleName(description);
+    placeAt(*image, 120, top, 6750, height);
+    return image;
+}
+
+// A read-only path field.
+QLineEdit* makePathField(QWidget& parent, const char* name, const QString& text,
+                         const QString& description) {
+    QLineEdit* field = make<QLineEdit>(parent, name, text);
+    field->setReadOnly(true);
+    field->setAccessibleName(description);
+    placeAt(*field, 120, 3000, 3015, 285);
+    return field;
+}
+
+// A status line: red, centred, borderless text on the menu colour, over a button's face.
+QLineEdit* makeStatusLine(QWidget& parent, const char* name, const QString& text, int height,
+                          const QString& description) {
+    QLineEdit* status = make<QLineEdit>(parent, name, text);
+    status->setReadOnly(true);
+    status->setFrame(false);
+    status->setAlignment(Qt::AlignCenter);
+    status->setFocusPolicy(Qt::NoFocus);
+    QPalette colours = status->palette();
+    colours.setColor(QPalette::Base, systemColor(SystemColor::Menu));
+    colours.setColor(QPalette::Text, Qt::red);
+    status->setPalette(colours);
+    status->setAccessibleName(description);
+    placeAt(*status, 240, 3440, 2775, height);
+    return status;
+}
+
+// One line of an etched separator, one pixel wide.
+QFrame* makeLine(QWidget& parent, const char* name, int left, QColor colour) {
+    QFrame* line = make<QFrame>(parent, name);
+    line->setAutoFillBackground(true);
+    QPalette colours = line->palette();
+    colours.setColor(QPalette::Window, colour);
+    line->setPalette(colours);
+    line->move(twipPoint(*line, left, 120));
+    line->resize(1, twipsToPixels(*line, 1680 - 120));
+    return line;
+}
+
+// Bold red caption for a side frame; its controls keep the standard look.
+void setSideCaptionLook(QGroupBox& frame) {
+    QFont captionFont("MS Sans Serif");
+    captionFont.setPointSizeF(9.75);
+    captionFont.setBold(true);
+    const QColor standardText = frame.palette().color(QPalette::WindowText);
+    frame.setFont(captionFont);
+    QPalette captionColours = frame.palette();
+    captionColours.setColor(QPalette::WindowText, Qt::red);
+    frame.setPalette(captionColours);
+    for (QWidget* child : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->setFont(standardFont());
+        QPalette colours = child->palette();
+        colours.setColor(QPalette::WindowText, standardText);
+        child->setPalette(colours);
+    }
+}
+
+}  // namespace
+
+void frmVellorin::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFont(standardFont());
+    setCentralWidget(client);
+    client->setFixedSize(twipSize(*client, kClientWidth, kClientHeight));
+
+    Image1 = makePicture(*client, "Image1", topBannerPicture(), 0, 1800, "Tarnwick Vellorin");
+    Image2 = makePicture(*client, "Image2", bottomBannerPicture(), 4200, 1500,
+                         "Stay in touch with your friends");
+    Label6_0 = makePanel(*client, "Label6_0", 120);
+    Label6_1 = makePanel(*client, "Label6_1", 5880);
+
+    buildStartPage(*client);
+    buildIcqSide(*client);
+    buildBackupSide(*client);
+    buildSelection(*client);
+    buildActions(*client);
+    buildMenus();
+}
+
+void frmVellorin::buildStartPage(QWidget& client) {
+    Frame5 = make<QGroupBox>(client, "Frame5", "Vellorin options:");
+    placeAt(*Frame5, 1240, 1920, 4500, 2055);
+    Label7 = makeLabel(*Frame5, "Label7", "Select what you want to do:", 360, 360);
+    Option3 = make<QRadioButton>(*Frame5, "Option3", "I want to BACK UP my ICQ Contact List(s)");
+    placeAt(*Option3, 360, 720, 3375, 255);
+    Option4 = make<QRadioButton>(*Frame5, "Option4", "I want to RESTORE my ICQ Contact List(s)");
+    placeAt(*Option4, 360, 1080, 3495, 255);
+    cmdCancel = make<QPushButton>(*Frame5, "cmdCancel", "Cancel");
+    placeAt(*cmdCancel, 360, 1440, 1815, 375);
+    cmdNext = make<QPushButton>(*Frame5, "cmdNext", "Next >>");
+    placeAt(*cmdNext, 2400, 1440, 1695, 375);
+}
+
+void frmVellorin::buildIcqSide(QWidget& client) {
+    Frame1 = make<QGroupBox>(client, "Frame1", "ICQ path:");
+    placeAt(*Frame1, 120, 120, 3255, 3855);
+    Label1 = makeLabel(*Frame1, "Label1", "Where is your ICQ installed?", 120, 240);
+    Label5 = makeLabel(*Frame1, "Label5", "Etc. C:\\Program Files\\Icq:", 120, 450);
+    Drive1 = make<DriveList>(*Frame1, "Drive1", context_.platform.files);
+    Drive1->setAccessibleName("ICQ drive");
+    placeAt(*Drive1, 120, 720, 3015, 315);
+    Dir1 = make<FolderList>(*Frame1, "Dir1", context_.platform.files);
+    Dir1->setAccessibleName("ICQ folder");
+    placeAt(*Dir1, 120, 1080, 3015, 1890);
+    Text1 = makePathField(*Frame1, "Text1", "Text1", "ICQ folder path");
+    Command1 = make<QPushButton>(*Frame1, "Command1", QString());
+    Command1->setAccessibleName("ICQ folder status");
+    placeAt(*Command1, 120, 3360, 3015, 375);
+    setSideCaptionLook(*Frame1);
+    Text3 = makeStatusLine(*Frame1, "Text3", "ICQ successfully found", 195, "ICQ folder status");
+    Text3->raise();
+    Frame1->hide();
+}
+
+void frmVellorin::buildBackupSide(QWidget& client) {
+    Frame2 = make<QGroupBox>(client, "Frame2", "ICQ back up path:");
+    placeAt(*Frame2, 3600, 120, 3255, 3855);
+    Label2 = makeLabel(*Frame2, "Label2", QString(), 120, 240);
+    Label4 = makeLabel(*Frame2, "Label4", QString(), 120, 450);
+    Drive2 = make<DriveList>(*Frame2, "Drive2", context_.platform.files);
+    Drive2->setAccessibleName("Back up drive");
+    placeAt(*Drive2, 120, 720, 3015, 315);
+    Dir2 = make<FolderList>(*Frame2, "Dir2", context_.platform.files);
+    Dir2->setAccessibleName("Back up folder");
+    placeAt(*Dir2, 120, 1080, 3015, 1890);
+    Text2 = makePathField(*Frame2, "Text2", "Text2", "Back up folder path");
+    cmdNewFolder = make<QPushButton>(*Frame2, "cmdNewFolder", "&New folder ..");
+    cmdNewFolder->setAccessibleName("New folder");
+    placeAt(*cmdNewFolder, 120, 3360, 3015, 375);
+    setSideCaptionLook(*Frame2);
+    Text4 = makeStatusLine(*Frame2, "Text4", QString(), 200, "Back up folder status");
+    Text4->raise();
+    Text4->hide();
+    Frame2->hide();
+}
+
+void frmVellorin::buildSelection(QWidget& client) {
+    Frame3 = make<QGroupBox>(client, "Frame3", QString());
+    placeAt(*Frame3, 120, 4080, 3255, 1695);
+    Check1 = make<QCheckBox>(*Frame3, "Check1", "Contact List(s)");
+    placeAt(*Check1, 240, 240, 1335, 255);
+    Check2 = make<QCheckBox>(*Frame3, "Check2", "Bookmarks");
+    placeAt(*Check2, 240, 600, 1215, 255);
+    Check3 = make<QCheckBox>(*Frame3, "Check3", "UIN(s)");
+    placeAt(*Check3, 240, 960, 1215, 255);
+    Check4 = make<QCheckBox>(*Frame3, "Check4", "All above");
+    placeAt(*Check4, 240, 1320, 975, 255);
+    Line1_0 = makeLine(*Frame3, "Line1_0", 2040, QColor(0x80, 0x80, 0x80));
+    Line1_1 = makeLine(*Frame3, "Line1_1", 2055, QColor(0xff, 0xff, 0xff));
+    Label3 = makeLabel(*Frame3, "Label3", "I am using:", 2160, 240);
+    Option1 = make<QRadioButton>(*Frame3, "Option1", "ICQ98a");
+    placeAt(*Option1, 2160, 600, 975, 255);
+    Option2 = make<QRadioButton>(*Frame3, "Option2", "ICQ99a");
+    placeAt(*Option2, 2160, 960, 975, 255);
+    Option5 = make<QRadioButton>(*Frame3, "Option5", "ICQ99b");
+    placeAt(*Option5, 2160, 1320, 855, 255);
+    Frame3->setAccessibleName("Selection");
+    Frame3->hide();
+}
+
+void frmVellorin::buildActions(QWidget& client) {
+    Frame4 = make<QGroupBox>(client, "Frame4", QString());
+    Frame4->setAccessibleName("Actions");
+    placeAt(*Frame4, 3600, 4080, 3255, 1695);
+    // A placeholder until a page is entered: no mode.
+    cmdBackRest = make<QPushButton>(*Frame4, "cmdBackRest", "cmdBackRest");
+    placeAt(*cmdBackRest, 120, 240, 3015, 735);
+    cmdExit = make<QPushButton>(*Frame4, "cmdExit", "&Exit");
+    placeAt(*cmdExit, 120, 1080, 3015, 495);
+    Frame4->hide();
+}
+
+void frmVellorin::buildMenus() {
+    auto separator = [](QMenu& menu, const char* name) {
+        menu.addSeparator()->setObjectName(name);
+    };
+    auto entry = [](QMenu& menu, const char* name, const QString& text) {
+        QAction* action = menu.addAction(text);
+        action->setObjectName(name);
+        return action;
+    };
+
+    mnuFile = menuBar()->addMenu("&File");
+    mnuFile->setObjectName("mnuFile");
+    mnuBackup = entry(*mnuFile, "mnuBackup", "ICQ &back up ..");
+    mnuRestore = entry(*mnuFile, "mnuRestore", "ICQ &restore ..");
+    separator(*mnuFile, "mnuLine0");
+    mnuExit = entry(*mnuFile, "mnuExit", "&Exit     Alt+F4");
+
+    mnuHelp = menuBar()->addMenu("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    entry(*mnuHelp, "mnuHowBackup", "How to back &up ICQ ..");
+    entry(*mnuHelp, "mnuHowRestore", "How to r&estore ICQ ..");
+    separator(*mnuHelp, "mnuLine1");
+    entry(*mnuHelp, "faq", "FAQ / Message Board ..");
+    separator(*mnuHelp, "mnuLine2");
+    entry(*mnuHelp, "mnuHelpMe", "&You can help me ..");
+    separator(*mnuHelp, "mnuLine3");
+    mnuInternet = mnuHelp->addMenu("Tarnwick Software on the &Internet");
+    mnuInternet->setObjectName("mnuInternet");
+    mnuInternet->menuAction()->setObjectName("mnuInternetEntry");
+    entry(*mnuInternet, "mnuHomepage", "Tarnwick Software &Homepage");
+    entry(*mnuInternet, "mnuEmail", "Send E-&mail to Tarnwick Software");
+    entry(*mnuInternet, "mnuGuestbook", "&Sign the Tarnwick Software Guestbook");
+    entry(*mnuHelp, "mnuAbout", "&About Tarnwick Vellorin ..");
+}
+
+}  // namespace vellorin::ui

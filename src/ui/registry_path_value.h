@@ -1,0 +1,40 @@
+// A machine key opened for reading a folder's "Path" value the way the main window's location
+// procedures read it: RegOpenKeyExA with KEY_ALL_ACCESS, a buffer of 256 blanks queried with a
+// size of 256, the value's type not examined, its first (size - 1) bytes taken as ANSI text.
+//
+// The key is closed on every path: explicitly through close(), whose status the procedures
+// report, or silently when the object goes out of scope while the key is still open (an error
+// trap ended the procedure).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/registry.h"
+
+namespace vellorin::ui {
+
+class RegistryPathValue {
+public:
+    explicit RegistryPathValue(platform::Registry& registry) : registry_(registry) {}
+    ~RegistryPathValue();
+    RegistryPathValue(const RegistryPathValue&) = delete;
+    RegistryPathValue& operator=(const RegistryPathValue&) = delete;
+
+    // Opens `subKey` below HKEY_LOCAL_MACHINE; false when the open fails.
+    bool open(const char* subKey);
+
+    // The value "Path" as the program's text, or nothing when the query fails (no value, or a
+    // value that does not fit the 256-byte buffer).
+    std::optional<std::string> queryPath();
+
+    // Closes the key; false when closing fails. The key counts as closed afterwards either way.
+    bool close();
+
+private:
+    platform::Registry& registry_;
+    platform::HKEY key_{};
+    bool open_ = false;
+};
+
+}  // namespace vellorin::ui

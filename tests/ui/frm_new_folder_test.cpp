@@ -1,0 +1,171 @@
+// The new-folder dialog against a real folder list and path field standing in for the main
+// window's backup side, on a temporary prefix.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "auxiliary_test_support.h"
+#include "engine/file_methods.h"
+#include "ui/folder_list.h"
+#include "ui/frm_new_folder.h"
+
+namespace vellorin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main window's backup side: Dir2 and the path field Text2 that its change handling keeps
+// equal to Dir2's path.
+struct BackupSide {
+    explicit BackupSide(platform::FileSystem& files) : Dir2(files, &window), Text2(&window) {
+        Dir2.setChangeHandler([this] {
+            ++changes;
+            Text2.setText(Dir2.path());
+        });
+    }
+    QWidget window;
+    ui::FolderList Dir2;
+    QLineEdit Text2;
+    int changes = 0;
+};
+
+class NewFolderTest : public AuxiliaryWindowTest {
+protected:
+    NewFolderTest() {
+        driveD = temp.addDrive('d');
+        driveO = temp.addDrive('o');
+        fs::create_directories(driveD / "Data" / "Old");
+        temp.writeFile(driveD / "Data" / "Old" / "keep.txt", "kept");
+    }
+
+    // Opens the dialog as the main window does and lets `user` act in it.
+    int open(std::function<void(QDialog&)> user) {
+        ui.onModal(std::move(user));
+        ui::frmNewFolder dialog(context, fileMethods, side.Dir2, side.Text2, &side.window);
+        return ui.execModal(dialog);
+    }
+
+    static void typeAndPressEnter(QDialog& dialog, const QString& name) {
+        auto& text = child<QLineEdit>(dialog, "Text2");
+        text.setFocus();
+        QTest::keyClicks(&text, name);
+        QTest::keyClick(&text, Qt::Key_Return);
+    }
+
+    fs::path driveD, driveO;
+    FileMethods fileMethods{files, ui};
+    BackupSide side{files};
+};
+
+struct CreateCase {
+    const char* start;
+    const char* name;
+    const char* dir2;      // the backup side's folder afterwards
+    const char* text2;     // the main window's path field afterwards: the path as composed
+    const char* hostPath;  // the folder that must exist, relative to the prefix
+};
+
+TEST_F(NewFolderTest, CreatesTheFolderAndMovesTheBackupSideIntoIt) {
+    const CreateCase cases[] = {
+        {"C:\\", "Backup", "C:\\Backup", "C:\\Backup", "drive_c/Backup"},
+        {"c:\\", "Lower", "c:\\Lower", "c:\\Lower", "drive_c/Lower"},
+        {"D:\\Data", "Backup", "D:\\Data\\Backup", "D:\\Data\\Backup", "drive_d/Data/Backup"},
+        // A root after N is not a root to the join rule: the backslash is doubled.
+        {"O:\\", "Backup", "O:\\Backup", "O:\\\\Backup", "drive_o/Backup"},
+        {"D:\\Data", "New\\Sub", "D:\\Data\\New\\Sub", "D:\\Data\\New\\Sub",
+         "drive_d/Data/New/Sub"},
+        // An existing folder: nothing created, nothing said, the side moves there.
+        {"D:\\Data", "Old", "D:\\Data\\Old", "D:\\Data\\Old", "drive_d/Data/Old"},
+    };
+    for (const CreateCase& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " + " + c.name);
+        side.Dir2.setPath(c.start);
+        QString shownFolder;
+        const int result = open([&](QDialog& dialog) {
+            shownFolder = child<QLabel>(dialog, "Label2").text();
+            typeAndPressEnter(dialog, c.name);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(shownFolder, QString(c.start));
+        EXPECT_EQ(side.Dir2.path(), QString(c.dir2));
+        EXPECT_EQ(side.Text2.text(), QString(c.text2));
+        EXPECT_TRUE(fs::is_directory(temp.root() / c.hostPath));
+        EXPECT_TRUE(ui.boxes.empty());
+    }
+    EXPECT_EQ(temp.readFile(driveD / "Data" / "Old" / "keep.txt"), "kept");
+
+    // The next opening shows the folder made last.
+    QString shownFolder;
+    open([&](QDialog& dialog) { shownFolder = child<QLabel>(dialog, "Label2").text(); });
+    EXPECT_EQ(shownFolder, "D:\\Data\\Old");
+}
+
+TEST_F(NewFolderTest, EmptyNameIsRefusedAndCancelOrCloseBoxChangeNothing) {
+    const std::function<void(QDialog&)> closers[] = {
+        [](QDialog& dialog) { child<QPushButton>(dialog, "Command2").click(); },
+        [](QDialog& dialog) { dialog.close(); },
+    };
+    side.Dir2.setPath("D:\\Data");
+    side.changes = 0;
+    const auto before = fs::directory_iterator(driveD / "Data");
+    for (const auto& closeDialog : closers) {
+        ui.boxes.clear();
+        const int result = open([&](QDialog& dialog) {
+            child<QPushButton>(dialog, "Command1").click();
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_EQ(ui.boxes[0],
+                      (MessageBox{"You haven't entered a new folder name.\r\rYou must enter a "
+                                  "name or click \"Cancel\".",
+                                  MessageIcon::Exclamation}));
+            EXPECT_TRUE(dialog.isVisible());
+            // Esc is bound to nothing.
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            EXPECT_TRUE(dialog.isVisible());
+            QTest::keyClicks(&child<QLineEdit>(dialog, "Text2"), "Unused");
+            closeDialog(dialog);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_EQ(side.Dir2.path(), "D:\\Data");
+        EXPECT_EQ(side.Text2.text(), "D:\\Data");
+        EXPECT_EQ(side.changes, 0);
+        EXPECT_FALSE(fs::exists(driveD / "Data" / "Unused"));
+    }
+}
+
+TEST_F(NewFolderTest, NameThatCannotBecomeAFolderKeepsTheDialogOpenForAnother) {
+    side.Dir2.setPath("C:\\");
+    side.changes = 0;
+    const std::string tooLong(300, 'x');
+    const int result = open([&](QDialog& dialog) {
+        for (const QString& name : {QString("bad?name"), QString::fromStdString(tooLong)}) {
+            SCOPED_TRACE(name.left(20).toStdString());
+            ui.boxes.clear();
+            child<QLineEdit>(dialog, "Text2").setText(name);
+            child<QPushButton>(dialog, "Command1").click();
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_EQ(ui.boxes[0].icon, MessageIcon::Critical);
+            EXPECT_EQ(ui.boxes[0].title, kApplicationTitle);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(side.Dir2.path(), "C:\\");
+            EXPECT_EQ(side.changes, 0);
+        }
+        ui.boxes.clear();
+        child<QLineEdit>(dialog, "Text2").setText("bad?name");
+        child<QPushButton>(dialog, "Command1").click();
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, "Bad file name or number");
+
+        child<QLineEdit>(dialog, "Text2").setText("Good");
+        child<QPushButton>(dialog, "Command1").click();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(side.Dir2.path(), "C:\\Good");
+    EXPECT_EQ(side.Text2.text(), "C:\\Good");
+    EXPECT_TRUE(fs::is_directory(temp.driveC() / "Good"));
+}
+
+}  // namespace
+}  // namespace vellorin::testing
