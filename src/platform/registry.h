@@ -3,8 +3,10 @@
 //
 // Text crosses this interface in the ANSI code page (Windows-1252); key and value names are
 // matched without regard to case. Status codes: 0 success, 2 not found, 5 access denied,
-// 6 invalid handle, 33 lock violation (a Wine server owns the registry), 234 more data,
-// 1009 the registry file is corrupt and will not be written.
+// 6 invalid handle, 33 lock violation (a Wine server owns the registry, or another writer
+// holds it too long), 87 invalid parameter, 161 bad path name (a leading backslash), 234 more
+// data, 998 no access to the caller's buffer, 1009 the registry file is corrupt and will not be
+// written, 1016 reading or writing the registry file failed, 1018 the handle's key was deleted.
 #pragma once
 
 #include <cstdint>
@@ -25,15 +27,24 @@ inline constexpr LONG ERROR_ACCESS_DENIED = 5;
 inline constexpr LONG ERROR_INVALID_HANDLE = 6;
 inline constexpr LONG ERROR_LOCK_VIOLATION = 33;
 inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
+inline constexpr LONG ERROR_BAD_PATHNAME = 161;
 inline constexpr LONG ERROR_MORE_DATA = 234;
+inline constexpr LONG ERROR_NOACCESS = 998;
 inline constexpr LONG ERROR_BADDB = 1009;
+inline constexpr LONG ERROR_REGISTRY_IO_FAILED = 1016;
+inline constexpr LONG ERROR_KEY_DELETED = 1018;
 
 inline constexpr DWORD REG_NONE = 0;
 inline constexpr DWORD REG_SZ = 1;
 inline constexpr DWORD REG_EXPAND_SZ = 2;
 inline constexpr DWORD REG_BINARY = 3;
 inline constexpr DWORD REG_DWORD = 4;
+inline constexpr DWORD REG_LINK = 6;
 inline constexpr DWORD REG_MULTI_SZ = 7;
+inline constexpr DWORD REG_QWORD = 11;
+
+// ulOptions of RegOpenKeyExA: open a link key itself instead of the key it points at.
+inline constexpr DWORD REG_OPTION_OPEN_LINK = 0x0008;
 
 inline constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
 inline constexpr REGSAM KEY_SET_VALUE = 0x0002;
@@ -42,7 +53,16 @@ inline constexpr REGSAM KEY_ENUMERATE_SUB_KEYS = 0x0008;
 inline constexpr REGSAM KEY_NOTIFY = 0x0010;
 inline constexpr REGSAM KEY_CREATE_LINK = 0x0020;
 inline constexpr REGSAM KEY_READ = 0x20019;
+inline constexpr REGSAM KEY_WRITE = 0x20006;
 inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
+inline constexpr REGSAM DELETE = 0x00010000;
+inline constexpr REGSAM WRITE_DAC = 0x00040000;
+inline constexpr REGSAM WRITE_OWNER = 0x00080000;
+inline constexpr REGSAM MAXIMUM_ALLOWED = 0x02000000;
+inline constexpr REGSAM GENERIC_ALL = 0x10000000;
+inline constexpr REGSAM GENERIC_EXECUTE = 0x20000000;
+inline constexpr REGSAM GENERIC_WRITE = 0x40000000;
+inline constexpr REGSAM GENERIC_READ = 0x80000000;
 
 class Registry {
 public:

@@ -7,13 +7,18 @@ namespace vellorin::platform {
 namespace {
 
 int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
-bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
+bool isOctalDigit(char c) {
+    return c >= '0' && c <= '7';
+}
 
 bool isAsciiHexDigit(char16_t unit) {
     return unit < 0x80 && hexDigitValue(static_cast<char>(unit)) >= 0;
@@ -23,14 +28,30 @@ bool isAsciiHexDigit(char16_t unit) {
 void parseEscape(std::string_view text, std::size_t& pos, std::u16string& out) {
     const char c = text[pos++];
     switch (c) {
-        case 'a': out += u'\a'; return;
-        case 'b': out += u'\b'; return;
-        case 'e': out += char16_t{0x1b}; return;
-        case 'f': out += u'\f'; return;
-        case 'n': out += u'\n'; return;
-        case 'r': out += u'\r'; return;
-        case 't': out += u'\t'; return;
-        case 'v': out += u'\v'; return;
+        case 'a':
+            out += u'\a';
+            return;
+        case 'b':
+            out += u'\b';
+            return;
+        case 'e':
+            out += char16_t{0x1b};
+            return;
+        case 'f':
+            out += u'\f';
+            return;
+        case 'n':
+            out += u'\n';
+            return;
+        case 'r':
+            out += u'\r';
+            return;
+        case 't':
+            out += u'\t';
+            return;
+        case 'v':
+            out += u'\v';
+            return;
         case 'x': {
             if (pos >= text.size() || hexDigitValue(text[pos]) < 0) {
                 out += u'x';
@@ -39,7 +60,8 @@ void parseEscape(std::string_view text, std::size_t& pos, std::u16string& out) {
             unsigned value = 0;
             for (int digits = 0; digits < 4 && pos < text.size(); ++digits) {
                 const int digit = hexDigitValue(text[pos]);
-                if (digit < 0) break;
+                if (digit < 0)
+                    break;
                 value = value * 16 + static_cast<unsigned>(digit);
                 ++pos;
             }
@@ -73,8 +95,10 @@ void appendHex(unsigned value, int minDigits, std::string& out) {
         buffer[count++] = kHexDigits[value & 0xF];
         value >>= 4;
     } while (value != 0);
-    for (; count < minDigits; ++count) buffer[count] = '0';
-    while (count > 0) out += buffer[--count];
+    for (; count < minDigits; ++count)
+        buffer[count] = '0';
+    while (count > 0)
+        out += buffer[--count];
 }
 
 void appendOctal(unsigned value, int minDigits, std::string& out) {
@@ -84,34 +108,48 @@ void appendOctal(unsigned value, int minDigits, std::string& out) {
         buffer[count++] = static_cast<char>('0' + (value & 7));
         value >>= 3;
     } while (value != 0);
-    for (; count < minDigits; ++count) buffer[count] = '0';
-    while (count > 0) out += buffer[--count];
+    for (; count < minDigits; ++count)
+        buffer[count] = '0';
+    while (count > 0)
+        out += buffer[--count];
 }
 
 // The letter of a C escape for a control character, or 0 when it has none.
 char controlEscape(char16_t unit) {
     switch (unit) {
-        case 0x07: return 'a';
-        case 0x08: return 'b';
-        case 0x09: return 't';
-        case 0x0a: return 'n';
-        case 0x0b: return 'v';
-        case 0x0c: return 'f';
-        case 0x0d: return 'r';
-        case 0x1b: return 'e';
-        default: return 0;
+        case 0x07:
+            return 'a';
+        case 0x08:
+            return 'b';
+        case 0x09:
+            return 't';
+        case 0x0a:
+            return 'n';
+        case 0x0b:
+            return 'v';
+        case 0x0c:
+            return 'f';
+        case 0x0d:
+            return 'r';
+        case 0x1b:
+            return 'e';
+        default:
+            return 0;
     }
 }
 
 }  // namespace
 
-std::optional<std::size_t> parseEscaped(std::string_view text, char delimiter, std::u16string& out) {
+std::optional<std::size_t> parseEscaped(std::string_view text, char delimiter,
+                                        std::u16string& out) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char c = text[pos];
-        if (c == delimiter) return pos + 1;
+        if (c == delimiter)
+            return pos + 1;
         if (c == '\\') {
-            if (++pos >= text.size()) return std::nullopt;
+            if (++pos >= text.size())
+                return std::nullopt;
             parseEscape(text, pos, out);
         } else if (static_cast<unsigned char>(c) >= 0x80) {
             appendUtf8Sequence(text, pos, out);
@@ -131,7 +169,8 @@ void appendEscaped(std::u16string_view text, std::string_view quoted, std::strin
             out += "\\x";
             appendHex(unit, hasNext && isAsciiHexDigit(text[i + 1]) ? 4 : 1, out);
         } else if (unit < 0x20) {
-            if (unit == 0 && !hasNext) continue;
+            if (unit == 0 && !hasNext)
+                continue;
             if (const char letter = controlEscape(unit)) {
                 out += '\\';
                 out += letter;
@@ -142,7 +181,8 @@ void appendEscaped(std::u16string_view text, std::string_view quoted, std::strin
             }
         } else {
             const char c = static_cast<char>(unit);
-            if (c == '\\' || quoted.find(c) != std::string_view::npos) out += '\\';
+            if (c == '\\' || quoted.find(c) != std::string_view::npos)
+                out += '\\';
             out += c;
         }
     }

@@ -40,8 +40,8 @@ struct RegistryKey {
     RegistryKey* parent = nullptr;
     std::map<std::u16string, std::unique_ptr<RegistryKey>, std::less<>> subkeys;
     std::map<std::u16string, RegistryValue, std::less<>> values;
-    bool isLink = false;                       // a `#link` key: its target is SymbolicLinkValue
-    std::vector<RegistrySection*> sections;    // where the key's lines are, in file order
+    bool isLink = false;                     // a `#link` key: its target is SymbolicLinkValue
+    std::vector<RegistrySection*> sections;  // where the key's lines are, in file order
 
     RegistryKey* findSubkey(std::u16string_view foldedName) const;
     const RegistryValue* findValue(std::u16string_view foldedName) const;
@@ -74,9 +74,11 @@ public:
     // The changes. `now` is the time to record on the keys touched, as a FILETIME (100 ns units
     // since 1601). Each change edits only the lines it must.
 
-    // Creates the sub-key `name` of `parent` (which must not have it yet) and returns it. The new
-    // key gets a section of its own; the parent's time is updated.
-    RegistryKey& createSubkey(RegistryKey& parent, std::u16string_view name, std::uint64_t now);
+    // Creates the chain of sub-keys `names` below `parent` (which must not have names[0] yet)
+    // and returns the last one. Only that key gets a section, since Wine writes a key with
+    // sub-keys and no values through its sub-keys' sections; the parent's time is updated.
+    RegistryKey& createSubkeys(RegistryKey& parent, const std::vector<std::u16string>& names,
+                               std::uint64_t now);
 
     // Sets a value (the name of an existing value keeps its first case).
     void setValue(RegistryKey& key, std::u16string_view name, DWORD type, std::string data,
@@ -97,6 +99,8 @@ private:
     std::string_view own(std::string text);
     RegistrySection& addSection(RegistryKey& key, std::uint64_t now);
     void insertEntry(RegistrySection& section, std::size_t index, std::string text);
+    void prepareFileEnd();
+    void removeSection(const RegistrySection& section);
     void touch(RegistryKey& key, std::uint64_t now);
     void touchSection(RegistrySection& section, std::uint64_t now);
     std::size_t sectionIndex(const RegistrySection& section) const;

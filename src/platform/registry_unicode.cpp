@@ -36,8 +36,12 @@ void appendUtf8(char32_t cp, std::string& out) {
     }
 }
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 }  // namespace
 
@@ -87,7 +91,8 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) appendUtf8Sequence(utf8, pos, out);
+    while (pos < utf8.size())
+        appendUtf8Sequence(utf8, pos, out);
     return out;
 }
 
@@ -97,7 +102,8 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         const char16_t unit = utf16[i];
         if (isHighSurrogate(unit) && i + 1 < utf16.size() && isLowSurrogate(utf16[i + 1])) {
-            const char32_t cp = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
+            const char32_t cp =
+                0x10000 + ((char32_t{unit} - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
             appendUtf8(cp, out);
             ++i;
         } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
@@ -110,27 +116,34 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
 }
 
 char16_t foldCase(char16_t unit) {
-    if (unit < 0x80) return (unit >= u'A' && unit <= u'Z') ? unit + 0x20 : unit;
-    if (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7) return unit + 0x20;
+    if (unit < 0x80)
+        return (unit >= u'A' && unit <= u'Z') ? unit + 0x20 : unit;
+    if (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7)
+        return unit + 0x20;
     if (unit >= 0x100 && unit <= 0x17F) {
         // Latin Extended-A pairs upper and lower case letters as neighbours; the pairs start on
         // an even unit except in two runs, and U+0178 pairs with U+00FF.
-        if (unit == 0x178) return 0xFF;
+        if (unit == 0x178)
+            return 0xFF;
         const bool oddRun = (unit >= 0x139 && unit <= 0x148) || (unit >= 0x179 && unit <= 0x17E);
         if (unit == 0x130 || unit == 0x131 || unit == 0x138 || unit == 0x149 || unit == 0x17F)
             return unit;
         const bool isUpper = oddRun ? (unit % 2 == 1) : (unit % 2 == 0);
         return isUpper ? unit + 1 : unit;
     }
-    if (unit >= 0x391 && unit <= 0x3AB && unit != 0x3A2) return unit + 0x20;
-    if (unit >= 0x410 && unit <= 0x42F) return unit + 0x20;
-    if (unit >= 0x400 && unit <= 0x40F) return unit + 0x50;
+    if (unit >= 0x391 && unit <= 0x3AB && unit != 0x3A2)
+        return unit + 0x20;
+    if (unit >= 0x410 && unit <= 0x42F)
+        return unit + 0x20;
+    if (unit >= 0x400 && unit <= 0x40F)
+        return unit + 0x50;
     return unit;
 }
 
 std::u16string foldName(std::u16string_view name) {
     std::u16string folded(name);
-    for (char16_t& unit : folded) unit = foldCase(unit);
+    for (char16_t& unit : folded)
+        unit = foldCase(unit);
     return folded;
 }
 

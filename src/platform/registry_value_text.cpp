@@ -15,9 +15,12 @@ namespace {
 constexpr int kHexLineWidth = 76;
 
 int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -29,11 +32,13 @@ public:
     // The current line without its line feed and one carriage return before it.
     std::string_view line() const {
         std::string_view line = text_.substr(start_, end_ - start_);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         return line;
     }
     bool next() {
-        if (consumed() >= text_.size()) return false;
+        if (consumed() >= text_.size())
+            return false;
         start_ = consumed();
         advanceEnd();
         return true;
@@ -53,7 +58,8 @@ private:
 };
 
 std::size_t skipSpace(std::string_view s, std::size_t pos) {
-    while (pos < s.size() && isRegistrySpace(s[pos])) ++pos;
+    while (pos < s.size() && isRegistrySpace(s[pos]))
+        ++pos;
     return pos;
 }
 
@@ -77,13 +83,18 @@ std::optional<DataTag> readDataTag(std::string_view s, std::size_t pos) {
         DataSyntax syntax;
     };
     static constexpr Fixed kFixed[] = {
-        {"\"", REG_SZ, DataSyntax::String},          {"str:\"", REG_SZ, DataSyntax::String},
-        {"str(2):\"", REG_EXPAND_SZ, DataSyntax::String}, {"str(7):\"", REG_MULTI_SZ, DataSyntax::String},
-        {"hex:", REG_BINARY, DataSyntax::Hex},       {"dword:", REG_DWORD, DataSyntax::Dword},
+        {"\"", REG_SZ, DataSyntax::String},
+        {"str:\"", REG_SZ, DataSyntax::String},
+        {"str(2):\"", REG_EXPAND_SZ, DataSyntax::String},
+        {"str(7):\"", REG_MULTI_SZ, DataSyntax::String},
+        {"hex:", REG_BINARY, DataSyntax::Hex},
+        {"dword:", REG_DWORD, DataSyntax::Dword},
     };
     for (const Fixed& fixed : kFixed)
-        if (startsWith(s, pos, fixed.tag)) return DataTag{fixed.type, fixed.syntax, fixed.tag.size()};
-    if (!startsWith(s, pos, "hex(")) return std::nullopt;
+        if (startsWith(s, pos, fixed.tag))
+            return DataTag{fixed.type, fixed.syntax, fixed.tag.size()};
+    if (!startsWith(s, pos, "hex("))
+        return std::nullopt;
     std::size_t end = pos + 4;
     std::uint64_t type = 0;
     while (end < s.size() && hexDigitValue(s[end]) >= 0) {
@@ -91,7 +102,8 @@ std::optional<DataTag> readDataTag(std::string_view s, std::size_t pos) {
                                        std::numeric_limits<std::uint64_t>::max() / 32);
         ++end;
     }
-    if (end == pos + 4 || !startsWith(s, end, "):")) return std::nullopt;
+    if (end == pos + 4 || !startsWith(s, end, "):"))
+        return std::nullopt;
     return DataTag{static_cast<DWORD>(type), DataSyntax::Hex, end + 2 - pos};
 }
 
@@ -108,7 +120,8 @@ std::string parseDword(std::string_view s) {
     }
     const auto dword = static_cast<std::uint32_t>(value);
     std::string data(4, '\0');
-    for (int i = 0; i < 4; ++i) data[i] = static_cast<char>((dword >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        data[i] = static_cast<char>((dword >> (8 * i)) & 0xFF);
     return data;
 }
 
@@ -119,11 +132,13 @@ std::optional<std::size_t> parseHexBytes(std::string_view s, std::size_t pos, st
         unsigned value = 0;
         while (pos < s.size() && hexDigitValue(s[pos]) >= 0) {
             value = value * 16 + static_cast<unsigned>(hexDigitValue(s[pos++]));
-            if (value > 0xFF) return std::nullopt;
+            if (value > 0xFF)
+                return std::nullopt;
         }
         out += static_cast<char>(value);
         pos = skipSpace(s, pos);
-        if (pos < s.size() && s[pos] == ',') ++pos;
+        if (pos < s.size() && s[pos] == ',')
+            ++pos;
         pos = skipSpace(s, pos);
     }
     return pos;
@@ -135,10 +150,13 @@ bool parseHexData(LineCursor& cursor, std::size_t pos, std::string& out, bool& o
     std::string_view line = cursor.line();
     for (;;) {
         const std::optional<std::size_t> end = parseHexBytes(line, pos, out);
-        if (!end) return false;
+        if (!end)
+            return false;
         pos = skipSpace(line, *end);
-        if (pos >= line.size()) return true;
-        if (line[pos] != '\\') return false;
+        if (pos >= line.size())
+            return true;
+        if (line[pos] != '\\')
+            return false;
         if (!cursor.next()) {
             open = true;
             return false;
@@ -152,13 +170,15 @@ bool parseHexData(LineCursor& cursor, std::size_t pos, std::string& out, bool& o
 bool parseData(LineCursor& cursor, std::size_t pos, ParsedValueEntry& entry) {
     const std::string_view line = cursor.line();
     const std::optional<DataTag> tag = readDataTag(line, pos);
-    if (!tag) return false;
+    if (!tag)
+        return false;
     pos += tag->length;
     entry.type = tag->type;
     switch (tag->syntax) {
         case DataSyntax::String: {
             std::u16string text;
-            if (!parseEscaped(line.substr(pos), '"', text)) return false;
+            if (!parseEscaped(line.substr(pos), '"', text))
+                return false;
             text += u'\0';
             entry.data = utf16ToBytes(text);
             return true;
@@ -176,18 +196,21 @@ bool parseData(LineCursor& cursor, std::size_t pos, ParsedValueEntry& entry) {
 // `=` and the white space behind it.
 std::optional<std::size_t> parseNameAndEquals(std::string_view line, std::u16string& name) {
     std::size_t pos = skipSpace(line, 0);
-    if (pos >= line.size()) return std::nullopt;
+    if (pos >= line.size())
+        return std::nullopt;
     if (line[pos] == '@') {
         ++pos;
     } else if (line[pos] == '"') {
         const std::optional<std::size_t> used = parseEscaped(line.substr(pos + 1), '"', name);
-        if (!used) return std::nullopt;
+        if (!used)
+            return std::nullopt;
         pos += 1 + *used;
     } else {
         return std::nullopt;
     }
     pos = skipSpace(line, pos);
-    if (pos >= line.size() || line[pos] != '=') return std::nullopt;
+    if (pos >= line.size() || line[pos] != '=')
+        return std::nullopt;
     return skipSpace(line, pos + 1);
 }
 
@@ -204,8 +227,10 @@ void appendHexNumber(std::uint32_t value, int minDigits, std::string& out) {
         buffer[count++] = kDigits[value & 0xF];
         value >>= 4;
     } while (value != 0);
-    for (; count < minDigits; ++count) buffer[count] = '0';
-    while (count > 0) out += buffer[--count];
+    for (; count < minDigits; ++count)
+        buffer[count] = '0';
+    while (count > 0)
+        out += buffer[--count];
 }
 
 }  // namespace
@@ -248,7 +273,8 @@ std::string formatValueEntry(std::u16string_view name, DWORD type, std::string_v
     }
     if (type == REG_DWORD && data.size() == 4) {
         std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(data[i]);
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<unsigned char>(data[i]);
         out += "dword:";
         appendHexNumber(value, 8, out);
         out += '\n';

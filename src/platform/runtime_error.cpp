@@ -57,6 +57,10 @@ constexpr std::pair<int, int> kErrnoMap[] = {
     {ENXIO, err::kDeviceUnavailable},
     {ENODEV, err::kDeviceUnavailable},
     {ENOMEDIUM, err::kDeviceUnavailable},
+    {EBADF, err::kBadFileName},
+    {EOPNOTSUPP, err::kPathFileAccess},
+    {ESTALE, err::kDeviceUnavailable},
+    {ENOTCONN, err::kDeviceUnavailable},
     {EIO, err::kDeviceIo},
 };
 

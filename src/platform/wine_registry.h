@@ -12,12 +12,15 @@
 
 #include "platform/prefix.h"
 #include "platform/registry.h"
+#include "platform/wine_server_probe.h"
 
 namespace vellorin::platform {
 
 class WineRegistry : public Registry {
 public:
     explicit WineRegistry(const Prefix& prefix);
+    // Looks for Wine servers in `serverLocations` instead of the system's places.
+    WineRegistry(const Prefix& prefix, WineServerLocations serverLocations);
     ~WineRegistry() override;
 
     LONG RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions, REGSAM samDesired,

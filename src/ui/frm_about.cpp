@@ -58,7 +58,8 @@ void makeTextBlack(QLabel& label) {
 std::string dwordText(const std::string& data) {
     DWORD value = 0;
     const std::size_t count = std::min<std::size_t>(data.size(), sizeof(DWORD));
-    for (std::size_t i = count; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(data[i]);
+    for (std::size_t i = count; i-- > 0;)
+        value = (value << 8) | static_cast<unsigned char>(data[i]);
     return std::to_string(value);
 }
 
@@ -127,9 +128,9 @@ void frmAbout::buildControls() {
     Label2_->setAccessibleDescription(QStringLiteral("Send e-mail to the author"));
     placeAt(*Label2_, 1725, 3840);
 
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             picIcon_, Image1_, lblVersion_, lblDescription_, lblDisclaimer_, cmdOK_, cmdSysInfo_,
-             Label1_, Label2_}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{picIcon_, Image1_, lblVersion_, lblDescription_,
+                                         lblDisclaimer_, cmdOK_, cmdSysInfo_, Label1_, Label2_}) {
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
@@ -146,17 +147,26 @@ void frmAbout::Form_Load() {
     Label1_->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
 }
 
-void frmAbout::cmdOK_Click() { close(); }
+void frmAbout::cmdOK_Click() {
+    close();
+}
 
-void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
+void frmAbout::cmdSysInfo_Click() {
+    StartSysInfo();
+}
 
-void frmAbout::Label2_Click() { openAddress(context_.platform.shell, kAuthorMailAddress); }
+void frmAbout::Label2_Click() {
+    openAddress(context_.platform.shell, kAuthorMailAddress);
+}
 
-void frmAbout::lblVersion_Click() { setLinkColor(systemColor(SystemColor::MenuText)); }
+void frmAbout::lblVersion_Click() {
+    setLinkColor(systemColor(SystemColor::MenuText));
+}
 
 void frmAbout::setLinkColor(const QColor& color) {
     QPalette palette = Label2_->palette();
-    if (palette.color(QPalette::WindowText) == color) return;
+    if (palette.color(QPalette::WindowText) == color)
+        return;
     palette.setColor(QPalette::WindowText, color);
     Label2_->setPalette(palette);
 }
@@ -170,7 +180,8 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
             }
             // The banner and the version leave the name as it is, and the move must not reach
             // the window behind them either.
-            if (watched == Image1_ || watched == lblVersion_) return true;
+            if (watched == Image1_ || watched == lblVersion_)
+                return true;
             setLinkColor(systemColor(SystemColor::MenuText));
             return false;
         case QEvent::MouseButtonPress:
@@ -178,15 +189,18 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget == nullptr || mouse->button() != Qt::LeftButton) break;
+            if (widget == nullptr || mouse->button() != Qt::LeftButton)
+                break;
             // A click counts when the button is released over the control it was pressed on.
             const bool inside = widget->rect().contains(mouse->position().toPoint());
             if (watched == Label2_) {
-                if (inside) runGuarded(context_.ui, [this] { Label2_Click(); });
+                if (inside)
+                    runGuarded(context_.ui, [this] { Label2_Click(); });
                 return true;
             }
             if (watched == lblVersion_) {
-                if (inside) lblVersion_Click();
+                if (inside)
+                    lblVersion_Click();
                 return true;
             }
             break;
@@ -225,11 +239,13 @@ void frmAbout::StartSysInfo() {
     try {
         std::string SysInfoPath;
         if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoValue, SysInfoPath)) {
-            if (startTool(SysInfoPath)) return;
+            if (startTool(SysInfoPath))
+                return;
         } else if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoLocationKey,
                                kSysInfoLocationValue, SysInfoPath)) {
             const std::string program = SysInfoPath + kSysInfoProgram;
-            if (context_.platform.files.isPlainFile(program) && startTool(program)) return;
+            if (context_.platform.files.isPlainFile(program) && startTool(program))
+                return;
         }
     } catch (const platform::RuntimeError&) {
         // Every failure on the way ends in the one message below.
@@ -239,7 +255,8 @@ void frmAbout::StartSysInfo() {
 
 bool frmAbout::startTool(const std::string& commandLine) {
     // An empty command line names no program at all.
-    if (commandLine.empty()) return false;
+    if (commandLine.empty())
+        return false;
     return context_.platform.shell.startProgram(commandLine);
 }
 
@@ -250,8 +267,8 @@ void frmAbout::showUnavailable() {
     context_.ui.showMessage(box);
 }
 
-bool frmAbout::GetKeyValue(HKEY KeyRoot, const std::string& KeyName,
-                           const std::string& SubKeyRef, std::string& KeyVal) {
+bool frmAbout::GetKeyValue(HKEY KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
+                           std::string& KeyVal) {
     platform::Registry& registry = context_.platform.registry;
     HKEY hKey{};
     if (registry.RegOpenKeyExA(KeyRoot, KeyName.c_str(), 0, kSysInfoKeyAccess, &hKey) !=

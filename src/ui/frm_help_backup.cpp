@@ -9,24 +9,26 @@ namespace vellorin::ui {
 namespace {
 
 constexpr HelpTextLayout kLayout{
-    "frmHelpBackup",
-    "How to Back up your ICQ Contact List and Bookmarks",
-    5895, 3720,
-    120, 0, 5655, 3015,
-    "cmdClose",
-    120, 3240, 5655, 375,
-    true,
-    true,
+    .windowName = "frmHelpBackup",
+    .caption = "How to Back up your ICQ Contact List and Bookmarks",
+    .width = 5895,
+    .height = 3720,
+    .text = {120, 0, 5655, 3015},
+    .buttonName = "cmdClose",
+    .button = {120, 3240, 5655, 375},
+    .arrowOverText = true,
+    .ownWindow = true,
 };
 
 }  // namespace
 
 frmHelpBackup::frmHelpBackup(QWidget* owner)
-    : HelpTextWindow(kLayout, QString::fromUtf8(kBackupInstructions), owner)
-{
+    : HelpTextWindow(kLayout, QString::fromUtf8(kBackupInstructions), owner) {
     connect(&closeButton(), &QPushButton::clicked, this, &frmHelpBackup::cmdClose_Click);
 }
 
-void frmHelpBackup::cmdClose_Click() { close(); }
+void frmHelpBackup::cmdClose_Click() {
+    close();
+}
 
 }  // namespace vellorin::ui

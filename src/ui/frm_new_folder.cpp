@@ -31,7 +31,8 @@ constexpr PanelCorners kPanels[] = {{120, 120, 4680, 840}, {120, 960, 4680, 2040
 
 void centreOnScreen(QWidget& window, const QWidget* parent) {
     QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
+    if (screen == nullptr)
+        return;
     QRect area = screen->availableGeometry();
     window.move(area.center() - window.rect().center());
 }
@@ -44,8 +45,7 @@ frmNewFolder::frmNewFolder(UiContext& context, FileMethods& fileMethods, FolderL
       context_(context),
       fileMethods_(fileMethods),
       mainDir2_(mainDir2),
-      mainText2_(mainText2)
-{
+      mainText2_(mainText2) {
     setObjectName("frmNewFolder");
     setWindowTitle("Create new folder");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -95,7 +95,9 @@ void frmNewFolder::buildControls() {
             [this] { runGuarded(context_.ui, [this] { Command2_Click(); }); });
 }
 
-void frmNewFolder::Form_Load() { Label2_->setText(mainDir2_.path()); }
+void frmNewFolder::Form_Load() {
+    Label2_->setText(mainDir2_.path());
+}
 
 void frmNewFolder::Command1_Click() {
     if (Text2_->text().isEmpty()) {
@@ -113,7 +115,8 @@ void frmNewFolder::Command1_Click() {
     std::string dirName = path;
     fileMethods_.CreateNewDirectory(dirName);
 
-    if (!moveMainWindowTo(path)) return;
+    if (!moveMainWindowTo(path))
+        return;
     accept();
 }
 
@@ -126,20 +129,33 @@ bool frmNewFolder::moveMainWindowTo(const std::string& path) {
         // Dir2 refused the path and kept its folder: the name could not become a folder. Say
         // why and let the user try another name. A failure after Dir2 moved belongs to the
         // main window's own change handling and goes on to the event guard.
-        if (mainDir2_.path() != before) throw;
-        MessageBox box;
-        box.text = std::string(error.description());
-        box.icon = MessageIcon::Critical;
-        context_.ui.showMessage(box);
-        Text2_->setFocus();
-        Text2_->selectAll();
+        if (mainDir2_.path() != before)
+            throw;
+        showListsError(error);
         return false;
     }
     mainText2_.setText(target);
     return true;
 }
 
-void frmNewFolder::Command2_Click() { reject(); }
+void frmNewFolder::showListsError(const platform::RuntimeError& error) {
+    // Levels above the bad one may have been made; let the list show them.
+    try {
+        mainDir2_.refresh();
+    } catch (const platform::RuntimeError&) {
+        // The list keeps its old entries.
+    }
+    MessageBox box;
+    box.text = std::string(error.description());
+    box.icon = MessageIcon::Critical;
+    context_.ui.showMessage(box);
+    Text2_->setFocus();
+    Text2_->selectAll();
+}
+
+void frmNewFolder::Command2_Click() {
+    reject();
+}
 
 void frmNewFolder::keyPressEvent(QKeyEvent* event) {
     // No button is bound to Esc: the dialog closes only through its buttons and the close box.

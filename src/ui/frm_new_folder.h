@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include "engine/file_methods.h"
+#include "platform/runtime_error.h"
 #include "ui/ui_context.h"
 
 class QLabel;
@@ -41,6 +42,8 @@ private:
     void Form_Load();
     // Step 4 and 5 of OK: false when Dir2 refused the path (its error has been shown).
     bool moveMainWindowTo(const std::string& path);
+    // The folder list's error box, with the name ready to be typed over.
+    void showListsError(const platform::RuntimeError& error);
 
     UiContext& context_;
     FileMethods& fileMethods_;

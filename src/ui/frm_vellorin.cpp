@@ -106,6 +106,9 @@ void frmVellorin::connectHandlers() {
     }
     connect(Check4, &QCheckBox::toggled, this, [this] { guarded([this] { Check4_Click(); }); });
 
+    // A user's change of a list reports its errors through the window's own boxes.
+    for (DriveList* drive : {Drive1, Drive2}) drive->setUserDialogs(context_.ui);
+    for (FolderList* folder : {Dir1, Dir2}) folder->setUserDialogs(context_.ui);
     Drive1->setChangeHandler([this] { Drive1_Change(); });
     Dir1->setChangeHandler([this] { Dir1_Change(); });
     Drive2->setChangeHandler([this] { Drive2_Change(); });

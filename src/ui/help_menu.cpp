@@ -28,7 +28,8 @@ void showExclamation(UserDialogs& dialogs, const char* text) {
 template <typename Window>
 void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner) {
     if (slot) {
-        if (slot->isMinimized()) slot->showNormal();
+        if (slot->isMinimized())
+            slot->showNormal();
         slot->raise();
         slot->activateWindow();
         return;
@@ -49,11 +50,7 @@ void openAddress(platform::Shell& shell, std::string_view address) {
 }
 
 HelpMenu::HelpMenu(UiContext& context, QWidget& mainWindow, std::function<QString()> modeCaption)
-    : context_(context),
-      mainWindow_(mainWindow),
-      modeCaption_(std::move(modeCaption))
-{
-}
+    : context_(context), mainWindow_(mainWindow), modeCaption_(std::move(modeCaption)) {}
 
 HelpMenu::~HelpMenu() = default;
 
@@ -73,18 +70,26 @@ void HelpMenu::mnuHowRestore_Click() {
     showSingleInstance<frmHelpRestore>(helpRestore_, mainWindow_);
 }
 
-void HelpMenu::faq_Click() { openAddress(context_.platform.shell, kFaqAddress); }
+void HelpMenu::faq_Click() {
+    openAddress(context_.platform.shell, kFaqAddress);
+}
 
 void HelpMenu::mnuHelpMe_Click() {
     frmHelpMe window(&mainWindow_);
     context_.ui.execModal(window);
 }
 
-void HelpMenu::mnuHomepage_Click() { openAddress(context_.platform.shell, kHomepageAddress); }
+void HelpMenu::mnuHomepage_Click() {
+    openAddress(context_.platform.shell, kHomepageAddress);
+}
 
-void HelpMenu::mnuEmail_Click() { openAddress(context_.platform.shell, kSoftwareMailAddress); }
+void HelpMenu::mnuEmail_Click() {
+    openAddress(context_.platform.shell, kSoftwareMailAddress);
+}
 
-void HelpMenu::mnuGuestbook_Click() { openAddress(context_.platform.shell, kGuestbookAddress); }
+void HelpMenu::mnuGuestbook_Click() {
+    openAddress(context_.platform.shell, kGuestbookAddress);
+}
 
 void HelpMenu::mnuAbout_Click() {
     frmAbout window(context_, &mainWindow_);

@@ -26,8 +26,7 @@ namespace vellorin::ui {
 inline constexpr const char* kFaqAddress = "http://www.tarnwick.example.com/vellorin/faq/";
 inline constexpr const char* kHomepageAddress = "http://www.tarnwick.example.com/";
 inline constexpr const char* kSoftwareMailAddress = "mailto:software@tarnwick.example.com";
-inline constexpr const char* kGuestbookAddress =
-    "http://guestbook.example.com/sign?book=tarnwick";
+inline constexpr const char* kGuestbookAddress = "http://guestbook.example.com/sign?book=tarnwick";
 
 // Opens `address` through the shell as every link of the program does: with the window that
 // is active at that moment (0 when none is), the verb "Open", no parameters, the program's own

@@ -16,15 +16,15 @@ Qt::WindowFlags windowFlagsFor(const HelpTextLayout& layout) {
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     // A Qt::Window keeps its own task bar entry although it has an owner; a dialog does not.
-    if (layout.ownWindow) return flags | Qt::Window | Qt::WindowMinimizeButtonHint;
+    if (layout.ownWindow)
+        return flags | Qt::Window | Qt::WindowMinimizeButtonHint;
     return flags | Qt::Dialog;
 }
 
 }  // namespace
 
 HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, const QString& text, QWidget* owner)
-    : QDialog(owner)
-{
+    : QDialog(owner) {
     setObjectName(layout.windowName);
     setWindowTitle(layout.caption);
     setWindowFlags(windowFlagsFor(layout));
@@ -39,16 +39,17 @@ HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, const QString& text
     QPalette palette = Text1_->palette();
     palette.setColor(QPalette::Base, systemColor(SystemColor::Menu));
     Text1_->setPalette(palette);
-    if (layout.arrowOverText) Text1_->viewport()->setCursor(Qt::ArrowCursor);
+    if (layout.arrowOverText)
+        Text1_->viewport()->setCursor(Qt::ArrowCursor);
     Text1_->setPlainText(text);
-    placeAt(*Text1_, layout.textLeft, layout.textTop, layout.textWidth, layout.textHeight);
+    placeAt(*Text1_, layout.text.left, layout.text.top, layout.text.width, layout.text.height);
 
     closeButton_ = new QPushButton("Close", this);
     closeButton_->setObjectName(layout.buttonName);
     // Not a default button: Enter in the text must not close the window.
     closeButton_->setAutoDefault(false);
-    placeAt(*closeButton_, layout.buttonLeft, layout.buttonTop, layout.buttonWidth,
-            layout.buttonHeight);
+    placeAt(*closeButton_, layout.button.left, layout.button.top, layout.button.width,
+            layout.button.height);
 
     Text1_->setFocus();
     if (owner != nullptr) {
@@ -63,7 +64,8 @@ void HelpTextWindow::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (focusWidget() == closeButton_) closeButton_->click();
+            if (focusWidget() == closeButton_)
+                closeButton_->click();
             event->accept();
             return;
         default:

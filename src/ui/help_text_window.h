@@ -15,13 +15,18 @@ class QPushButton;
 
 namespace vellorin::ui {
 
+// A place and size in twips: left, top, width, height.
+struct TwipBox {
+    int left, top, width, height;
+};
+
 struct HelpTextLayout {
     const char* windowName;
     const char* caption;
     int width, height;  // client area, in twips
-    int textLeft, textTop, textWidth, textHeight;
+    TwipBox text;
     const char* buttonName;
-    int buttonLeft, buttonTop, buttonWidth, buttonHeight;
+    TwipBox button;
     bool arrowOverText;  // the arrow pointer over the text instead of the text cursor
     bool ownWindow;      // minimise box and a task bar entry of its own; else a plain dialog
 };

@@ -73,7 +73,7 @@ void frmVellorin::LocateIcqFolder() {
         Text1->setText(Dir1->path());
         Text2->setText(Dir2->path());
     } catch (const platform::RuntimeError& error) {
-        key.close();
+        // The key, when still open, is closed as `key` goes.
         if (error.number() != platform::err::kPathNotFound) return;  // e.g. a drive not ready
         showIcqWarning();
         resetBothSides();

@@ -59,7 +59,8 @@ QPixmap programIconPixmap(int size) {
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48}) icon.addPixmap(programIconPixmap(size));
+    for (int size : {16, 32, 48})
+        icon.addPixmap(programIconPixmap(size));
     return icon;
 }
 

@@ -70,4 +70,9 @@ std::string TempPrefix::readFile(const fs::path& hostPath) const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void TempPrefix::openToOtherUsers() {
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+}
+
 }  // namespace vellorin::testing

@@ -38,6 +38,10 @@ public:
                                     std::string_view content = "data");
     std::string readFile(const std::filesystem::path& hostPath) const;
 
+    // Lets other users into the prefix (its temporary root is private at first), for tests that
+    // run code as an ordinary user in a child process.
+    void openToOtherUsers();
+
 private:
     std::filesystem::path root_;
 };

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@
 #include "temp_prefix.h"
 #include "ui/ui_context.h"
 
+// Lets GoogleTest print a QString readably when an assertion on it fails.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace vellorin::testing {
 
 // One QApplication for the whole test program, on the offscreen platform.
@@ -28,7 +34,8 @@ inline QApplication& guiApplication() {
     static int argc = 1;
     static char name[] = "vellorin-tests";
     static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }
@@ -36,10 +43,12 @@ inline QApplication& guiApplication() {
 // The child of `root` named `name`; throws, naming what is there, when it is missing.
 template <typename T>
 T& child(const QObject& root, const char* name) {
-    if (T* found = root.findChild<T*>(QString::fromLatin1(name))) return *found;
+    if (T* found = root.findChild<T*>(QString::fromLatin1(name)))
+        return *found;
     std::string names;
     for (const QObject* object : root.findChildren<QObject*>()) {
-        if (!object->objectName().isEmpty()) names += " " + object->objectName().toStdString();
+        if (!object->objectName().isEmpty())
+            names += " " + object->objectName().toStdString();
     }
     throw std::runtime_error("no control " + std::string(name) + " in " +
                              root.objectName().toStdString() + "; there are:" + names);
@@ -57,11 +66,11 @@ public:
         int showCommand;
     };
 
-    long ShellExecuteA(unsigned long long window, std::string_view operation,
-                       std::string_view file, const char* parameters, std::string_view directory,
+    long ShellExecuteA(unsigned long long window, std::string_view operation, std::string_view file,
+                       const char* parameters, std::string_view directory,
                        int showCommand) override {
-        opened.push_back({window, std::string(operation), std::string(file),
-                          parameters == nullptr, std::string(directory), showCommand});
+        opened.push_back({window, std::string(operation), std::string(file), parameters == nullptr,
+                          std::string(directory), showCommand});
         return openResult;
     }
 
@@ -80,7 +89,8 @@ class FixedUser : public platform::UserAccount {
 public:
     int GetUserNameA(char* lpBuffer, platform::DWORD* pcbBuffer) override {
         constexpr char kName[] = "tester";
-        if (*pcbBuffer < sizeof kName) return 0;
+        if (*pcbBuffer < sizeof kName)
+            return 0;
         std::memcpy(lpBuffer, kName, sizeof kName);
         *pcbBuffer = sizeof kName;
         return 1;
@@ -93,6 +103,7 @@ class AuxiliaryWindowTest : public ::testing::Test {
 protected:
     AuxiliaryWindowTest() { guiApplication(); }
 
+public:
     // Writes a value below HKEY_LOCAL_MACHINE into the prefix's system.reg.
     void writeValue(const char* key, const char* name, platform::DWORD type, const void* data,
                     platform::DWORD size) {
@@ -110,6 +121,7 @@ protected:
                    static_cast<platform::DWORD>(text.size() + (withZero ? 1 : 0)));
     }
 
+protected:
     TempPrefix temp;
     platform::WineFileSystem files{temp.prefix()};
     platform::WineRegistry registry{temp.prefix()};

@@ -1,5 +1,6 @@
 // The new-folder dialog against a real folder list and path field standing in for the main
 // window's backup side, on a temporary prefix.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -109,7 +110,6 @@ TEST_F(NewFolderTest, EmptyNameIsRefusedAndCancelOrCloseBoxChangeNothing) {
     };
     side.Dir2.setPath("D:\\Data");
     side.changes = 0;
-    const auto before = fs::directory_iterator(driveD / "Data");
     for (const auto& closeDialog : closers) {
         ui.boxes.clear();
         const int result = open([&](QDialog& dialog) {

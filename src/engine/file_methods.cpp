@@ -1,0 +1,79 @@
+#include "engine/file_methods.h"
+
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime_error.h"
+
+namespace vellorin {
+
+namespace {
+
+void appendBackslash(std::string& path) {
+    if (path.empty() || path.back() != '\\') path += '\\';
+}
+
+// The standard description of any failure of one file's copy.
+std::string describe(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure))
+        return std::string(error->description());
+    return std::string(platform::standardDescription(-1));
+}
+
+}  // namespace
+
+FileMethods::FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
+                         std::function<bool()> stopRequested)
+    : files_(files), dialogs_(dialogs), stopRequested_(std::move(stopRequested)) {}
+
+void FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles) {
+    appendBackslash(SrcDir);
+    appendBackslash(TrgtDir);
+    NumFiles = 0;
+    // This call's own listing, taken whole before the first copy: a copy started from the
+    // pending events below cannot disturb it. A failing listing passes to the caller.
+    const std::vector<std::string> names = files_.listPlainFiles(SrcDir);
+    for (const std::string& name : names) {
+        try {
+            files_.copyFile(SrcDir + name, TrgtDir + name);
+            // The counter stops at its largest value instead of wrapping.
+            if (NumFiles < std::numeric_limits<std::int16_t>::max()) ++NumFiles;
+        } catch (const std::exception& failure) {
+            dialogs_.beep();
+            MessageBox box;
+            box.text = describe(failure);
+            box.icon = MessageIcon::Critical;
+            box.title = "Error copying the file " + name;
+            dialogs_.showMessage(box);
+        }
+        dialogs_.processPendingEvents();
+        if (stopRequested_ && stopRequested_()) throw OperationAbandoned{};
+    }
+}
+
+void FileMethods::CreateNewDirectory(std::string& DirName) {
+    appendBackslash(DirName);
+    const std::size_t length = DirName.size();
+    // Positions are 1-based; the scan starts after a drive root such as "C:\".
+    std::size_t scan = 4;
+    do {
+        const std::size_t found = scan <= length ? DirName.find('\\', scan - 1) : std::string::npos;
+        const std::size_t position = found == std::string::npos ? 0 : found + 1;
+        if (position >= 2) {
+            try {
+                files_.createFolder(std::string_view(DirName).substr(0, position - 1));
+            } catch (const std::exception&) {
+                // A folder that exists or cannot be made is skipped; the copies into it will
+                // report each file.
+            }
+        }
+        scan = position + 1;
+    } while (scan < length);
+}
+
+bool FileMethods::FileExists(std::string_view FileName) const {
+    return files_.fileExists(FileName);
+}
+
+}  // namespace vellorin

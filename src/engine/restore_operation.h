@@ -1,0 +1,17 @@
+// The restore: checks the ICQ folder and the backup set, checks the selection, asks for
+// confirmation, copies the chosen numbered folders of the set back into the ICQ folder, makes
+// the copies durable and reports what was restored. It writes nothing to the registry.
+//
+// The refusals M1 to M4 and Cancel on the confirmation change nothing, the caption included.
+// A failure the file methods do not handle (a source folder that cannot be listed) ends the
+// restore with M7; a failed flush ends it with a critical box naming the failure. Throws
+// OperationAbandoned when the window is closed between two files.
+#pragma once
+
+#include "engine/operation_context.h"
+
+namespace vellorin {
+
+void runRestore(const OperationContext& context);
+
+}  // namespace vellorin

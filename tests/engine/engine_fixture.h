@@ -1,0 +1,151 @@
+// A temporary prefix with the real file system and registry, the recording dialogs and a small
+// stand-in for the main window, for driving the backup and the restore as a user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/operations.h"
+#include "platform/registry.h"
+#include "platform/runtime_error.h"
+#include "platform/shell.h"
+#include "platform/user_account.h"
+#include "platform/wine_file_system.h"
+#include "platform/wine_registry.h"
+#include "recording_dialogs.h"
+#include "temp_prefix.h"
+
+namespace vellorin::testing {
+
+namespace fs = std::filesystem;
+
+// The main window as the operations see it. Captions are logged into the dialogs' event list,
+// so a test sees captions and boxes in one order.
+struct FakeHost : OperationHost {
+    explicit FakeHost(RecordingDialogs& dialogs) : dialogs(dialogs) {}
+
+    std::string icqFolder() const override { return icq; }
+    std::string backupFolder() const override { return backup; }
+    Selection selection() const override { return chosen; }
+    void setActionCaption(std::string_view caption) override {
+        captions.emplace_back(caption);
+        dialogs.events.push_back("caption:" + std::string(caption));
+        if (onCaption) onCaption(caption);
+    }
+    void resetIcqSideToDriveC() override {
+        ++resets;
+        dialogs.events.push_back("reset");
+        icq = "c:\\";
+    }
+    bool closeRequested() const override { return closing; }
+
+    RecordingDialogs& dialogs;
+    std::string icq;
+    std::string backup;
+    Selection chosen;
+    std::vector<std::string> captions;
+    int resets = 0;
+    bool closing = false;
+    std::function<void(std::string_view)> onCaption;
+};
+
+// The real WineFileSystem; only its flush can be told to fail, and it records what it flushed.
+class RecordingFileSystem : public platform::WineFileSystem {
+public:
+    using WineFileSystem::WineFileSystem;
+    void flushToDisk(std::string_view path) override {
+        flushed.emplace_back(path);
+        if (failFlush) throw platform::RuntimeError(platform::err::kDeviceIo);
+        WineFileSystem::flushToDisk(path);
+    }
+    std::vector<std::string> flushed;
+    bool failFlush = false;
+};
+
+struct NoShell : platform::Shell {
+    long ShellExecuteA(unsigned long long, std::string_view, std::string_view, const char*,
+                       std::string_view, int) override {
+        return 0;
+    }
+    bool startProgram(std::string_view) override { return false; }
+};
+
+inline const std::vector<std::string> kIcqDataFolders = {"Db", "NewDB", "Db99b", "Bookmark",
+                                                         "Uin"};
+
+class EngineTest : public ::testing::Test {
+protected:
+    // A host path for a Windows path on one of the prefix's drives.
+    fs::path host(std::string_view windowsPath) const { return files.hostPath(windowsPath); }
+
+    // Every regular file below `folder` (relative path -> content).
+    std::map<std::string, std::string> tree(const fs::path& folder) const {
+        std::map<std::string, std::string> result;
+        if (!fs::exists(folder)) return result;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const std::string relative = fs::relative(entry.path(), folder).generic_string();
+            result[relative] = entry.is_regular_file() ? prefix.readFile(entry.path()) : "<dir>";
+        }
+        return result;
+    }
+
+    // The files directly in `folder` (name -> content).
+    std::map<std::string, std::string> filesIn(const fs::path& folder) const {
+        std::map<std::string, std::string> result;
+        if (!fs::is_directory(folder)) return result;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file())
+                result[entry.path().filename().string()] = prefix.readFile(entry.path());
+        return result;
+    }
+
+    // An ICQ installation at `windowsFolder`: Icq.exe and two files in each data folder, plus
+    // a sub-folder and a hidden file that no copy may take along.
+    void makeIcqFolder(const std::string& windowsFolder) {
+        const fs::path root = host(windowsFolder);
+        prefix.writeFile(root / "Icq.exe", "MZ");
+        for (const std::string& name : kIcqDataFolders) {
+            prefix.writeFile(root / name / (name + "-a.dat"), name + " first file");
+            prefix.writeFile(root / name / (name + "-b.idx"), std::string(5000, name[0]));
+            prefix.writeFile(root / name / "Nested" / "deep.dat", "not copied");
+            prefix.writeFile(root / name / ".hidden", "not copied");
+        }
+    }
+
+    // The REG_SZ value "Path" of `key` below HKEY_LOCAL_MACHINE, read by a registry of its own;
+    // "<none>" when it is not there.
+    std::string registryPath(const char* key) const {
+        platform::WineRegistry reader(prefix.prefix());
+        platform::HKEY handle{};
+        if (reader.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, key, 0, platform::KEY_READ,
+                                 &handle) != 0)
+            return "<none>";
+        char data[1024] = {};
+        platform::DWORD size = sizeof data;
+        const platform::LONG status = reader.RegQueryValueExA(
+            handle, "Path", nullptr, nullptr, reinterpret_cast<platform::BYTE*>(data), &size);
+        reader.RegCloseKey(handle);
+        return status == 0 ? std::string(data) : "<none>";
+    }
+
+    TempPrefix prefix;
+    RecordingFileSystem files{prefix.prefix()};
+    platform::WineRegistry registry{prefix.prefix()};
+    platform::SystemUserAccount user;
+    NoShell shell;
+    platform::Platform platform{files, registry, user, shell};
+    RecordingDialogs dialogs;
+    FakeHost window{dialogs};
+    Operations operations{platform, dialogs, window};
+};
+
+inline constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
+inline constexpr const char* kRestoreKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
+
+}  // namespace vellorin::testing

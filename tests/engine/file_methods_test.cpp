@@ -1,0 +1,253 @@
+// CopyFile, CreateNewDirectory and FileExists on a real temporary prefix.
+#include "engine/file_methods.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/runtime_error.h"
+#include "platform/wine_file_system.h"
+#include "recording_dialogs.h"
+#include "temp_prefix.h"
+
+namespace vellorin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RecordingDialogs;
+using testing::TempPrefix;
+
+class FileMethodsTest : public ::testing::Test {
+protected:
+    FileMethodsTest() { prefix.addDrive('d'); }
+
+    fs::path host(std::string_view windowsPath) { return files.hostPath(windowsPath); }
+
+    std::map<std::string, std::string> filesIn(const fs::path& folder) {
+        std::map<std::string, std::string> result;
+        if (!fs::is_directory(folder)) return result;
+        for (const auto& entry : fs::directory_iterator(folder))
+            result[entry.path().filename().string()] =
+                entry.is_regular_file() ? prefix.readFile(entry.path()) : "<dir>";
+        return result;
+    }
+
+    // C:\Icq\NewDB with three plain files, a sub-folder and a hidden file.
+    void makeSource() {
+        const fs::path source = host("C:\\Icq\\NewDB");
+        prefix.writeFile(source / "Contacts.dat", "contacts");
+        prefix.writeFile(source / "Contacts.idx", std::string(70000, 'x'));
+        prefix.writeFile(source / "Owner.dat", "owner");
+        prefix.writeFile(source / "Archive" / "old.dat", "old");
+        prefix.writeFile(source / ".hidden", "hidden");
+    }
+
+    TempPrefix prefix;
+    platform::WineFileSystem files{prefix.prefix()};
+    RecordingDialogs dialogs;
+    bool stop = false;
+    FileMethods methods{files, dialogs, [this] { return stop; }};
+};
+
+const std::map<std::string, std::string> kPlainFiles = {
+    {"Contacts.dat", "contacts"},
+    {"Contacts.idx", std::string(70000, 'x')},
+    {"Owner.dat", "owner"},
+};
+
+TEST_F(FileMethodsTest, CopyFileCopiesPlainFilesWhateverTheTrailingBackslashes) {
+    const struct {
+        const char* source;
+        const char* target;
+    } forms[] = {
+        {"C:\\Icq\\NewDB", "D:\\Vellorin\\3\\"},
+        {"C:\\Icq\\NewDB\\", "D:\\Vellorin\\3"},
+        {"C:\\Icq\\NewDB", "D:\\Vellorin\\3"},
+        {"C:\\\\Icq\\NewDB\\", "D:\\Vellorin\\3\\"},
+    };
+    makeSource();
+    for (const auto& form : forms) {
+        SCOPED_TRACE(std::string(form.source) + " -> " + form.target);
+        fs::remove_all(host("D:\\Vellorin"));
+        fs::create_directories(host("D:\\Vellorin\\3"));
+        dialogs.pendingEventCalls = 0;
+        std::int16_t copied = -1;
+        methods.CopyFile(form.source, form.target, copied);
+        EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")), kPlainFiles);
+        EXPECT_EQ(copied, 3);
+        EXPECT_EQ(dialogs.pendingEventCalls, 3);  // once after every file
+        EXPECT_TRUE(dialogs.boxes.empty());
+    }
+}
+
+TEST_F(FileMethodsTest, CopyFileOfAnEmptyOrMissingFolderDoesNothing) {
+    fs::create_directories(host("C:\\Empty\\Sub"));
+    fs::create_directories(host("D:\\Target"));
+    for (const char* source : {"C:\\Empty", "C:\\Missing", "C:\\Missing\\Deeper"}) {
+        std::int16_t copied = 7;
+        methods.CopyFile(source, "D:\\Target", copied);
+        EXPECT_EQ(copied, 0) << source;
+    }
+    EXPECT_TRUE(filesIn(host("D:\\Target")).empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(dialogs.beeps, 0);
+}
+
+TEST_F(FileMethodsTest, ReadOnlyTargetGivesOneBoxAndTheOthersAreCopied) {
+    makeSource();
+    const fs::path target = host("D:\\Target");
+    prefix.writeFile(target / "Owner.dat", "kept");
+    ::chmod((target / "Owner.dat").c_str(), 0444);
+
+    std::int16_t copied = 0;
+    methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
+
+    EXPECT_EQ(copied, 2);
+    MessageBox expected;
+    expected.text = "Permission denied";
+    expected.icon = MessageIcon::Critical;
+    expected.title = "Error copying the file Owner.dat";
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{expected});
+    EXPECT_EQ(dialogs.events, (std::vector<std::string>{"beep", "box:" + expected.title}));
+    std::map<std::string, std::string> wanted = kPlainFiles;
+    wanted["Owner.dat"] = "kept";
+    EXPECT_EQ(filesIn(target), wanted);
+}
+
+TEST_F(FileMethodsTest, VanishedSourceFileGivesOneBoxAndTheOthersAreCopied) {
+    makeSource();
+    const fs::path source = host("C:\\Icq\\NewDB");
+    const fs::path target = host("D:\\Target");
+    fs::create_directories(target);
+    std::string removed;
+    // After the first file, another program deletes one that is not copied yet.
+    dialogs.onPendingEvents = [&] {
+        if (!removed.empty()) return;
+        for (const auto& [name, content] : kPlainFiles)
+            if (!fs::exists(target / name)) {
+                removed = name;
+                fs::remove(source / name);
+                return;
+            }
+    };
+    std::int16_t copied = 0;
+    methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
+
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file " + removed);
+    EXPECT_EQ(dialogs.boxes[0].text, "File not found");
+    EXPECT_EQ(copied, 2);
+    EXPECT_EQ(filesIn(target).size(), 2u);
+    EXPECT_FALSE(fs::exists(target / removed));
+}
+
+TEST_F(FileMethodsTest, MissingTargetFolderFailsFileByFile) {
+    makeSource();
+    std::int16_t copied = 0;
+    methods.CopyFile("C:\\Icq\\NewDB", "D:\\Nowhere", copied);
+    EXPECT_EQ(copied, 0);
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.beeps, 3);
+    for (const MessageBox& box : dialogs.boxes) EXPECT_EQ(box.text, "Path not found");
+}
+
+TEST_F(FileMethodsTest, ListingOnADriveThatIsNotReadyPassesToTheCaller) {
+    prefix.addEmptyDrive('a');
+    std::int16_t copied = 0;
+    try {
+        methods.CopyFile("a:\\Vellorin\\1\\", "C:\\Icq\\Db\\", copied);
+        FAIL() << "no error";
+    } catch (const platform::RuntimeError& error) {
+        EXPECT_EQ(error.number(), platform::err::kBadFileName);
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(FileMethodsTest, StopRequestEndsTheCopyBetweenTwoFiles) {
+    makeSource();
+    fs::create_directories(host("D:\\Target"));
+    dialogs.onPendingEvents = [&] { stop = true; };
+    std::int16_t copied = 0;
+    EXPECT_THROW(methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied), OperationAbandoned);
+    EXPECT_EQ(copied, 1);
+    // One whole file, nothing half-written beside it.
+    const auto left = filesIn(host("D:\\Target"));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.begin()->second, kPlainFiles.at(left.begin()->first));
+}
+
+// The counter saturates: a listing of more files than an int16 counts.
+class ManyFiles : public platform::WineFileSystem {
+public:
+    using WineFileSystem::WineFileSystem;
+    std::vector<std::string> listPlainFiles(std::string_view) const override {
+        return std::vector<std::string>(40000, "f");
+    }
+    void copyFile(std::string_view, std::string_view) override {}
+};
+
+TEST_F(FileMethodsTest, CopyCounterStopsAtItsLargestValue) {
+    ManyFiles many{prefix.prefix()};
+    FileMethods counting{many, dialogs};
+    std::int16_t copied = 0;
+    counting.CopyFile("C:\\A", "C:\\B", copied);
+    EXPECT_EQ(copied, 32767);
+    EXPECT_EQ(dialogs.pendingEventCalls, 40000);
+}
+
+TEST_F(FileMethodsTest, CreateNewDirectoryCreatesEveryLevelAndAppendsTheBackslash) {
+    std::string dirName = "D:\\Vellorin\\2";
+    methods.CreateNewDirectory(dirName);
+    EXPECT_EQ(dirName, "D:\\Vellorin\\2\\");
+    EXPECT_TRUE(fs::is_directory(host("D:\\Vellorin\\2")));
+
+    methods.CreateNewDirectory(dirName);  // again: nothing changes, nothing is reported
+    EXPECT_EQ(dirName, "D:\\Vellorin\\2\\");
+    EXPECT_EQ(filesIn(host("D:\\Vellorin")), (std::map<std::string, std::string>{{"2", "<dir>"}}));
+    EXPECT_TRUE(dialogs.events.empty());
+}
+
+TEST_F(FileMethodsTest, CreateNewDirectoryEdgeForms) {
+    prefix.addDrive('a');
+    prefix.addDrive('o');
+    const struct {
+        const char* dirName;
+        const char* after;
+        const char* created;  // a host folder that must exist afterwards, or null
+    } cases[] = {
+        {"A:\\", "A:\\", nullptr},
+        {"a:", "a:\\", nullptr},
+        {"", "\\", nullptr},
+        {"O:\\\\Vellorin\\", "O:\\\\Vellorin\\", "O:\\Vellorin"},
+        {"C:\\a\\b\\c", "C:\\a\\b\\c\\", "C:\\a\\b\\c"},
+        {"C:\\bad|name\\x", "C:\\bad|name\\x\\", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string dirName = c.dirName;
+        methods.CreateNewDirectory(dirName);
+        EXPECT_EQ(dirName, c.after);
+        if (c.created) EXPECT_TRUE(fs::is_directory(host(c.created))) << c.dirName;
+    }
+    EXPECT_TRUE(filesIn(host("A:\\")).empty());
+    EXPECT_TRUE(dialogs.events.empty());
+}
+
+TEST_F(FileMethodsTest, FileExistsIsFalseOnlyForAMissingFileInAFolderThatIsThere) {
+    prefix.writeFile(host("C:\\Icq\\Icq.exe"), "MZ");
+    prefix.addEmptyDrive('a');
+    const struct {
+        const char* path;
+        bool exists;
+    } cases[] = {
+        {"C:\\Icq\\Icq.exe", true},   {"c:\\icq\\ICQ.EXE", true},  {"C:\\Icq\\Other.exe", false},
+        {"C:\\Missing\\Icq.exe", true}, {"a:\\Vellorin.txt", true}, {"C:\\Icq", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(methods.FileExists(c.path), c.exists) << c.path;
+}
+
+}  // namespace
+}  // namespace vellorin

@@ -1,0 +1,14 @@
+// The entry point of every GUI test program: the QApplication lives for the whole run and is
+// gone before the program ends.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "gui_test_support.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

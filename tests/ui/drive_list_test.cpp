@@ -1,0 +1,167 @@
+// The drive list on a real prefix: its texts, selecting by first character, refusing drives that
+// are not there or not ready, and the change reports for code and for a user's choice.
+#include "ui/drive_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "gui_test_support.h"
+#include "platform/runtime_error.h"
+#include "platform/wine_file_system.h"
+#include "recording_dialogs.h"
+#include "temp_prefix.h"
+
+namespace vellorin::ui {
+namespace {
+
+using testing::chooseComboItem;
+using testing::itemTexts;
+
+class DriveListTest : public ::testing::Test {
+protected:
+    DriveListTest() {
+        prefix.addDrive('d', "DATA");
+        prefix.addEmptyDrive('a');
+    }
+
+    // The list, created once the test has laid out its drives, on screen with a handler that
+    // records every change with the text the list had then.
+    DriveList& list() {
+        if (!list_) {
+            list_ = std::make_unique<DriveList>(files, dialogs);
+            list_->setObjectName("Drive1");
+            list_->setChangeHandler([this] {
+                changes.push_back(list_->drive().toStdString());
+                if (onChange) onChange();
+            });
+            testing::showWindow(*list_);
+        }
+        return *list_;
+    }
+
+    int errorOf(const QString& text) {
+        try {
+            list().setDrive(text);
+        } catch (const platform::RuntimeError& error) {
+            return error.number();
+        }
+        return 0;
+    }
+
+    testing::TempPrefix prefix;
+    platform::WineFileSystem files{prefix.prefix()};
+    testing::RecordingDialogs dialogs;
+    std::vector<std::string> changes;
+    std::function<void()> onChange;
+
+private:
+    std::unique_ptr<DriveList> list_;
+};
+
+TEST_F(DriveListTest, ListsEveryDriveWithItsLabelAndStartsOnDriveC) {
+    EXPECT_EQ(itemTexts(list()), QStringList({"a:", "c:", "d: [DATA]"}));
+    EXPECT_EQ(list().drive(), "c:");
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DriveListTest, SetDriveTakesTheFirstCharacterOfAnyText) {
+    const std::vector<std::pair<QString, std::string>> cases = {
+        {"d:\\", "d: [DATA]"},      {"C:\\Program Files\\Icq", "c:"}, {"D: [OTHER]", "d: [DATA]"},
+        {"c", "c:"},                {"dX", "d: [DATA]"},
+    };
+    for (const auto& [text, expected] : cases) {
+        list().setDrive(text);
+        EXPECT_EQ(list().drive().toStdString(), expected) << text.toStdString();
+    }
+    EXPECT_EQ(changes, (std::vector<std::string>{"d: [DATA]", "c:", "d: [DATA]", "c:", "d: [DATA]"}));
+}
+
+TEST_F(DriveListTest, MissingOrNotReadyDrivesFailWith68AndChangeNothing) {
+    list().setDrive("d:");
+    changes.clear();
+    for (const char* text : {"a:", "A:\\", "q:", "", "1:", "\\\\server"}) {
+        EXPECT_EQ(errorOf(text), platform::err::kDeviceUnavailable) << text;
+        EXPECT_EQ(list().drive(), "d: [DATA]");
+    }
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DriveListTest, SameDriveAgainReportsNothing) {
+    list().setDrive("c:\\windows");
+    list().setDrive("C:");
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DriveListTest, InsertedDiskIsReadyForCodeAndShowsItsLabel) {
+    EXPECT_EQ(errorOf("a:"), platform::err::kDeviceUnavailable);
+    prefix.insertDisk('a');
+    prefix.writeFile(prefix.root() / "drive_a" / ".windows-label", "BACKUP\n");
+    list().setDrive("a:\\");
+    EXPECT_EQ(list().drive(), "a: [BACKUP]");
+    EXPECT_EQ(changes, std::vector<std::string>{"a: [BACKUP]"});
+}
+
+// Change reports are nested: a handler that moves the list again runs inside the first call,
+// and its own report comes before the outer call returns.
+TEST_F(DriveListTest, HandlerSettingTheDriveAgainRunsNested) {
+    int depth = 0;
+    onChange = [&] {
+        ++depth;
+        if (list().drive() == "d: [DATA]") list().setDrive("c:");
+        --depth;
+    };
+    list().setDrive("d:");
+    EXPECT_EQ(changes, (std::vector<std::string>{"d: [DATA]", "c:"}));
+    EXPECT_EQ(list().drive(), "c:");
+    EXPECT_EQ(depth, 0);
+}
+
+TEST_F(DriveListTest, HandlerErrorsReachTheCodeThatSetTheDrive) {
+    onChange = [] { throw platform::RuntimeError(platform::err::kPathNotFound); };
+    EXPECT_THROW(list().setDrive("d:"), platform::RuntimeError);
+    EXPECT_EQ(list().drive(), "d: [DATA]");
+}
+
+TEST_F(DriveListTest, UserMayChooseAnEmptyFloppyDrive) {
+    chooseComboItem(list(), "a:");
+    EXPECT_EQ(list().drive(), "a:");
+    EXPECT_EQ(changes, std::vector<std::string>{"a:"});
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(DriveListTest, UserChoosingTheSameDriveReportsNothing) {
+    chooseComboItem(list(), "c:");
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DriveListTest, OpeningTheListReadsTheDrivesAgain) {
+    list();
+    prefix.addDrive('e', "NEW");
+    chooseComboItem(list(), "e: [NEW]");
+    EXPECT_EQ(changes, std::vector<std::string>{"e: [NEW]"});
+}
+
+// An error that the handler lets escape from a user's choice stops at the list: a critical box
+// with its description, and the choice stands.
+TEST_F(DriveListTest, HandlerErrorOnAUsersChoiceIsShownAndGoesNoFurther) {
+    onChange = [] { throw platform::RuntimeError(platform::err::kDeviceUnavailable); };
+    chooseComboItem(list(), "a:");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Device unavailable");
+    EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(dialogs.boxes[0].title, kApplicationTitle);
+    EXPECT_EQ(list().drive(), "a:");
+}
+
+TEST_F(DriveListTest, TypingALetterChoosesThatDrive) {
+    testing::pressKey(list(), Qt::Key_D);
+    EXPECT_EQ(list().drive(), "d: [DATA]");
+    EXPECT_EQ(changes, std::vector<std::string>{"d: [DATA]"});
+}
+
+}  // namespace
+}  // namespace vellorin::ui

@@ -1,0 +1,256 @@
+// The main window on a temporary prefix: the real file system and registry of the prefix, the
+// recording user-dialog seam, and helpers that drive the window as a user does (clicks, keys,
+// menu entries, choosing a drive, double-clicking a folder).
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui_test_support.h"
+#include "platform/platform.h"
+#include "platform/wine_file_system.h"
+#include "platform/wine_registry.h"
+#include "recording_ui.h"
+#include "temp_prefix.h"
+#include "ui/drive_list.h"
+#include "ui/folder_list.h"
+#include "ui/frm_vellorin.h"
+
+namespace vellorin::testing {
+
+class FixedUser : public platform::UserAccount {
+public:
+    int GetUserNameA(char* lpBuffer, platform::DWORD* pcbBuffer) override {
+        const std::string name = "tester";
+        if (*pcbBuffer < name.size() + 1) return 0;
+        std::copy(name.begin(), name.end(), lpBuffer);
+        lpBuffer[name.size()] = '\0';
+        *pcbBuffer = static_cast<platform::DWORD>(name.size() + 1);
+        return 1;
+    }
+};
+
+// Records what would be handed to the desktop; starts nothing.
+class RecordingShell : public platform::Shell {
+public:
+    long ShellExecuteA(unsigned long long, std::string_view, std::string_view file, const char*,
+                       std::string_view, int) override {
+        opened.emplace_back(file);
+        return 42;
+    }
+    bool startProgram(std::string_view commandLine) override {
+        started.emplace_back(commandLine);
+        return false;
+    }
+    std::vector<std::string> opened;
+    std::vector<std::string> started;
+};
+
+// A registry whose RegCloseKey fails once armed, over the prefix's real registry.
+class ClosingFailsRegistry : public platform::Registry {
+public:
+    explicit ClosingFailsRegistry(platform::Registry& real) : real_(real) {}
+    bool failClose = false;
+
+    platform::LONG RegOpenKeyExA(platform::HKEY k, const char* s, platform::DWORD o,
+                                 platform::REGSAM a, platform::HKEY* r) override {
+        return real_.RegOpenKeyExA(k, s, o, a, r);
+    }
+    platform::LONG RegCreateKeyA(platform::HKEY k, const char* s, platform::HKEY* r) override {
+        return real_.RegCreateKeyA(k, s, r);
+    }
+    platform::LONG RegQueryValueExA(platform::HKEY k, const char* n, platform::DWORD* res,
+                                    platform::DWORD* t, platform::BYTE* d,
+                                    platform::DWORD* c) override {
+        return real_.RegQueryValueExA(k, n, res, t, d, c);
+    }
+    platform::LONG RegSetValueExA(platform::HKEY k, const char* n, platform::DWORD res,
+                                  platform::DWORD t, const platform::BYTE* d,
+                                  platform::DWORD c) override {
+        return real_.RegSetValueExA(k, n, res, t, d, c);
+    }
+    platform::LONG RegDeleteKeyA(platform::HKEY k, const char* s) override {
+        return real_.RegDeleteKeyA(k, s);
+    }
+    platform::LONG RegDeleteValueA(platform::HKEY k, const char* n) override {
+        return real_.RegDeleteValueA(k, n);
+    }
+    platform::LONG RegCloseKey(platform::HKEY k) override {
+        const platform::LONG status = real_.RegCloseKey(k);
+        return failClose ? platform::ERROR_INVALID_HANDLE : status;
+    }
+
+private:
+    platform::Registry& real_;
+};
+
+inline constexpr const char* kIcqKey =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe";
+inline constexpr const char* kBackupSetKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
+inline constexpr const char* kSaveFolderKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
+
+inline constexpr const char* kIcqWarning =
+    "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.";
+inline constexpr const char* kBackupSetWarning =
+    "Sorry - unable to locate your ICQ back up folder.\rYou have to do this manually.";
+inline constexpr const char* kFarewell =
+    "Stay in touch with your ICQ friends.\rBack up your ICQ Contact List often.\r\r"
+    "Thank you for using Tarnwick Vellorin.";
+inline constexpr const char* kNotAvailable =
+    "This menu item is not available before you click \"Next >>\".";
+inline constexpr const char* kAlreadyHere = "You are already here.";
+inline constexpr const char* kRestoreFloppyPrompt =
+    "Your last ICQ back up was saved on a floppy disk.\r"
+    "Please insert the floppy disk with your ICQ back up.";
+inline constexpr const char* kEmptyFloppyPrompt = "Please insert an empty floppy disk.";
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+        : files_(prefix.prefix()),
+          realRegistry_(prefix.prefix()),
+          registry(realRegistry_),
+          platform_{files_, registry, user_, shell},
+          context_{platform_, seam} {
+        guiApplication();
+    }
+
+    ~MainWindowTest() override {
+        if (window) window->close();
+        window.reset();
+    }
+
+    // ---- The world before the window opens -----------------------------------------------
+
+    // Writes a string value through the prefix's registry, so it sits in system.reg.
+    void writeValue(const char* key, const std::string& text, const char* name = "Path") {
+        platform::HKEY handle{};
+        ASSERT_EQ(realRegistry_.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE, key, &handle), 0);
+        ASSERT_EQ(realRegistry_.RegSetValueExA(handle, name, 0, platform::REG_SZ,
+                                               reinterpret_cast<const platform::BYTE*>(text.c_str()),
+                                               static_cast<platform::DWORD>(text.size() + 1)),
+                  0);
+        realRegistry_.RegCloseKey(handle);
+    }
+
+    // An ICQ installation at C:\Program Files\Icq with Icq.exe, registered in App Paths.
+    void installIcq() {
+        prefix.writeFile(prefix.driveC() / "Program Files" / "Icq" / "Icq.exe", "MZ");
+        writeValue(kIcqKey, "C:\\Program Files\\Icq");
+    }
+
+    // The two locations a backup into `saveFolder` on drive `letter` remembers.
+    void rememberBackup(const std::string& saveFolder, const std::string& backupSet) {
+        writeValue(kSaveFolderKey, saveFolder);
+        writeValue(kBackupSetKey, backupSet);
+    }
+
+    // ---- The window ------------------------------------------------------------------------
+
+    ui::frmVellorin& open() {
+        window = std::make_unique<ui::frmVellorin>(context_);
+        showWindow(*window);
+        return *window;
+    }
+
+    template <typename Widget>
+    Widget& find(const char* name) {
+        Widget* widget = window->findChild<Widget*>(name);
+        if (widget == nullptr) {
+            std::string known;
+            for (QObject* child : window->findChildren<QObject*>())
+                if (!child->objectName().isEmpty()) known += " " + child->objectName().toStdString();
+            ADD_FAILURE() << "no " << name << " in the main window; it holds:" << known;
+            throw std::runtime_error("widget not found");
+        }
+        return *widget;
+    }
+
+    QPushButton& button(const char* name) { return find<QPushButton>(name); }
+    QCheckBox& check(const char* name) { return find<QCheckBox>(name); }
+    QRadioButton& option(const char* name) { return find<QRadioButton>(name); }
+    QLineEdit& text(const char* name) { return find<QLineEdit>(name); }
+    ui::DriveList& drive(const char* name) { return find<ui::DriveList>(name); }
+    ui::FolderList& dir(const char* name) { return find<ui::FolderList>(name); }
+    std::string textOf(const char* name) { return text(name).text().toStdString(); }
+    std::string pathOf(const char* name) { return dir(name).path().toStdString(); }
+
+    void click(const char* name) { clickButton(find<QAbstractButton>(name)); }
+    void menu(const char* name) { find<QAction>(name).trigger(); }
+    void pressEnter() { pressKeyInWindow(*window, Qt::Key_Return); }
+
+    // The user picks a drive in a drive list, as from its drop-down.
+    void pickDrive(const char* list, char letter) {
+        ui::DriveList& drives = drive(list);
+        for (int i = 0; i < drives.count(); ++i) {
+            if (drives.itemText(i).startsWith(QChar(letter))) {
+                chooseComboItem(drives, i);
+                return;
+            }
+        }
+        ADD_FAILURE() << "drive " << letter << ": not in " << list;
+    }
+
+    // The user double-clicks the entry of `list` whose path is `windowsPath`.
+    void doubleClickFolder(const char* list, const std::string& windowsPath) {
+        ui::FolderList& folders = dir(list);
+        for (int i = 0; i < folders.count(); ++i) {
+            QListWidgetItem* item = folders.item(i);
+            if (item->data(ui::FolderList::kPathRole).toString().toStdString() != windowsPath)
+                continue;
+            doubleClickItem(folders, i);
+            return;
+        }
+        ADD_FAILURE() << windowsPath << " not listed in " << list;
+    }
+
+    void enterBackupPage() {
+        click("Option3");
+        click("cmdNext");
+    }
+    void enterRestorePage() {
+        click("Option4");
+        click("cmdNext");
+    }
+
+    bool shown(const char* name) { return find<QWidget>(name).isVisible(); }
+
+    TempPrefix prefix;
+
+private:
+    platform::WineFileSystem files_;
+    platform::WineRegistry realRegistry_;
+
+protected:
+    ClosingFailsRegistry registry;
+    RecordingShell shell;
+
+private:
+    FixedUser user_;
+    platform::Platform platform_;
+
+protected:
+    RecordingUi seam;
+
+private:
+    ui::UiContext context_;
+
+protected:
+    std::unique_ptr<ui::frmVellorin> window;
+};
+
+}  // namespace vellorin::testing

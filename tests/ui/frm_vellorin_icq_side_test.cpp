@@ -1,0 +1,148 @@
+// Finding the ICQ folder when the main window opens, and the ICQ side's status line and drive
+// list afterwards.
+#include "frm_vellorin_fixture.h"
+
+namespace vellorin::testing {
+namespace {
+
+using IcqSideTest = MainWindowTest;
+
+TEST_F(IcqSideTest, OpensOnTheRegisteredFolderWhenIcqIsThere) {
+    installIcq();
+    open();
+    EXPECT_TRUE(seam.boxes.empty());
+    EXPECT_EQ(pathOf("Dir1"), "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+    EXPECT_EQ(drive("Drive1").drive(), "c:");
+    EXPECT_EQ(pathOf("Dir2"), "c:\\");
+    EXPECT_EQ(textOf("Text2"), "c:\\");
+}
+
+// Each way the registration can fail: the warning once, both sides on "c:\", Text3 empty.
+TEST_F(IcqSideTest, WarnsAndStartsOnDriveCWhenTheRegistrationFails) {
+    struct Row {
+        const char* condition;
+        std::function<void(IcqSideTest&)> arrange;
+    };
+    const Row rows[] = {
+        {"no App Paths key", [](IcqSideTest&) {}},
+        {"no Path value",
+         [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\Program Files\\Icq", "Other"); }},
+        {"a value of 256 characters",
+         [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\" + std::string(253, 'x')); }},
+        {"a folder that was deleted",
+         [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\Program Files\\Gone"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.condition);
+        TempPrefix& p = prefix;
+        p.writeFile(p.driveC() / "Icq.exe", "MZ");  // even drive C's own Icq.exe does not count
+        seam.boxes.clear();
+        row.arrange(*this);
+        open();
+        ASSERT_EQ(seam.boxes.size(), 1u);
+        EXPECT_EQ(seam.boxes[0].text, kIcqWarning);
+        EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(seam.boxes[0].buttons, MessageButtons::Ok);
+        EXPECT_EQ(seam.boxes[0].title, "Couldn't find ICQ");
+        EXPECT_EQ(pathOf("Dir1"), "c:\\");
+        EXPECT_EQ(textOf("Text1"), "c:\\");
+        EXPECT_EQ(pathOf("Dir2"), "c:\\");
+        EXPECT_EQ(textOf("Text2"), "c:\\");
+        EXPECT_EQ(textOf("Text3"), "");
+    }
+}
+
+TEST_F(IcqSideTest, AValueOf255CharactersStillFitsTheBuffer) {
+    const std::string folder = "C:\\" + std::string(252, 'i');
+    ASSERT_EQ(folder.size(), 255u);
+    prefix.writeFile(prefix.driveC() / std::string(252, 'i') / "Icq.exe", "MZ");
+    writeValue(kIcqKey, folder);
+    open();
+    EXPECT_TRUE(seam.boxes.empty());
+    EXPECT_EQ(pathOf("Dir1"), folder);
+    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+}
+
+TEST_F(IcqSideTest, AFolderWithoutIcqExeIsTakenWithAnEmptyStatus) {
+    prefix.writeFile(prefix.driveC() / "Icq" / "readme.txt");
+    writeValue(kIcqKey, "C:\\Icq");
+    open();
+    EXPECT_TRUE(seam.boxes.empty());
+    EXPECT_EQ(pathOf("Dir1"), "C:\\Icq");
+    EXPECT_EQ(textOf("Text3"), "");
+}
+
+TEST_F(IcqSideTest, ARegisteredDriveThatIsNotReadyEndsTheSearchSilently) {
+    prefix.addEmptyDrive('a');
+    writeValue(kIcqKey, "A:\\Icq");
+    open();
+    EXPECT_TRUE(seam.boxes.empty());
+    // Nothing was reached: the fields keep their first texts.
+    EXPECT_EQ(textOf("Text1"), "Text1");
+    EXPECT_EQ(textOf("Text2"), "Text2");
+}
+
+TEST_F(IcqSideTest, AKeyThatCannotBeClosedIsReported) {
+    installIcq();
+    registry.failClose = true;
+    open();
+    ASSERT_EQ(seam.boxes.size(), 1u);
+    EXPECT_EQ(seam.boxes[0].text, "Error closing key.");
+    EXPECT_EQ(seam.boxes[0].icon, MessageIcon::None);
+    EXPECT_EQ(seam.boxes[0].title, kApplicationTitle);
+    EXPECT_EQ(pathOf("Dir1"), "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+}
+
+TEST_F(IcqSideTest, FloppyDrivesAreRefusedWithOrWithoutADisk) {
+    installIcq();
+    prefix.addEmptyDrive('a');
+    prefix.addDrive('b');
+    for (char floppy : {'a', 'b'}) {
+        SCOPED_TRACE(floppy);
+        open();
+        enterBackupPage();
+        seam.boxes.clear();
+        pickDrive("Drive1", floppy);
+        ASSERT_EQ(seam.boxes.size(), 1u);
+        EXPECT_EQ(seam.boxes[0].text, "ICQ is not installed on a floppy disk!");
+        EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(seam.boxes[0].title, "WRONG!");
+        EXPECT_EQ(drive("Drive1").drive(), "c:");
+        EXPECT_EQ(pathOf("Dir1"), "c:\\");
+        EXPECT_EQ(textOf("Text1"), "c:\\");
+    }
+}
+
+TEST_F(IcqSideTest, StatusFollowsEveryFolderChange) {
+    installIcq();
+    open();
+    enterBackupPage();
+    doubleClickFolder("Dir1", "C:\\Program Files");
+    EXPECT_EQ(textOf("Text3"), "");
+    EXPECT_EQ(textOf("Text1"), "C:\\Program Files");
+    doubleClickFolder("Dir1", "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+    EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
+}
+
+TEST_F(IcqSideTest, DriveRootsFindIcqExeInsideAndBeyondTheirLetterRange) {
+    installIcq();
+    prefix.writeFile(prefix.addDrive('d') / "Icq.exe", "MZ");
+    prefix.writeFile(prefix.addDrive('p') / "Icq.exe", "MZ");  // P:\\Icq.exe reads as P:\Icq.exe
+    prefix.addDrive('e');
+    open();
+    enterBackupPage();
+    for (auto [letter, status] : {std::pair{'d', "ICQ successfully found"}, std::pair{'e', ""},
+                                  std::pair{'p', "ICQ successfully found"}}) {
+        SCOPED_TRACE(letter);
+        pickDrive("Drive1", letter);
+        EXPECT_EQ(pathOf("Dir1"), std::string(1, letter) + ":\\");
+        EXPECT_EQ(textOf("Text3"), status);
+    }
+}
+
+}  // namespace
+}  // namespace vellorin::testing

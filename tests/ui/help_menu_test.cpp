@@ -1,0 +1,222 @@
+// The Help menu's handlers: the mode guards, the instruction windows (modeless, one of each),
+// the modal windows, the four links and the texts.
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "auxiliary_test_support.h"
+#include "ui/frm_help_backup.h"
+#include "ui/frm_help_restore.h"
+#include "ui/help_menu.h"
+#include "ui/help_texts.h"
+
+namespace vellorin::testing {
+namespace {
+
+constexpr const char* kBackupGuard = "How to back up ICQ is not available in the restore window.";
+constexpr const char* kRestoreGuard = "How to restore ICQ is not available in the back up window.";
+
+class HelpMenuTest : public AuxiliaryWindowTest {
+protected:
+    HelpMenuTest() {
+        mainWindow->setObjectName("frmVellorin");
+        mainWindow->resize(600, 400);
+        mainWindow->show();
+    }
+
+    void deleteClosedWindows() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<QWidget> mainWindow = std::make_unique<QWidget>();
+    QString caption = "placeholder";
+    ui::HelpMenu menu{context, *mainWindow, [this] { return caption; }};
+};
+
+TEST_F(HelpMenuTest, ModeGuardsCompareTheCaptionExactly) {
+    struct Row {
+        const char* caption;
+        bool backupOpens;
+        bool restoreOpens;
+    };
+    const Row rows[] = {
+        {"placeholder", true, true},  // the start page, before a mode is chosen
+        {"", true, true},
+        {"&Back up now", true, false},
+        {"&Restore now", false, true},
+        {"&restore now", true, true},  // case counts
+        {"Restore now", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        caption = row.caption;
+        ui.boxes.clear();
+        menu.mnuHowBackup_Click();
+        menu.mnuHowRestore_Click();
+
+        std::vector<MessageBox> expected;
+        if (!row.backupOpens)
+            expected.push_back({kBackupGuard, MessageIcon::Exclamation});
+        if (!row.restoreOpens)
+            expected.push_back({kRestoreGuard, MessageIcon::Exclamation});
+        EXPECT_EQ(ui.boxes, expected);
+        EXPECT_EQ(menu.helpBackupWindow() != nullptr, row.backupOpens);
+        EXPECT_EQ(menu.helpRestoreWindow() != nullptr, row.restoreOpens);
+        EXPECT_TRUE(ui.modals.empty());
+
+        if (menu.helpBackupWindow())
+            menu.helpBackupWindow()->close();
+        if (menu.helpRestoreWindow())
+            menu.helpRestoreWindow()->close();
+        deleteClosedWindows();
+    }
+}
+
+TEST_F(HelpMenuTest, InstructionWindowsAreSingleModelessAndStayOpenAcrossModes) {
+    caption = "&Back up now";
+    menu.mnuHowBackup_Click();
+    QWidget* first = menu.helpBackupWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(first->parentWidget(), mainWindow.get());
+    EXPECT_EQ(first->windowType(), Qt::Window);
+    EXPECT_TRUE(first->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(first->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    // A second choice brings the open window back instead of making another.
+    first->showMinimized();
+    menu.mnuHowBackup_Click();
+    EXPECT_EQ(menu.helpBackupWindow(), first);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(mainWindow->findChildren<ui::frmHelpBackup*>().size(), 1);
+
+    // Switching the main window to restore mode leaves it open; its item is now refused.
+    caption = "&Restore now";
+    menu.mnuHowBackup_Click();
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{kBackupGuard});
+    EXPECT_EQ(menu.helpBackupWindow(), first);
+    menu.mnuHowRestore_Click();
+    ASSERT_NE(menu.helpRestoreWindow(), nullptr);
+    EXPECT_TRUE(first->isVisible());
+
+    // Closing unloads it; the next opening starts again at the top.
+    auto& text = child<QPlainTextEdit>(*menu.helpRestoreWindow(), "Text1");
+    text.verticalScrollBar()->setValue(text.verticalScrollBar()->maximum());
+    child<QPushButton>(*menu.helpRestoreWindow(), "Command1").click();
+    deleteClosedWindows();
+    EXPECT_EQ(menu.helpRestoreWindow(), nullptr);
+    menu.mnuHowRestore_Click();
+    ASSERT_NE(menu.helpRestoreWindow(), nullptr);
+    EXPECT_EQ(
+        child<QPlainTextEdit>(*menu.helpRestoreWindow(), "Text1").verticalScrollBar()->value(), 0);
+
+    // Both close with the main window.
+    QPointer<QWidget> backup = menu.helpBackupWindow();
+    QPointer<QWidget> restore = menu.helpRestoreWindow();
+    mainWindow.reset();
+    EXPECT_TRUE(backup.isNull());
+    EXPECT_TRUE(restore.isNull());
+}
+
+TEST_F(HelpMenuTest, SupportRequestAndAboutAreModal) {
+    std::vector<bool> shownModal;
+    const auto closeWith = [&](const char* button) {
+        ui.onModal([&shownModal, button](QDialog& dialog) {
+            shownModal.push_back(dialog.isVisible());
+            child<QPushButton>(dialog, button).click();
+        });
+    };
+    closeWith("cmdClose");
+    menu.mnuHelpMe_Click();
+    closeWith("cmdOK");
+    menu.mnuAbout_Click();
+    EXPECT_EQ(ui.modals, (std::vector<std::string>{"frmHelpMe", "frmAbout"}));
+    EXPECT_EQ(shownModal, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(ui.modalScript.empty());
+    EXPECT_TRUE(mainWindow->findChildren<QDialog*>().empty());
+}
+
+TEST_F(HelpMenuTest, LinksHandTheirAddressToTheShellAndChangeNothing) {
+    struct Row {
+        void (ui::HelpMenu::*item)();
+        const char* address;
+    };
+    const Row rows[] = {
+        {&ui::HelpMenu::faq_Click, "http://www.tarnwick.example.com/vellorin/faq/"},
+        {&ui::HelpMenu::mnuHomepage_Click, "http://www.tarnwick.example.com/"},
+        {&ui::HelpMenu::mnuEmail_Click, "mailto:software@tarnwick.example.com"},
+        {&ui::HelpMenu::mnuGuestbook_Click, "http://guestbook.example.com/sign?book=tarnwick"},
+    };
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    for (long answer : {42L, 2L}) {  // the shell opened it, or found no handler
+        shell.openResult = answer;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.address);
+            shell.opened.clear();
+            (menu.*row.item)();
+            ASSERT_EQ(shell.opened.size(), 1u);
+            const RecordingShell::Opened& call = shell.opened[0];
+            EXPECT_EQ(call.window, mainWindow->winId());
+            EXPECT_EQ(call.operation, "Open");
+            EXPECT_EQ(call.file, row.address);
+            EXPECT_TRUE(call.parametersNull);
+            EXPECT_EQ(call.directory, folder);
+            EXPECT_EQ(call.showCommand, 1);
+        }
+    }
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(ui.modals.empty());
+    EXPECT_TRUE(shell.started.empty());
+}
+
+TEST_F(HelpMenuTest, TextsKeepTheirLineLengthsAndExactNames) {
+    struct Row {
+        const char* text;
+        std::size_t longestLine;
+        std::vector<std::string> names;
+    };
+    const Row rows[] = {
+        {ui::kBackupInstructions,
+         80,
+         {"When Vellorin is started, do as follows:", "\"Next\"", "\"C:\\Program Files\\Icq\"",
+          "\"C:\\Backup\"", "\"Vellorin\"", "\"Back up now\"", "\"Vellorin.txt\""}},
+        {ui::kRestoreInstructions,
+         80,
+         {"After reinstallation of ICQ start Vellorin and do as follows:", "\"Next\"",
+          "\"C:\\Program Files\\Icq\"", "\"C:\\Backup\\Vellorin\"", "\"Vellorin\"", "\"ICQ99a\"",
+          "\"Restore now\""}},
+        {ui::kSupportRequest, 60, {"YOU CAN HELP ME!", "THANK YOU FOR YOUR SUPPORT!!", "5 US"}},
+    };
+    for (const Row& row : rows) {
+        const std::string text = row.text;
+        SCOPED_TRACE(text.substr(0, 30));
+        for (const std::string& name : row.names)
+            EXPECT_NE(text.find(name), std::string::npos) << name;
+        // Every break is CR LF, and no line is longer than the window is meant for.
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find('\n', start);
+            std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+            if (end != std::string::npos) {
+                ASSERT_FALSE(line.empty());
+                EXPECT_EQ(line.back(), '\r');
+                line.pop_back();
+            }
+            EXPECT_EQ(line.find('\r'), std::string::npos);
+            EXPECT_LE(QString::fromStdString(line).size(), static_cast<qsizetype>(row.longestLine))
+                << line;
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vellorin::testing
