@@ -46,7 +46,8 @@ std::string informationFileBytes(std::string_view setFolder) {
         kMakerSlogan,
     };
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
     return platform::toAnsi(text);
 }
 

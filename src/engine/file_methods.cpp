@@ -11,7 +11,8 @@ namespace vellorin {
 namespace {
 
 void appendBackslash(std::string& path) {
-    if (path.empty() || path.back() != '\\') path += '\\';
+    if (path.empty() || path.back() != '\\')
+        path += '\\';
 }
 
 // The standard description of any failure of one file's copy.
@@ -38,7 +39,8 @@ void FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t
         try {
             files_.copyFile(SrcDir + name, TrgtDir + name);
             // The counter stops at its largest value instead of wrapping.
-            if (NumFiles < std::numeric_limits<std::int16_t>::max()) ++NumFiles;
+            if (NumFiles < std::numeric_limits<std::int16_t>::max())
+                ++NumFiles;
         } catch (const std::exception& failure) {
             dialogs_.beep();
             MessageBox box;
@@ -48,7 +50,8 @@ void FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t
             dialogs_.showMessage(box);
         }
         dialogs_.processPendingEvents();
-        if (stopRequested_ && stopRequested_()) throw OperationAbandoned{};
+        if (stopRequested_ && stopRequested_())
+            throw OperationAbandoned{};
     }
 }
 

@@ -66,13 +66,18 @@ ItemFolders itemFolders(IcqItem item, IcqRelease release) {
 
 std::vector<ItemFolders> selectedItems(const Selection& selection, IcqRelease release) {
     std::vector<ItemFolders> items;
-    if (selection.contactLists) items.push_back(itemFolders(IcqItem::ContactLists, release));
-    if (selection.bookmarks) items.push_back(itemFolders(IcqItem::Bookmarks, release));
-    if (selection.uins) items.push_back(itemFolders(IcqItem::Uins, release));
+    if (selection.contactLists)
+        items.push_back(itemFolders(IcqItem::ContactLists, release));
+    if (selection.bookmarks)
+        items.push_back(itemFolders(IcqItem::Bookmarks, release));
+    if (selection.uins)
+        items.push_back(itemFolders(IcqItem::Uins, release));
     return items;
 }
 
-bool anyItemSelected(const Selection& selection) { return selectionIndex(selection) != 0; }
+bool anyItemSelected(const Selection& selection) {
+    return selectionIndex(selection) != 0;
+}
 
 std::string backupSummary(const Selection& selection) {
     return kBackupSummaries[selectionIndex(selection)];

@@ -34,7 +34,8 @@ Operations::~Operations() = default;
 
 void Operations::actionClicked(std::string_view caption) {
     // A click from the pending events of a running copy starts nothing.
-    if (running_) return;
+    if (running_)
+        return;
     RunningFlag running(running_);
     const OperationContext context{platform_, dialogs_, host_, fileMethods_};
     try {

@@ -100,15 +100,15 @@ void runRestore(const OperationContext& context) {
     OperationHost& host = context.host;
     UserDialogs& dialogs = context.dialogs;
     try {
-        if (!confirmed(context, inputs)) return;
+        if (!confirmed(context, inputs))
+            return;
         const IcqRelease release = *inputs.selection.release;
         host.setActionCaption(kRestoringCaption);
         // Plain concatenation on both sides, as the copy plan reads.
         for (const ItemFolders& item : selectedItems(inputs.selection, release)) {
             std::int16_t copied = 0;
-            context.fileMethods.CopyFile(
-                inputs.backupFolder + "\\" + item.setFolder + "\\",
-                inputs.icqFolder + "\\" + item.icqFolder + "\\", copied);
+            context.fileMethods.CopyFile(inputs.backupFolder + "\\" + item.setFolder + "\\",
+                                         inputs.icqFolder + "\\" + item.icqFolder + "\\", copied);
         }
     } catch (const std::exception&) {
         dialogs.showMessage(setPathWrongBox());

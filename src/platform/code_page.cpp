@@ -18,15 +18,18 @@ constexpr std::array<char32_t, 32> kHighControls = {
 };
 
 char32_t ansiToCodePoint(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighControls[byte - 0x80];
     return byte;
 }
 
 // The Windows-1252 byte for `cp`, or '?' when the code page has none.
 char codePointToAnsi(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<char>(cp);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+        if (kHighControls[i] == cp)
+            return static_cast<char>(0x80 + i);
     return '?';
 }
 
@@ -46,7 +49,8 @@ std::string toAnsi(std::string_view utf8) {
 std::string fromAnsi(std::string_view ansi) {
     std::string out;
     out.reserve(ansi.size() * 2);
-    for (char c : ansi) appendUtf8(out, ansiToCodePoint(static_cast<unsigned char>(c)));
+    for (char c : ansi)
+        appendUtf8(out, ansiToCodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 

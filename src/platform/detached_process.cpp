@@ -21,7 +21,8 @@ namespace {
 
 bool isExecutableFile(const fs::path& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
 std::vector<std::string> mergedEnvironment(
@@ -31,16 +32,20 @@ std::vector<std::string> mergedEnvironment(
         const std::string_view text = *entry;
         const std::string_view name = text.substr(0, text.find('='));
         bool overridden = false;
-        for (const auto& [key, value] : overrides) overridden = overridden || key == name;
-        if (!overridden) merged.emplace_back(text);
+        for (const auto& [key, value] : overrides)
+            overridden = overridden || key == name;
+        if (!overridden)
+            merged.emplace_back(text);
     }
-    for (const auto& [key, value] : overrides) merged.push_back(key + "=" + value);
+    for (const auto& [key, value] : overrides)
+        merged.push_back(key + "=" + value);
     return merged;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& texts) {
     std::vector<char*> result;
-    for (std::string& text : texts) result.push_back(text.data());
+    for (std::string& text : texts)
+        result.push_back(text.data());
     result.push_back(nullptr);
     return result;
 }
@@ -64,15 +69,18 @@ struct SpawnSetup {
 }  // namespace
 
 std::optional<fs::path> findProgramOnPath(std::string_view name, std::string_view pathVariable) {
-    if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+    if (name.empty() || name.find('/') != std::string_view::npos)
+        return std::nullopt;
     while (true) {
         const std::size_t end = pathVariable.find(':');
         const std::string_view folder = pathVariable.substr(0, end);
         if (!folder.empty()) {
             fs::path candidate = fs::path(folder) / name;
-            if (isExecutableFile(candidate)) return candidate;
+            if (isExecutableFile(candidate))
+                return candidate;
         }
-        if (end == std::string_view::npos) return std::nullopt;
+        if (end == std::string_view::npos)
+            return std::nullopt;
         pathVariable.remove_prefix(end + 1);
     }
 }
@@ -91,8 +99,8 @@ bool startDetached(const fs::path& program, const std::vector<std::string>& argu
     std::vector<char*> envp = pointers(envTexts);
 
     SpawnSetup setup;
-    posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK |
-                                                    POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&setup.attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&setup.attributes, &none);

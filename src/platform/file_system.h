@@ -61,8 +61,9 @@ public:
     // safe replacement as copyFile.
     virtual void writeFile(std::string_view path, std::string_view bytes) = 0;
 
-    // Makes everything written so far to the file system that holds `path` reach the disk (one
-    // syncfs). Throws 57 when the flush fails.
+    // Makes everything written so far to the file system that holds `path` (or its nearest
+    // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for
+    // a bad name, 68 when the drive is missing or not ready.
     virtual void flushToDisk(std::string_view path) = 0;
 };
 

@@ -3,9 +3,14 @@
 // letters), then compared. Bytes that are not valid UTF-8 compare as themselves.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vellorin::platform {
+
+// `name` with every character upper-cased: two names are equal without regard to case exactly
+// when their folded forms are equal.
+std::string foldName(std::string_view name);
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/folder_index.h"
 #include "platform/name_case.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
@@ -21,7 +22,9 @@ struct DirCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char toLowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool entryExists(const fs::path& path) {
     struct stat st {};
@@ -35,29 +38,40 @@ fs::path driveEntry(const Prefix& prefix, char letter) {
 }
 
 DriveState driveState(const fs::path& entry) {
-    if (!entryExists(entry)) return DriveState::missing;
+    if (!entryExists(entry))
+        return DriveState::missing;
     const int fd = ::open(entry.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return DriveState::notReady;
+    if (fd < 0)
+        return DriveState::notReady;
     ::close(fd);
     return DriveState::ready;
 }
 
-std::optional<std::string> findEntry(const fs::path& folder, std::string_view name) {
-    if (entryExists(folder / name)) return std::string(name);
+std::optional<std::string> findEntry(const fs::path& folder, std::string_view name,
+                                     FolderIndex* index) {
+    if (entryExists(folder / name))
+        return std::string(name);
+    if (index != nullptr)
+        return index->find(folder, name);
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
-    if (!dir) return std::nullopt;
+    if (!dir)
+        return std::nullopt;
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string_view candidate = entry->d_name;
-        if (candidate == "." || candidate == "..") continue;
-        if (sameNameIgnoringCase(candidate, name)) return std::string(candidate);
+        if (candidate == "." || candidate == "..")
+            continue;
+        if (sameNameIgnoringCase(candidate, name))
+            return std::string(candidate);
     }
     return std::nullopt;
 }
 
-ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPath) {
+ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPath,
+                                FolderIndex* index) {
     ResolvedPath resolved{normalizeWindowsPath(windowsPath), {}, 0, 0};
     const fs::path drive = driveEntry(prefix, resolved.windowsPath[0]);
-    if (driveState(drive) != DriveState::ready) throw RuntimeError(err::kDeviceUnavailable);
+    if (driveState(drive) != DriveState::ready)
+        throw RuntimeError(err::kDeviceUnavailable);
 
     resolved.host = drive;
     bool stillFound = true;
@@ -68,7 +82,7 @@ ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPa
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         ++resolved.componentCount;
         if (stillFound) {
-            if (const auto match = findEntry(resolved.host, component)) {
+            if (const auto match = findEntry(resolved.host, component, index)) {
                 resolved.host /= *match;
                 ++resolved.foundCount;
                 continue;

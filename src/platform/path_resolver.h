@@ -24,16 +24,19 @@ std::filesystem::path driveEntry(const Prefix& prefix, char letter);
 // as a folder.
 DriveState driveState(const std::filesystem::path& entry);
 
+class FolderIndex;
+
 // The name of the entry in `folder` that matches `name`: `name` itself when it exists, else the
-// first entry equal without regard to case. Nothing when there is none or the folder cannot be
-// read.
-std::optional<std::string> findEntry(const std::filesystem::path& folder, std::string_view name);
+// first entry equal without regard to case (looked up in `index` when one is given, else by
+// reading the folder). Nothing when there is none or the folder cannot be read.
+std::optional<std::string> findEntry(const std::filesystem::path& folder, std::string_view name,
+                                     FolderIndex* index = nullptr);
 
 struct ResolvedPath {
-    std::string windowsPath;      // normal form (normalizeWindowsPath)
-    std::filesystem::path host;   // the host path it resolves to
-    std::size_t componentCount;   // components below the drive root
-    std::size_t foundCount;       // leading components that exist on the host
+    std::string windowsPath;     // normal form (normalizeWindowsPath)
+    std::filesystem::path host;  // the host path it resolves to
+    std::size_t componentCount;  // components below the drive root
+    std::size_t foundCount;      // leading components that exist on the host
 
     bool isRoot() const { return componentCount == 0; }
     bool found() const { return foundCount == componentCount; }
@@ -42,6 +45,7 @@ struct ResolvedPath {
 };
 
 // Throws RuntimeError 52 for a bad name, 68 when the drive is missing or not ready.
-ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPath);
+ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPath,
+                                FolderIndex* index = nullptr);
 
 }  // namespace vellorin::platform

@@ -12,7 +12,8 @@ namespace {
 
 std::optional<std::string> environmentValue(const char* name) {
     const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
+    if (value == nullptr || *value == '\0')
+        return std::nullopt;
     return std::string(value);
 }
 
@@ -23,7 +24,8 @@ bool hasDosdevices(const fs::path& root) {
 
 // Wine ignores a trailing '/' on $WINEPREFIX; so do we, so that paths compare alike.
 fs::path withoutTrailingSlash(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     return path;
 }
 
@@ -31,8 +33,8 @@ void createDriveLink(const fs::path& target, const fs::path& link) {
     std::error_code error;
     fs::create_directory_symlink(target, link, error);
     // Another copy of the program starting at the same moment may have made it already.
-    if (error && !fs::is_symlink(fs::symlink_status(link))) throw fs::filesystem_error(
-        "cannot create drive", link, error);
+    if (error && !fs::is_symlink(fs::symlink_status(link)))
+        throw fs::filesystem_error("cannot create drive", link, error);
 }
 
 }  // namespace
@@ -73,15 +75,16 @@ Prefix Prefix::locate(const PrefixEnvironment& env) {
 }
 
 Prefix Prefix::createIfMissing(const fs::path& root) {
-    if (hasDosdevices(root)) return Prefix(root);
+    if (hasDosdevices(root))
+        return Prefix(root);
     try {
         fs::create_directories(root / "drive_c");
         fs::create_directories(root / "dosdevices");
         createDriveLink("../drive_c", root / "dosdevices" / "c:");
         createDriveLink("/", root / "dosdevices" / "z:");
     } catch (const fs::filesystem_error& error) {
-        throw PrefixError("The Wine prefix \"" + root.string() + "\" could not be created: " +
-                          error.code().message() + ".");
+        throw PrefixError("The Wine prefix \"" + root.string() +
+                          "\" could not be created: " + error.code().message() + ".");
     }
     return Prefix(root);
 }

@@ -144,6 +144,22 @@ std::optional<std::size_t> parseEscaped(std::string_view text, char delimiter,
                                         std::u16string& out) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Plain ASCII runs are the bulk of a registry file; copy them in one go.
+        std::size_t plainEnd = pos;
+        while (plainEnd < text.size()) {
+            const char p = text[plainEnd];
+            if (p == delimiter || p == '\\' || static_cast<unsigned char>(p) >= 0x80)
+                break;
+            ++plainEnd;
+        }
+        if (plainEnd > pos) {
+            const std::size_t start = out.size();
+            out.resize(start + (plainEnd - pos));
+            for (std::size_t i = pos; i < plainEnd; ++i)
+                out[start + i - pos] = static_cast<char16_t>(text[i]);
+            pos = plainEnd;
+            continue;
+        }
         const char c = text[pos];
         if (c == delimiter)
             return pos + 1;
@@ -169,8 +185,6 @@ void appendEscaped(std::u16string_view text, std::string_view quoted, std::strin
             out += "\\x";
             appendHex(unit, hasNext && isAsciiHexDigit(text[i + 1]) ? 4 : 1, out);
         } else if (unit < 0x20) {
-            if (unit == 0 && !hasNext)
-                continue;
             if (const char letter = controlEscape(unit)) {
                 out += '\\';
                 out += letter;

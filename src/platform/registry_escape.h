@@ -20,8 +20,8 @@ namespace vellorin::platform {
 std::optional<std::size_t> parseEscaped(std::string_view text, char delimiter, std::u16string& out);
 
 // Appends `text` escaped as Wine writes it; `quoted` are the two characters escaped besides
-// the backslash (`"` `"` for names and data, `[` `]` for key paths). A terminating zero at the
-// very end is left out, as Wine leaves it out.
+// the backslash (`"` `"` for names and data, `[` `]` for key paths). String data are passed
+// without their terminating zero, which the closing quote stands for.
 void appendEscaped(std::u16string_view text, std::string_view quoted, std::string& out);
 
 }  // namespace vellorin::platform

@@ -368,15 +368,20 @@ RegistryKey& RegistryFile::createSubkeys(RegistryKey& parent,
                                          const std::vector<std::u16string>& names,
                                          std::uint64_t now) {
     RegistryKey* key = &parent;
+    bool created = false;
     for (const std::u16string& name : names) {
-        auto child = std::make_unique<RegistryKey>();
-        child->name = name;
-        child->parent = key;
-        RegistryKey* created = child.get();
-        key->subkeys[foldName(name)] = std::move(child);
-        key = created;
+        auto [it, inserted] = key->subkeys.try_emplace(foldName(name));
+        if (inserted) {
+            it->second = std::make_unique<RegistryKey>();
+            it->second->name = name;
+            it->second->parent = key;
+            created = true;
+        }
+        key = it->second.get();
     }
-    if (key != &parent)
+    if (!created)
+        return *key;
+    if (key->sections.empty())
         addSection(*key, now);
     touch(parent, now);
     return *key;

@@ -74,9 +74,9 @@ public:
     // The changes. `now` is the time to record on the keys touched, as a FILETIME (100 ns units
     // since 1601). Each change edits only the lines it must.
 
-    // Creates the chain of sub-keys `names` below `parent` (which must not have names[0] yet)
-    // and returns the last one. Only that key gets a section, since Wine writes a key with
-    // sub-keys and no values through its sub-keys' sections; the parent's time is updated.
+    // Creates the chain of sub-keys `names` below `parent`, those that do not exist yet, and
+    // returns the last one. Only that key gets a section, since Wine writes a key with sub-keys
+    // and no values through its sub-keys' sections; the parent's time is updated.
     RegistryKey& createSubkeys(RegistryKey& parent, const std::vector<std::u16string>& names,
                                std::uint64_t now);
 

@@ -267,7 +267,8 @@ std::string formatValueEntry(std::u16string_view name, DWORD type, std::string_v
             out += "):";
         }
         out += '"';
-        appendEscaped(bytesToUtf16(data), "\"\"", out);
+        const std::u16string text = bytesToUtf16(data);
+        appendEscaped(std::u16string_view(text).substr(0, text.size() - 1), "\"\"", out);
         out += "\"\n";
         return out;
     }

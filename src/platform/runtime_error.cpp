@@ -68,19 +68,23 @@ constexpr std::pair<int, int> kErrnoMap[] = {
 
 std::string_view standardDescription(int number) {
     for (const Description& d : kDescriptions)
-        if (d.number == number) return d.text;
+        if (d.number == number)
+            return d.text;
     return "Application-defined or object-defined error";
 }
 
 int runtimeErrorFromErrno(int errnoValue) {
     for (const auto& [host, runtime] : kErrnoMap)
-        if (host == errnoValue) return runtime;
+        if (host == errnoValue)
+            return runtime;
     return err::kDeviceIo;
 }
 
 RuntimeError::RuntimeError(int number)
     : std::runtime_error(std::string(standardDescription(number))), number_(number) {}
 
-void throwFromErrno(int errnoValue) { throw RuntimeError(runtimeErrorFromErrno(errnoValue)); }
+void throwFromErrno(int errnoValue) {
+    throw RuntimeError(runtimeErrorFromErrno(errnoValue));
+}
 
 }  // namespace vellorin::platform

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,7 +26,8 @@ class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -35,12 +37,22 @@ public:
     void closeChecked() {
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR) throwFromErrno(errno);
+        if (::close(fd) != 0 && errno != EINTR)
+            throwFromErrno(errno);
     }
 
 private:
     int fd_;
 };
+
+// ext4 (with its default auto_da_alloc, in data=ordered mode) writes a file's data before it
+// commits a rename that replaces another file: replacing through rename is safe there without a
+// flush of our own.
+bool ordersReplacingRenames(int fd) {
+    constexpr decltype(statfs::f_type) kExt4Magic = 0xEF53;
+    struct statfs info {};
+    return ::fstatfs(fd, &info) == 0 && info.f_type == kExt4Magic;
+}
 
 // A temporary file beside the target, removed unless it was renamed into place.
 class TemporaryFile {
@@ -50,7 +62,8 @@ public:
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd < 0) {
             // The folder itself missing is "Path not found", not "File not found".
-            if (errno == ENOENT || errno == ENOTDIR) throw RuntimeError(err::kPathNotFound);
+            if (errno == ENOENT || errno == ENOTDIR)
+                throw RuntimeError(err::kPathNotFound);
             throwFromErrno(errno);
         }
         path_ = pattern;
@@ -58,16 +71,24 @@ public:
     }
     ~TemporaryFile() {
         fd_.reset();
-        if (!committed_) ::unlink(path_.c_str());
+        if (!committed_)
+            ::unlink(path_.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int fd() const { return fd_->get(); }
 
+    // Renames the temporary file over `target`. When it replaces an existing file on a file
+    // system that does not order the data before such a rename, the new content is flushed
+    // first, so that a crash right after the rename cannot leave the replaced file empty.
     void commitAs(const std::filesystem::path& target) {
+        if (::access(target.c_str(), F_OK) == 0 && !ordersReplacingRenames(fd_->get()) &&
+            ::fdatasync(fd_->get()) != 0)
+            throwFromErrno(errno);
         fd_->closeChecked();
-        if (::rename(path_.c_str(), target.c_str()) != 0) throwFromErrno(errno);
+        if (::rename(path_.c_str(), target.c_str()) != 0)
+            throwFromErrno(errno);
         committed_ = true;
     }
 
@@ -77,7 +98,9 @@ private:
     bool committed_ = false;
 };
 
-bool isRetryable(int error) { return error == EINTR || error == EAGAIN; }
+bool isRetryable(int error) {
+    return error == EINTR || error == EAGAIN;
+}
 
 // Errors that mean "this way of copying is not available here", not "the copy failed".
 bool meansUnsupported(int error) {
@@ -95,9 +118,12 @@ bool copyWithCopyFileRange(int from, int to) {
             copiedAny = true;
             continue;
         }
-        if (n == 0) return true;
-        if (isRetryable(errno)) continue;
-        if (!copiedAny && meansUnsupported(errno)) return false;
+        if (n == 0)
+            return true;
+        if (isRetryable(errno))
+            continue;
+        if (!copiedAny && meansUnsupported(errno))
+            return false;
         throwFromErrno(errno);
     }
 }
@@ -105,9 +131,12 @@ bool copyWithCopyFileRange(int from, int to) {
 void copyWithSendfile(int from, int to) {
     for (;;) {
         const ssize_t n = ::sendfile(to, from, nullptr, kChunk);
-        if (n > 0) continue;
-        if (n == 0) return;
-        if (isRetryable(errno)) continue;
+        if (n > 0)
+            continue;
+        if (n == 0)
+            return;
+        if (isRetryable(errno))
+            continue;
         throwFromErrno(errno);
     }
 }
@@ -116,7 +145,8 @@ void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (isRetryable(errno)) continue;
+            if (isRetryable(errno))
+                continue;
             throwFromErrno(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -128,48 +158,60 @@ mode_t currentUmask() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
     }
     return 022;
 }
 
 void setMode(int fd, mode_t mode) {
-    if (::fchmod(fd, mode) != 0) throwFromErrno(errno);
+    if (::fchmod(fd, mode) != 0)
+        throwFromErrno(errno);
 }
 
 }  // namespace
 
 void KernelCopier::copy(int from, int to) {
-    if (::ioctl(to, FICLONE, from) == 0) return;
-    if (copyWithCopyFileRange(from, to)) return;
+    if (::ioctl(to, FICLONE, from) == 0)
+        return;
+    if (copyWithCopyFileRange(from, to))
+        return;
     copyWithSendfile(from, to);
 }
 
 void checkReplaceable(const std::filesystem::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0) {
-        if (errno == ENOENT) return;
+        if (errno == ENOENT)
+            return;
         throwFromErrno(errno);
     }
-    if (S_ISDIR(st.st_mode)) throw RuntimeError(err::kPathFileAccess);
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw RuntimeError(err::kPermissionDenied);
-    if (::access(target.c_str(), W_OK) != 0) throw RuntimeError(err::kPermissionDenied);
+    if (S_ISDIR(st.st_mode))
+        throw RuntimeError(err::kPathFileAccess);
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw RuntimeError(err::kPermissionDenied);
+    if (::access(target.c_str(), W_OK) != 0)
+        throw RuntimeError(err::kPermissionDenied);
 }
 
 void replaceWithCopy(const std::filesystem::path& source, const std::filesystem::path& target,
                      ContentCopier& copier) {
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0) throwFromErrno(errno);
+    if (in.get() < 0)
+        throwFromErrno(errno);
     struct stat st {};
-    if (::fstat(in.get(), &st) != 0) throwFromErrno(errno);
-    if (S_ISDIR(st.st_mode)) throw RuntimeError(err::kPathFileAccess);
+    if (::fstat(in.get(), &st) != 0)
+        throwFromErrno(errno);
+    if (S_ISDIR(st.st_mode))
+        throw RuntimeError(err::kPathFileAccess);
     checkReplaceable(target);
 
     TemporaryFile temporary(target);
     copier.copy(in.get(), temporary.fd());
     setMode(temporary.fd(), st.st_mode & 0777);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::futimens(temporary.fd(), times) != 0) throwFromErrno(errno);
+    if (::futimens(temporary.fd(), times) != 0)
+        throwFromErrno(errno);
     temporary.commitAs(target);
 }
 

@@ -2,9 +2,13 @@
 // and is renamed over the target only when it is complete, so a failure (disk full, unreadable
 // source, crash) never damages the old target and never leaves a partial file.
 //
-// The rename is not preceded by an fsync: a whole backup is made durable at once by one syncfs
-// of the target file system (FileSystem::flushToDisk), which costs far less than one flush per
-// file. Failures throw RuntimeError with the run-time error number of the cause.
+// A new file is renamed into place without a flush of its own: a whole backup is made durable at
+// once by one syncfs of the target file system (FileSystem::flushToDisk), which costs far less
+// than one flush per file. A file that replaces an existing one is flushed before the rename
+// unless the file system itself writes the data before such a rename (ext4): elsewhere (XFS,
+// for one) a crash between an unflushed rename and the data's writeback leaves an empty file,
+// and the old content would be lost with it. Failures throw RuntimeError with the run-time
+// error number of the cause.
 #pragma once
 
 #include <filesystem>

@@ -35,18 +35,22 @@ DesktopShell::DesktopShell(Prefix prefix) : prefix_(std::move(prefix)) {}
 long DesktopShell::ShellExecuteA(unsigned long long /*window*/, std::string_view /*operation*/,
                                  std::string_view file, const char* /*parameters*/,
                                  std::string_view /*directory*/, int /*showCommand*/) {
-    if (file.empty()) return kShellFileNotFound;
+    if (file.empty())
+        return kShellFileNotFound;
     const auto opener = findProgramOnPath("xdg-open");
-    if (!opener) return kShellNoAssociation;
+    if (!opener)
+        return kShellNoAssociation;
     return startDetached(*opener, {std::string(file)}) ? kShellStarted : kShellNoAssociation;
 }
 
 bool DesktopShell::startProgram(std::string_view commandLine) {
     const auto command = findWindowsCommand(
         commandLine, [this](const std::string& path) { return isProgramFile(prefix_, path); });
-    if (!command) return false;
+    if (!command)
+        return false;
     const auto wine = findProgramOnPath("wine");
-    if (!wine) return false;
+    if (!wine)
+        return false;
     std::vector<std::string> arguments{command->program};
     arguments.insert(arguments.end(), command->arguments.begin(), command->arguments.end());
     return startDetached(*wine, arguments, {{"WINEPREFIX", prefix_.root().string()}});

@@ -35,7 +35,8 @@ std::optional<std::string> passwordDatabaseName() {
 std::optional<std::string> environmentName() {
     for (const char* variable : {"USER", "LOGNAME"}) {
         const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') return std::string(value);
+        if (value != nullptr && *value != '\0')
+            return std::string(value);
     }
     return std::nullopt;
 }
@@ -43,10 +44,13 @@ std::optional<std::string> environmentName() {
 }  // namespace
 
 int SystemUserAccount::GetUserNameA(char* lpBuffer, DWORD* pcbBuffer) {
-    if (pcbBuffer == nullptr) return 0;
+    if (pcbBuffer == nullptr)
+        return 0;
     std::optional<std::string> name = passwordDatabaseName();
-    if (!name) name = environmentName();
-    if (!name) return 0;
+    if (!name)
+        name = environmentName();
+    if (!name)
+        return 0;
 
     const std::string ansi = toAnsi(*name);
     const auto needed = static_cast<DWORD>(ansi.size() + 1);

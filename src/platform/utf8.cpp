@@ -5,7 +5,8 @@ namespace vellorin::platform {
 char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     ++pos;
-    if (lead < 0x80) return lead;
+    if (lead < 0x80)
+        return lead;
     std::size_t length = 0;
     char32_t cp = 0;
     if ((lead & 0xE0) == 0xC0) {
@@ -20,10 +21,12 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
     } else {
         return kInvalidCodePoint;
     }
-    if (pos + length - 1 > text.size()) return kInvalidCodePoint;
+    if (pos + length - 1 > text.size())
+        return kInvalidCodePoint;
     for (std::size_t i = 0; i + 1 < length; ++i) {
         const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) return kInvalidCodePoint;
+        if ((next & 0xC0) != 0x80)
+            return kInvalidCodePoint;
         cp = (cp << 6) | (next & 0x3F);
     }
     constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};

@@ -4,7 +4,9 @@ namespace vellorin::platform {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool hasExtension(std::string_view path) {
     const std::size_t lastSeparator = path.find_last_of("\\/");
@@ -15,9 +17,12 @@ bool hasExtension(std::string_view path) {
 
 std::optional<std::string> existingProgram(std::string candidate,
                                            const std::function<bool(const std::string&)>& exists) {
-    if (candidate.empty()) return std::nullopt;
-    if (exists(candidate)) return candidate;
-    if (!hasExtension(candidate) && exists(candidate + ".exe")) return candidate + ".exe";
+    if (candidate.empty())
+        return std::nullopt;
+    if (exists(candidate))
+        return candidate;
+    if (!hasExtension(candidate) && exists(candidate + ".exe"))
+        return candidate + ".exe";
     return std::nullopt;
 }
 
@@ -27,8 +32,10 @@ std::vector<std::string> splitWindowsArguments(std::string_view tail) {
     std::vector<std::string> arguments;
     std::size_t i = 0;
     while (true) {
-        while (i < tail.size() && isBlank(tail[i])) ++i;
-        if (i >= tail.size()) return arguments;
+        while (i < tail.size() && isBlank(tail[i]))
+            ++i;
+        if (i >= tail.size())
+            return arguments;
         std::string argument;
         bool quoted = false;
         while (i < tail.size() && (quoted || !isBlank(tail[i]))) {
@@ -65,14 +72,15 @@ std::vector<std::string> splitWindowsArguments(std::string_view tail) {
 
 std::optional<WindowsCommand> findWindowsCommand(
     std::string_view commandLine, const std::function<bool(const std::string&)>& exists) {
-    while (!commandLine.empty() && isBlank(commandLine.front())) commandLine.remove_prefix(1);
-    if (commandLine.empty()) return std::nullopt;
+    while (!commandLine.empty() && isBlank(commandLine.front()))
+        commandLine.remove_prefix(1);
+    if (commandLine.empty())
+        return std::nullopt;
 
     if (commandLine.front() == '"') {
         const std::size_t close = commandLine.find('"', 1);
-        const std::string_view program = commandLine.substr(1, close == std::string_view::npos
-                                                                   ? std::string_view::npos
-                                                                   : close - 1);
+        const std::string_view program = commandLine.substr(
+            1, close == std::string_view::npos ? std::string_view::npos : close - 1);
         const std::string_view tail =
             close == std::string_view::npos ? std::string_view{} : commandLine.substr(close + 1);
         if (auto found = existingProgram(std::string(program), exists))

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/file_system.h"
 #include "platform/prefix.h"
 
 namespace vellorin::platform {
+
+class FolderIndex;
 
 class WineFileSystem : public FileSystem {
 public:
@@ -31,6 +34,8 @@ public:
 
 private:
     Prefix prefix_;
+    // Folder contents remembered for case-insensitive matching (see folder_index.h).
+    std::shared_ptr<FolderIndex> index_;
 };
 
 }  // namespace vellorin::platform

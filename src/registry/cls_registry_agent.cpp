@@ -84,9 +84,10 @@ void clsRegistryAgent::run(bool needsSubKey, const std::function<void(HKEY)>& ow
         return;
     }
     HKEY key{};
-    status_ = registry_.RegCreateKeyA(HKEY_LOCAL_MACHINE, platform::toAnsi(registryKey_).c_str(),
-                                      &key);
-    if (status_ != 0) return;
+    status_ =
+        registry_.RegCreateKeyA(HKEY_LOCAL_MACHINE, platform::toAnsi(registryKey_).c_str(), &key);
+    if (status_ != 0)
+        return;
     KeyCloser closer(registry_, key);
     ownStep(key);
 }
@@ -109,7 +110,8 @@ void clsRegistryAgent::DeleteValue() {
 
 std::string clsRegistryAgent::GetErrorText() const {
     for (const ErrorText& entry : kErrorTexts)
-        if (entry.status == status_) return entry.text;
+        if (entry.status == status_)
+            return entry.text;
     return {};
 }
 
@@ -134,8 +136,8 @@ void clsRegistryAgent::GetValue() {
         // The data without the stored string's terminating zero; a value that grew in between
         // reports more than the buffer holds, so only the buffer is taken.
         const std::size_t length = std::min<std::size_t>(read, buffer.size());
-        const std::string ansi(buffer.begin(),
-                               buffer.begin() + static_cast<std::ptrdiff_t>(length > 0 ? length - 1 : 0));
+        const std::string ansi(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(
+                                                                    length > 0 ? length - 1 : 0));
         keyValue_ = platform::fromAnsi(ansi);
     });
 }

@@ -1,6 +1,7 @@
 # The new-folder dialog, the Help menu and its windows, the About window, relative to src/ui.
 set(VELLORIN_UI_AUXILIARY_SOURCES
     about_banner.cpp
+    dialog_font.cpp
     frm_about.cpp
     frm_help_backup.cpp
     frm_help_me.cpp

@@ -33,7 +33,9 @@ MessageAnswer askForFloppy(UserDialogs& dialogs, const char* text) {
     return dialogs.showMessage(box);
 }
 
-void runOnce(const std::function<void()>& statement) { statement(); }
+void runOnce(const std::function<void()>& statement) {
+    statement();
+}
 
 }  // namespace
 
@@ -45,14 +47,18 @@ void frmVellorin::showBackupSetWarning() {
     context_.ui.showMessage(box);
 }
 
-void frmVellorin::refreshText2() { Text2->setText(Dir2->path()); }
+void frmVellorin::refreshText2() {
+    Text2->setText(Dir2->path());
+}
 
 void frmVellorin::moveBackupSide(const QString& path, const StatementRunner& run) {
     run([&] { Drive2->setDrive(path); });
     run([&] { Dir2->setPath(path); });
 }
 
-void frmVellorin::moveBackupSideToDriveC() { moveBackupSide(kDriveC, runOnce); }
+void frmVellorin::moveBackupSideToDriveC() {
+    moveBackupSide(kDriveC, runOnce);
+}
 
 void frmVellorin::LocateSaveFolder() {
     RegistryPathValue key(context_.platform.registry);
@@ -100,14 +106,15 @@ void frmVellorin::LocateBackupSet() {
                 statement();
                 return;
             } catch (const platform::RuntimeError& error) {
-                if (error.number() != platform::err::kDeviceUnavailable) throw;
+                if (error.number() != platform::err::kDeviceUnavailable)
+                    throw;
             }
-            const MessageAnswer answer = askForFloppy(
-                context_.ui,
-                "Your last ICQ back up was saved on a floppy disk.\r"
-                "Please insert the floppy disk with your ICQ back up.");
-            if (answer == MessageAnswer::Cancel) throw FloppyPromptCancelled{};
-            Drive2->refresh();  // the disk may be in the drive now
+            const MessageAnswer answer =
+                askForFloppy(context_.ui,
+                             "Your last ICQ back up was saved on a floppy disk.\r"
+                             "Please insert the floppy disk with your ICQ back up.");
+            if (answer == MessageAnswer::Cancel)
+                throw FloppyPromptCancelled{};
         }
     };
 
@@ -126,7 +133,8 @@ void frmVellorin::LocateBackupSet() {
             moveBackupSide(kDriveC, retryingForFloppy);
             refreshText2();
         }
-        if (!key.close()) showClosingKeyError();
+        if (!key.close())
+            showClosingKeyError();
         Text1->setText(Dir1->path());
         refreshText2();
     } catch (const FloppyPromptCancelled&) {
@@ -157,8 +165,10 @@ void frmVellorin::CheckBackupSet() {
 }
 
 void frmVellorin::Dir2_Change() {
-    if (modeCaption() == "&Back up now") Text4->hide();
-    if (modeCaption() == "&Restore now") CheckBackupSet();
+    if (modeCaption() == "&Back up now")
+        Text4->hide();
+    if (modeCaption() == "&Restore now")
+        CheckBackupSet();
     refreshText2();
 }
 
@@ -168,7 +178,8 @@ void frmVellorin::Drive2_Change() {
             Dir2->setPath(Drive2->drive());
             break;
         } catch (const platform::RuntimeError& error) {
-            if (error.number() != platform::err::kDeviceUnavailable) break;  // ignored
+            if (error.number() != platform::err::kDeviceUnavailable)
+                break;  // ignored
         }
         if (askForFloppy(context_.ui, "Please insert an empty floppy disk.") ==
             MessageAnswer::Cancel) {

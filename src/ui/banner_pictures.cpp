@@ -56,7 +56,9 @@ QPixmap banner(int width, int height, const QString& text, int pixelSize, bool i
 
 }  // namespace
 
-QPixmap topBannerPicture() { return banner(450, 120, "Tarnwick Vellorin", 54, false); }
+QPixmap topBannerPicture() {
+    return banner(450, 120, "Tarnwick Vellorin", 54, false);
+}
 
 QPixmap bottomBannerPicture() {
     return banner(450, 100, "Stay in touch with your friends", 34, true);

@@ -2,5 +2,7 @@
 set(VELLORIN_UI_CONTROLS_SOURCES
     drive_list.cpp
     folder_list.cpp
+    frm_welcome.cpp
+    guarded_application.cpp
     qt_user_interface.cpp
 )

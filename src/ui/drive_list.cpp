@@ -12,28 +12,34 @@ namespace {
 
 QString driveText(const platform::DriveInfo& drive) {
     QString text = QString(QChar(drive.letter)) + QLatin1Char(':');
-    if (!drive.label.empty()) text += " [" + QString::fromStdString(drive.label) + "]";
+    if (!drive.label.empty())
+        text += " [" + QString::fromStdString(drive.label) + "]";
     return text;
 }
 
 char letterOf(const QString& text) {
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty())
+        return 0;
     const QChar first = text.front();
-    if (first.unicode() > 0x7f || !std::isalpha(first.toLatin1())) return 0;
+    if (first.unicode() > 0x7f || !std::isalpha(first.toLatin1()))
+        return 0;
     return static_cast<char>(std::tolower(first.toLatin1()));
 }
 
 const platform::DriveInfo* findDrive(const std::vector<platform::DriveInfo>& drives, char letter) {
-    auto found = std::find_if(drives.begin(), drives.end(),
-                              [letter](const platform::DriveInfo& d) { return d.letter == letter; });
+    auto found = std::find_if(drives.begin(), drives.end(), [letter](const platform::DriveInfo& d) {
+        return d.letter == letter;
+    });
     return found == drives.end() ? nullptr : &*found;
 }
 
 // Drive C when it is there, else the first ready drive, else the first drive at all.
 char startingDrive(const std::vector<platform::DriveInfo>& drives) {
-    if (findDrive(drives, 'c') != nullptr) return 'c';
+    if (findDrive(drives, 'c') != nullptr)
+        return 'c';
     for (const platform::DriveInfo& drive : drives)
-        if (drive.ready) return drive.letter;
+        if (drive.ready)
+            return drive.letter;
     return drives.empty() ? 0 : drives.front().letter;
 }
 
@@ -53,9 +59,13 @@ DriveList::DriveList(platform::FileSystem& files, UserDialogs& dialogs, QWidget*
     dialogs_ = &dialogs;
 }
 
-void DriveList::setUserDialogs(UserDialogs& dialogs) { dialogs_ = &dialogs; }
+void DriveList::setUserDialogs(UserDialogs& dialogs) {
+    dialogs_ = &dialogs;
+}
 
-QString DriveList::drive() const { return currentText(); }
+QString DriveList::drive() const {
+    return currentText();
+}
 
 void DriveList::setDrive(const QString& text) {
     const char letter = letterOf(text);
@@ -65,12 +75,17 @@ void DriveList::setDrive(const QString& text) {
         throw platform::RuntimeError(platform::err::kDeviceUnavailable);
     const bool changed = letter != letter_;
     fill(drives, letter);
-    if (changed && handler_) handler_();
+    if (changed && handler_)
+        handler_();
 }
 
-void DriveList::refresh() { fill(files_.drives(), letter_); }
+void DriveList::refresh() {
+    fill(files_.drives(), letter_);
+}
 
-void DriveList::setChangeHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+void DriveList::setChangeHandler(std::function<void()> handler) {
+    handler_ = std::move(handler);
+}
 
 void DriveList::showPopup() {
     refresh();
@@ -82,7 +97,8 @@ void DriveList::fill(const std::vector<platform::DriveInfo>& drives, char curren
     clear();
     int currentIndex = -1;
     for (const platform::DriveInfo& drive : drives) {
-        if (drive.letter == current) currentIndex = count();
+        if (drive.letter == current)
+            currentIndex = count();
         addItem(driveText(drive), QVariant(static_cast<int>(drive.letter)));
     }
     // A current drive that has vanished from the prefix stays listed, so the text never jumps.
@@ -96,11 +112,14 @@ void DriveList::fill(const std::vector<platform::DriveInfo>& drives, char curren
 }
 
 void DriveList::userPicked(int index) {
-    if (filling_ || index < 0) return;
+    if (filling_ || index < 0)
+        return;
     const char letter = static_cast<char>(itemData(index).toInt());
-    if (letter == letter_) return;
+    if (letter == letter_)
+        return;
     letter_ = letter;
-    if (handler_) runGuarded(dialogs_, handler_);
+    if (handler_)
+        runGuarded(dialogs_, handler_);
 }
 
 }  // namespace vellorin::ui

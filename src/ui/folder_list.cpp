@@ -41,14 +41,16 @@ private:
 bool isDriveText(const std::string& text) {
     if (text.size() < 2 || !std::isalpha(static_cast<unsigned char>(text[0])) || text[1] != ':')
         return false;
-    if (text.size() == 2) return true;
+    if (text.size() == 2)
+        return true;
     return text.size() >= 5 && text.compare(2, 2, " [") == 0 && text.back() == ']';
 }
 
 // The folder `text` names, in normal form; a drive text names that drive's current folder,
 // which is always its root.
 std::string targetFolder(const std::string& text) {
-    if (isDriveText(text)) return std::string{text[0], ':', '\\'};
+    if (isDriveText(text))
+        return std::string{text[0], ':', '\\'};
     return platform::normalizeWindowsPath(text);
 }
 
@@ -57,7 +59,8 @@ std::vector<std::string> componentsOf(const std::string& folder) {
     std::string::size_type start = 3;  // after "X:\"
     while (start < folder.size()) {
         std::string::size_type end = folder.find('\\', start);
-        if (end == std::string::npos) end = folder.size();
+        if (end == std::string::npos)
+            end = folder.size();
         components.push_back(folder.substr(start, end - start));
         start = end + 1;
     }
@@ -85,7 +88,8 @@ FolderList::FolderList(platform::FileSystem& files, QWidget* parent)
     if (start == drives.end())
         start = std::find_if(drives.begin(), drives.end(),
                              [](const platform::DriveInfo& d) { return d.ready; });
-    if (start == drives.end()) return;
+    if (start == drives.end())
+        return;
     try {
         moveTo(std::string{start->letter, ':', '\\'});
     } catch (const std::exception&) {
@@ -98,22 +102,30 @@ FolderList::FolderList(platform::FileSystem& files, UserDialogs& dialogs, QWidge
     dialogs_ = &dialogs;
 }
 
-void FolderList::setUserDialogs(UserDialogs& dialogs) { dialogs_ = &dialogs; }
+void FolderList::setUserDialogs(UserDialogs& dialogs) {
+    dialogs_ = &dialogs;
+}
 
-QString FolderList::path() const { return QString::fromStdString(path_); }
+QString FolderList::path() const {
+    return QString::fromStdString(path_);
+}
 
 void FolderList::setPath(const QString& path) {
     const std::string folder = files_.existingFolder(targetFolder(path.toStdString()));
     const bool changed = folder != path_;
     moveTo(folder);
-    if (changed && handler_) handler_();
+    if (changed && handler_)
+        handler_();
 }
 
 void FolderList::refresh() {
-    if (!path_.empty()) moveTo(path_);
+    if (!path_.empty())
+        moveTo(path_);
 }
 
-void FolderList::setChangeHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+void FolderList::setChangeHandler(std::function<void()> handler) {
+    handler_ = std::move(handler);
+}
 
 // Everything that can fail is read before anything is shown, so a failure changes nothing.
 void FolderList::moveTo(const std::string& folder) {
@@ -145,7 +157,8 @@ void FolderList::addEntry(const QString& text, const std::string& path, int dept
 }
 
 void FolderList::userDoubleClicked(const QModelIndex& index) {
-    if (!index.isValid()) return;
+    if (!index.isValid())
+        return;
     const QString target = index.data(kPathRole).toString();
     runGuarded(dialogs_, [this, &target] { setPath(target); });
 }

@@ -1,15 +1,18 @@
 #include "ui/frm_about.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <cstring>
+#include <algorithm>
+#include <string>
 
 #include "platform/code_page.h"
 #include "platform/runtime_error.h"
 #include "ui/about_banner.h"
+#include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/help_menu.h"
 #include "ui/program_icon.h"
@@ -48,6 +51,24 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
     return label;
 }
 
+// Shrinks the label's font in small steps until its text fits the label's box, for desktops
+// whose faces are wider than the one the window was laid out with.
+void fitTextToBox(QLabel& label) {
+    constexpr double kSmallestPointSize = 6.5;
+    QFont font = label.font();
+    const auto fits = [&label](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        const QRect needed =
+            metrics.boundingRect(label.contentsRect(), Qt::TextWordWrap, label.text());
+        return needed.height() <= label.contentsRect().height() &&
+               needed.width() <= label.contentsRect().width();
+    };
+    while (!fits(font) && font.pointSizeF() > kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label.setFont(font);
+}
+
 void makeTextBlack(QLabel& label) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -67,6 +88,7 @@ std::string dwordText(const std::string& data) {
 
 frmAbout::frmAbout(UiContext& context, QWidget* parent) : QDialog(parent), context_(context) {
     setObjectName("frmAbout");
+    setFont(dialogFont());
     setWindowTitle("About Tarnwick Vellorin v3.5");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -100,12 +122,14 @@ void frmAbout::buildControls() {
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDescription_);
     placeAt(*lblDescription_, 1080, 1320, 3885, 1410);
+    fitTextToBox(*lblDescription_);
 
     lblDisclaimer_ = makeLabel(*this, "lblDisclaimer", kDisclaimer);
     lblDisclaimer_->setWordWrap(true);
     lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDisclaimer_);
     placeAt(*lblDisclaimer_, 360, 2880, 3870, 825);
+    fitTextToBox(*lblDisclaimer_);
 
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
@@ -120,8 +144,7 @@ void frmAbout::buildControls() {
     placeAt(*Label1_, 360, 3840, 1335, 255);
 
     Label2_ = makeLabel(*this, "Label2", QString::fromUtf8(kAuthorName));
-    QFont linkFont(QStringLiteral("MS Sans Serif"));
-    linkFont.setPointSizeF(8.25);
+    QFont linkFont = dialogFont();
     linkFont.setUnderline(true);
     Label2_->setFont(linkFont);
     Label2_->setCursor(Qt::PointingHandCursor);
@@ -145,6 +168,7 @@ void frmAbout::buildControls() {
 
 void frmAbout::Form_Load() {
     Label1_->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
+    fitTextToBox(*Label1_);
 }
 
 void frmAbout::cmdOK_Click() {

@@ -11,6 +11,7 @@
 
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
+#include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/folder_list.h"
 #include "ui/twip_geometry.h"
@@ -47,6 +48,7 @@ frmNewFolder::frmNewFolder(UiContext& context, FileMethods& fileMethods, FolderL
       mainDir2_(mainDir2),
       mainText2_(mainText2) {
     setObjectName("frmNewFolder");
+    setFont(dialogFont());
     setWindowTitle("Create new folder");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -63,6 +65,7 @@ void frmNewFolder::buildControls() {
 
     Label2_ = new QLabel(this);
     Label2_->setObjectName("Label2");
+    Label2_->setTextFormat(Qt::PlainText);  // a folder's name is never markup
     placeAt(*Label2_, 240, 480, 4320, 195);
 
     Label3_ = new QLabel("Enter new folder name:", this);
@@ -97,6 +100,8 @@ void frmNewFolder::buildControls() {
 
 void frmNewFolder::Form_Load() {
     Label2_->setText(mainDir2_.path());
+    // A long path is cut off at the label's edge; the whole of it shows on hovering.
+    Label2_->setToolTip(Label2_->text());
 }
 
 void frmNewFolder::Command1_Click() {

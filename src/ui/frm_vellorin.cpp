@@ -42,7 +42,8 @@ void showInformation(UserDialogs& dialogs, const char* text) {
 
 void centreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
-    if (screen == nullptr) return;
+    if (screen == nullptr)
+        return;
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
@@ -54,8 +55,7 @@ frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
       operations_(context.platform, context.ui, *this),
-      fileMethods_(operations_.fileMethods())
-{
+      fileMethods_(operations_.fileMethods()) {
     setObjectName("frmVellorin");
     // Fixed single border with a minimize button and no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -72,17 +72,20 @@ frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
 
 frmVellorin::~frmVellorin() {
     // The lists may report changes while Qt takes them down; nothing here listens any more.
-    for (DriveList* drive : {Drive1, Drive2}) drive->setChangeHandler({});
-    for (FolderList* folder : {Dir1, Dir2}) folder->setChangeHandler({});
+    for (DriveList* drive : {Drive1, Drive2})
+        drive->setChangeHandler({});
+    for (FolderList* folder : {Dir1, Dir2})
+        folder->setChangeHandler({});
 }
 
-void frmVellorin::guarded(const std::function<void()>& work) { runGuarded(context_.ui, work); }
+void frmVellorin::guarded(const std::function<void()>& work) {
+    runGuarded(context_.ui, work);
+}
 
 void frmVellorin::connectHandlers() {
     auto onClick = [this](QPushButton* button, void (frmVellorin::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { guarded([this, handler] {
-                    (this->*handler)();
-                }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
     onClick(cmdNext, &frmVellorin::cmdNext_Click);
     onClick(cmdCancel, &frmVellorin::cmdCancel_Click);
@@ -93,7 +96,8 @@ void frmVellorin::connectHandlers() {
     // Option buttons raise Click when they become selected, by the user or by code.
     auto onSelected = [this](QRadioButton* option, void (frmVellorin::*handler)()) {
         connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
-            if (selected) guarded([this, handler] { (this->*handler)(); });
+            if (selected)
+                guarded([this, handler] { (this->*handler)(); });
         });
     };
     onSelected(Option3, &frmVellorin::Option3_Click);
@@ -107,8 +111,10 @@ void frmVellorin::connectHandlers() {
     connect(Check4, &QCheckBox::toggled, this, [this] { guarded([this] { Check4_Click(); }); });
 
     // A user's change of a list reports its errors through the window's own boxes.
-    for (DriveList* drive : {Drive1, Drive2}) drive->setUserDialogs(context_.ui);
-    for (FolderList* folder : {Dir1, Dir2}) folder->setUserDialogs(context_.ui);
+    for (DriveList* drive : {Drive1, Drive2})
+        drive->setUserDialogs(context_.ui);
+    for (FolderList* folder : {Dir1, Dir2})
+        folder->setUserDialogs(context_.ui);
     Drive1->setChangeHandler([this] { Drive1_Change(); });
     Dir1->setChangeHandler([this] { Dir1_Change(); });
     Drive2->setChangeHandler([this] { Drive2_Change(); });
@@ -164,7 +170,8 @@ void frmVellorin::Form_Load() {
 // ---- The start page ------------------------------------------------------------------------
 
 void frmVellorin::makeDefaultButton(QPushButton* button) {
-    if (defaultButton_ != nullptr) defaultButton_->setDefault(false);
+    if (defaultButton_ != nullptr)
+        defaultButton_->setDefault(false);
     defaultButton_ = button;
     button->setDefault(true);
 }
@@ -188,7 +195,8 @@ void frmVellorin::keyPressEvent(QKeyEvent* event) {
     // As on Windows: a focused button takes Enter, else the window's default button does.
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     QPushButton* target = focused != nullptr ? focused : defaultButton_;
-    if (target != nullptr && target->isVisible() && target->isEnabled()) target->click();
+    if (target != nullptr && target->isVisible() && target->isEnabled())
+        target->click();
     event->accept();
 }
 
@@ -202,11 +210,14 @@ void frmVellorin::cmdNext_Click() {
 
 // ---- Pages ---------------------------------------------------------------------------------
 
-QString frmVellorin::modeCaption() const { return cmdBackRest->text(); }
+QString frmVellorin::modeCaption() const {
+    return cmdBackRest->text();
+}
 
 void frmVellorin::applyModeTexts(Page page) {
     const bool backup = page == Page::Backup;
-    setWindowTitle(backup ? "Tarnwick Vellorin v3.5 - BACK UP" : "Tarnwick Vellorin v3.5 - RESTORE");
+    setWindowTitle(backup ? "Tarnwick Vellorin v3.5 - BACK UP"
+                          : "Tarnwick Vellorin v3.5 - RESTORE");
     Frame3->setTitle(backup ? "What to back up:" : "What to restore:");
     cmdBackRest->setText(backup ? kBackupMode : kRestoreMode);
     Label2->setText(backup ? "Where do you want to save your" : "Where is your ICQ back up saved?");
@@ -221,7 +232,8 @@ void frmVellorin::enterPage(Page page) {
                                static_cast<QWidget*>(Label6_1)}) {
         startPage->hide();
     }
-    for (QGroupBox* frame : {Frame1, Frame2, Frame3, Frame4}) frame->show();
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3, Frame4})
+        frame->show();
     cmdBackRest->setEnabled(true);
 
     if (page == Page::Backup) {
@@ -282,7 +294,9 @@ void frmVellorin::mnuRestore_Click() {
 
 // ---- The action and the new-folder buttons --------------------------------------------------
 
-void frmVellorin::cmdBackRest_Click() { operations_.actionClicked(modeCaption().toStdString()); }
+void frmVellorin::cmdBackRest_Click() {
+    operations_.actionClicked(modeCaption().toStdString());
+}
 
 void frmVellorin::cmdNewFolder_Click() {
     frmNewFolder dialog(context_, fileMethods_, *Dir2, *Text2, this);
@@ -291,13 +305,20 @@ void frmVellorin::cmdNewFolder_Click() {
 
 // ---- Ending --------------------------------------------------------------------------------
 
-void frmVellorin::cmdExit_Click() { close(); }
-void frmVellorin::mnuExit_Click() { close(); }
-void frmVellorin::cmdCancel_Click() { close(); }
+void frmVellorin::cmdExit_Click() {
+    close();
+}
+void frmVellorin::mnuExit_Click() {
+    close();
+}
+void frmVellorin::cmdCancel_Click() {
+    close();
+}
 
 void frmVellorin::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (unloaded_) return;
+    if (unloaded_)
+        return;
     unloaded_ = true;
     // An operation that runs stops between two files once it sees this.
     closeRequested_ = true;
@@ -305,28 +326,37 @@ void frmVellorin::closeEvent(QCloseEvent* event) {
 }
 
 void frmVellorin::Form_Unload() {
-    if (modeCaption() == kBackupMode) showInformation(context_.ui, kFarewellText);
+    if (modeCaption() == kBackupMode)
+        showInformation(context_.ui, kFarewellText);
     // The program ends with this window: every other window goes, and the event loop stops.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible()) window->close();
+        if (window != this && window->isVisible())
+            window->close();
     }
     QCoreApplication::quit();
 }
 
 // ---- What the operations see ---------------------------------------------------------------
 
-std::string frmVellorin::icqFolder() const { return Dir1->path().toStdString(); }
+std::string frmVellorin::icqFolder() const {
+    return Dir1->path().toStdString();
+}
 
-std::string frmVellorin::backupFolder() const { return Dir2->path().toStdString(); }
+std::string frmVellorin::backupFolder() const {
+    return Dir2->path().toStdString();
+}
 
 Selection frmVellorin::selection() const {
     Selection chosen;
     chosen.contactLists = Check1->isChecked();
     chosen.bookmarks = Check2->isChecked();
     chosen.uins = Check3->isChecked();
-    if (Option1->isChecked()) chosen.release = IcqRelease::Icq98a;
-    if (Option2->isChecked()) chosen.release = IcqRelease::Icq99a;
-    if (Option5->isChecked()) chosen.release = IcqRelease::Icq99b;
+    if (Option1->isChecked())
+        chosen.release = IcqRelease::Icq98a;
+    if (Option2->isChecked())
+        chosen.release = IcqRelease::Icq99a;
+    if (Option5->isChecked())
+        chosen.release = IcqRelease::Icq99b;
     return chosen;
 }
 

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/dialog_font.h"
 #include "ui/twip_geometry.h"
 #include "ui/windows_system_colors.h"
 
@@ -26,6 +27,7 @@ Qt::WindowFlags windowFlagsFor(const HelpTextLayout& layout) {
 HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, const QString& text, QWidget* owner)
     : QDialog(owner) {
     setObjectName(layout.windowName);
+    setFont(dialogFont());
     setWindowTitle(layout.caption);
     setWindowFlags(windowFlagsFor(layout));
     setFixedSize(twipSize(*this, layout.width, layout.height));

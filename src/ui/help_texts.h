@@ -1,6 +1,6 @@
 // The fixed texts of the three Help windows, in UTF-8 with hard line breaks (CR LF): lines of
-// at most 80 characters in the instructions and 60 in the support request, an empty line
-// between paragraphs and between numbered steps.
+// at most 70 characters in the instructions and 52 in the support request, so that they fit
+// their windows' widths, and an empty line between paragraphs and between numbered steps.
 #pragma once
 
 namespace vellorin::ui {

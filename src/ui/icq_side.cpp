@@ -59,7 +59,12 @@ void frmVellorin::LocateIcqFolder() {
         if (const std::optional<std::string> found = key.queryPath()) {
             const QString folder = QString::fromStdString(*found);
             Drive1->setDrive(folder);
+            const QString before = Dir1->path();
             Dir1->setPath(folder);
+            // The list starts on "c:\"; a registration of that very folder moves nothing and
+            // runs no change handler, yet the status line must still tell the truth.
+            if (Dir1->path() == before)
+                CheckIcqFolder();
             Text1->setText(Dir1->path());
             Drive2->setDrive(kDriveC);
             Dir2->setPath(kDriveC);
@@ -69,12 +74,14 @@ void frmVellorin::LocateIcqFolder() {
             resetBothSides();
             Text3->clear();
         }
-        if (!key.close()) showClosingKeyError();
+        if (!key.close())
+            showClosingKeyError();
         Text1->setText(Dir1->path());
         Text2->setText(Dir2->path());
     } catch (const platform::RuntimeError& error) {
         // The key, when still open, is closed as `key` goes.
-        if (error.number() != platform::err::kPathNotFound) return;  // e.g. a drive not ready
+        if (error.number() != platform::err::kPathNotFound)
+            return;  // e.g. a drive not ready
         showIcqWarning();
         resetBothSides();
         Text3->clear();
@@ -88,7 +95,9 @@ void frmVellorin::CheckIcqFolder() {
     Text1->setText(Dir1->path());
 }
 
-void frmVellorin::Dir1_Change() { CheckIcqFolder(); }
+void frmVellorin::Dir1_Change() {
+    CheckIcqFolder();
+}
 
 void frmVellorin::Drive1_Change() {
     try {
@@ -98,7 +107,8 @@ void frmVellorin::Drive1_Change() {
     }
     // ICQ never runs from a floppy disk; each test reads the drive list afresh.
     for (const auto& [lower, upperRoot] : {std::pair{"a:", "A:\\"}, std::pair{"b:", "B:\\"}}) {
-        if (!isDriveText(Drive1->drive(), lower, upperRoot)) continue;
+        if (!isDriveText(Drive1->drive(), lower, upperRoot))
+            continue;
         MessageBox box;
         box.text = "ICQ is not installed on a floppy disk!";
         box.icon = MessageIcon::Critical;

@@ -56,8 +56,8 @@ QLabel* makePanel(QWidget& parent, const char* name, int left) {
     return panel;
 }
 
-QLabel* makePicture(QWidget& parent, const char* name, const QPixmap& picture, int top,
-                    int height, const QString& description) {
+QLabel* makePicture(QWidget& parent, const char* name, const QPixmap& picture, int top, int height,
+                    const QString& description) {
     QLabel* image = make<QLabel>(parent, name);
     image->setPixmap(picture);
     image->setScaledContents(true);

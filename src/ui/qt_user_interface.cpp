@@ -48,12 +48,16 @@ MessageAnswer QtUserInterface::showMessage(const MessageBox& box) {
                                                                         : MessageAnswer::Ok;
 }
 
-void QtUserInterface::beep() { QApplication::beep(); }
+void QtUserInterface::beep() {
+    QApplication::beep();
+}
 
 void QtUserInterface::processPendingEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-int QtUserInterface::execModal(QDialog& dialog) { return dialog.exec(); }
+int QtUserInterface::execModal(QDialog& dialog) {
+    return dialog.exec();
+}
 
 }  // namespace vellorin::ui

@@ -13,7 +13,8 @@ constexpr platform::DWORD kBufferSize = 256;
 }  // namespace
 
 RegistryPathValue::~RegistryPathValue() {
-    if (open_) registry_.RegCloseKey(key_);
+    if (open_)
+        registry_.RegCloseKey(key_);
 }
 
 bool RegistryPathValue::open(const char* subKey) {
@@ -30,11 +31,11 @@ std::optional<std::string> RegistryPathValue::queryPath() {
     platform::DWORD size = kBufferSize;
     const platform::LONG status =
         registry_.RegQueryValueExA(key_, "Path", nullptr, &type, buffer.data(), &size);
-    if (status != platform::ERROR_SUCCESS) return std::nullopt;
+    if (status != platform::ERROR_SUCCESS)
+        return std::nullopt;
     // The text without its terminating zero; an empty value without one gives no text.
     const platform::DWORD length = size > 0 ? size - 1 : 0;
-    return platform::fromAnsi(
-        std::string(reinterpret_cast<const char*>(buffer.data()), length));
+    return platform::fromAnsi(std::string(reinterpret_cast<const char*>(buffer.data()), length));
 }
 
 bool RegistryPathValue::close() {

@@ -9,7 +9,8 @@
 namespace vellorin::ui {
 
 void frmVellorin::CheckItem_Click(QCheckBox& item) {
-    if (!item.isChecked()) Check4->setChecked(false);
+    if (!item.isChecked())
+        Check4->setChecked(false);
     if (Check1->isChecked() && Check2->isChecked() && Check3->isChecked()) {
         Check4->setChecked(true);
     }
@@ -21,8 +22,7 @@ void frmVellorin::Check4_Click() {
         Check2->setChecked(true);
         Check3->setChecked(true);
     }
-    if (!Check4->isChecked() && Check1->isChecked() && Check2->isChecked() &&
-        Check3->isChecked()) {
+    if (!Check4->isChecked() && Check1->isChecked() && Check2->isChecked() && Check3->isChecked()) {
         Check1->setChecked(false);
         Check2->setChecked(false);
         Check3->setChecked(false);
@@ -30,7 +30,8 @@ void frmVellorin::Check4_Click() {
 }
 
 void frmVellorin::resetSelection() {
-    for (QCheckBox* box : {Check1, Check2, Check3, Check4}) box->setChecked(false);
+    for (QCheckBox* box : {Check1, Check2, Check3, Check4})
+        box->setChecked(false);
     // An exclusive option cannot be cleared while it is the chosen one.
     for (QRadioButton* release : {Option1, Option2, Option5}) {
         release->setAutoExclusive(false);

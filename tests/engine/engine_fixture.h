@@ -36,7 +36,8 @@ struct FakeHost : OperationHost {
     void setActionCaption(std::string_view caption) override {
         captions.emplace_back(caption);
         dialogs.events.push_back("caption:" + std::string(caption));
-        if (onCaption) onCaption(caption);
+        if (onCaption)
+            onCaption(caption);
     }
     void resetIcqSideToDriveC() override {
         ++resets;
@@ -61,7 +62,8 @@ public:
     using WineFileSystem::WineFileSystem;
     void flushToDisk(std::string_view path) override {
         flushed.emplace_back(path);
-        if (failFlush) throw platform::RuntimeError(platform::err::kDeviceIo);
+        if (failFlush)
+            throw platform::RuntimeError(platform::err::kDeviceIo);
         WineFileSystem::flushToDisk(path);
     }
     std::vector<std::string> flushed;
@@ -76,8 +78,7 @@ struct NoShell : platform::Shell {
     bool startProgram(std::string_view) override { return false; }
 };
 
-inline const std::vector<std::string> kIcqDataFolders = {"Db", "NewDB", "Db99b", "Bookmark",
-                                                         "Uin"};
+inline const std::vector<std::string> kIcqDataFolders = {"Db", "NewDB", "Db99b", "Bookmark", "Uin"};
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -87,7 +88,8 @@ protected:
     // Every regular file below `folder` (relative path -> content).
     std::map<std::string, std::string> tree(const fs::path& folder) const {
         std::map<std::string, std::string> result;
-        if (!fs::exists(folder)) return result;
+        if (!fs::exists(folder))
+            return result;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             const std::string relative = fs::relative(entry.path(), folder).generic_string();
             result[relative] = entry.is_regular_file() ? prefix.readFile(entry.path()) : "<dir>";
@@ -98,7 +100,8 @@ protected:
     // The files directly in `folder` (name -> content).
     std::map<std::string, std::string> filesIn(const fs::path& folder) const {
         std::map<std::string, std::string> result;
-        if (!fs::is_directory(folder)) return result;
+        if (!fs::is_directory(folder))
+            return result;
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.is_regular_file())
                 result[entry.path().filename().string()] = prefix.readFile(entry.path());
@@ -112,7 +115,7 @@ protected:
         prefix.writeFile(root / "Icq.exe", "MZ");
         for (const std::string& name : kIcqDataFolders) {
             prefix.writeFile(root / name / (name + "-a.dat"), name + " first file");
-            prefix.writeFile(root / name / (name + "-b.idx"), std::string(5000, name[0]));
+            prefix.writeFile(root / name / (name + "-b.idx"), std::string(300, name[0]));
             prefix.writeFile(root / name / "Nested" / "deep.dat", "not copied");
             prefix.writeFile(root / name / ".hidden", "not copied");
         }

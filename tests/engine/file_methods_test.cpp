@@ -29,7 +29,8 @@ protected:
 
     std::map<std::string, std::string> filesIn(const fs::path& folder) {
         std::map<std::string, std::string> result;
-        if (!fs::is_directory(folder)) return result;
+        if (!fs::is_directory(folder))
+            return result;
         for (const auto& entry : fs::directory_iterator(folder))
             result[entry.path().filename().string()] =
                 entry.is_regular_file() ? prefix.readFile(entry.path()) : "<dir>";
@@ -126,7 +127,8 @@ TEST_F(FileMethodsTest, VanishedSourceFileGivesOneBoxAndTheOthersAreCopied) {
     std::string removed;
     // After the first file, another program deletes one that is not copied yet.
     dialogs.onPendingEvents = [&] {
-        if (!removed.empty()) return;
+        if (!removed.empty())
+            return;
         for (const auto& [name, content] : kPlainFiles)
             if (!fs::exists(target / name)) {
                 removed = name;
@@ -152,7 +154,8 @@ TEST_F(FileMethodsTest, MissingTargetFolderFailsFileByFile) {
     EXPECT_EQ(copied, 0);
     EXPECT_EQ(dialogs.boxes.size(), 3u);
     EXPECT_EQ(dialogs.beeps, 3);
-    for (const MessageBox& box : dialogs.boxes) EXPECT_EQ(box.text, "Path not found");
+    for (const MessageBox& box : dialogs.boxes)
+        EXPECT_EQ(box.text, "Path not found");
 }
 
 TEST_F(FileMethodsTest, ListingOnADriveThatIsNotReadyPassesToTheCaller) {
@@ -230,7 +233,9 @@ TEST_F(FileMethodsTest, CreateNewDirectoryEdgeForms) {
         std::string dirName = c.dirName;
         methods.CreateNewDirectory(dirName);
         EXPECT_EQ(dirName, c.after);
-        if (c.created) EXPECT_TRUE(fs::is_directory(host(c.created))) << c.dirName;
+        if (c.created) {
+            EXPECT_TRUE(fs::is_directory(host(c.created))) << c.dirName;
+        }
     }
     EXPECT_TRUE(filesIn(host("A:\\")).empty());
     EXPECT_TRUE(dialogs.events.empty());
@@ -243,10 +248,11 @@ TEST_F(FileMethodsTest, FileExistsIsFalseOnlyForAMissingFileInAFolderThatIsThere
         const char* path;
         bool exists;
     } cases[] = {
-        {"C:\\Icq\\Icq.exe", true},   {"c:\\icq\\ICQ.EXE", true},  {"C:\\Icq\\Other.exe", false},
+        {"C:\\Icq\\Icq.exe", true},     {"c:\\icq\\ICQ.EXE", true}, {"C:\\Icq\\Other.exe", false},
         {"C:\\Missing\\Icq.exe", true}, {"a:\\Vellorin.txt", true}, {"C:\\Icq", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(methods.FileExists(c.path), c.exists) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(methods.FileExists(c.path), c.exists) << c.path;
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace vellorin::testing {
 
 int runAsOrdinaryUser(const std::function<int()>& body, unsigned uid) {
     const pid_t child = ::fork();
-    if (child < 0) return -1;
+    if (child < 0)
+        return -1;
     if (child == 0) {
         if (::geteuid() == 0) {
             if (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0 ||
@@ -23,7 +24,8 @@ int runAsOrdinaryUser(const std::function<int()>& body, unsigned uid) {
         ::_exit(result);
     }
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
     return WEXITSTATUS(status);
 }
 

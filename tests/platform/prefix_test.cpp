@@ -24,7 +24,8 @@ protected:
 TEST_F(PrefixTest, WinePrefixComesFirstWithoutTrailingSlash) {
     makeWinePrefix(temp.root() / "chosen");
     makeWinePrefix(home / ".wine");
-    const Prefix prefix = Prefix::locate({(temp.root() / "chosen").string() + "//", home.string(), {}});
+    const Prefix prefix =
+        Prefix::locate({(temp.root() / "chosen").string() + "//", home.string(), {}});
     EXPECT_EQ(prefix.root(), temp.root() / "chosen");
     EXPECT_EQ(prefix.systemReg(), temp.root() / "chosen" / "system.reg");
 }

@@ -17,9 +17,9 @@ TEST(RuntimeError, CarriesTheNumberAndTheStandardDescription) {
 
 TEST(RuntimeError, HostErrorsMapOntoTheNumbersTheTrapsKnow) {
     const std::pair<int, int> table[] = {
-        {ENOENT, 53}, {ENOTDIR, 76}, {ENAMETOOLONG, 52}, {EEXIST, 58},  {ENOSPC, 61},
-        {EDQUOT, 61}, {EFBIG, 61},   {EACCES, 70},       {EPERM, 70},   {EROFS, 70},
-        {EISDIR, 75}, {ENXIO, 68},   {ENOMEDIUM, 68},    {EIO, 57},     {EPROTO, 57},
+        {ENOENT, 53}, {ENOTDIR, 76}, {ENAMETOOLONG, 52}, {EEXIST, 58}, {ENOSPC, 61},
+        {EDQUOT, 61}, {EFBIG, 61},   {EACCES, 70},       {EPERM, 70},  {EROFS, 70},
+        {EISDIR, 75}, {ENXIO, 68},   {ENOMEDIUM, 68},    {EIO, 57},    {EPROTO, 57},
     };
     for (const auto& [host, number] : table) {
         EXPECT_EQ(runtimeErrorFromErrno(host), number) << host;

@@ -44,7 +44,8 @@ std::vector<std::string> entryNames(const fs::path& folder) {
 std::string randomBytes(std::size_t size) {
     std::mt19937 generator(42);
     std::string bytes(size, '\0');
-    for (char& byte : bytes) byte = static_cast<char>(generator());
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator());
     return bytes;
 }
 
@@ -130,7 +131,8 @@ TEST_F(SafeCopyTest, MissingTargetFolderFails76) {
 }
 
 TEST_F(SafeCopyTest, UnreadableSourceFails70AndLeavesNothing) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up files of another user";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to set up files of another user";
     temp.openToOtherUsers();
     const fs::path source = temp.writeFile(temp.driveC() / "private.dat", "secret");
     ::chmod(source.c_str(), 0600);
@@ -153,10 +155,12 @@ protected:
     void SetUp() override {
         fs::create_directories(disk);
         mounted = ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") == 0;
-        if (!mounted) GTEST_SKIP() << "cannot mount a small file system here";
+        if (!mounted)
+            GTEST_SKIP() << "cannot mount a small file system here";
     }
     void TearDown() override {
-        if (mounted) ::umount2(disk.c_str(), MNT_DETACH);
+        if (mounted)
+            ::umount2(disk.c_str(), MNT_DETACH);
     }
 };
 
@@ -165,8 +169,7 @@ TEST_F(SmallDiskTest, AFullDiskFails61AndKeepsTheOldTarget) {
     const fs::path target = temp.writeFile(disk / "Contacts.dat", "the old contacts");
     const fs::path source = temp.writeFile(temp.driveC() / "big.dat", randomBytes(1024 * 1024));
     EXPECT_EQ(errorOf([&] { replaceWithCopy(source, target, kernel); }), err::kDiskFull);
-    EXPECT_EQ(errorOf([&] { replaceWithBytes(target, randomBytes(1024 * 1024)); }),
-              err::kDiskFull);
+    EXPECT_EQ(errorOf([&] { replaceWithBytes(target, randomBytes(1024 * 1024)); }), err::kDiskFull);
     EXPECT_EQ(temp.readFile(target), "the old contacts");
     EXPECT_THAT(entryNames(disk), ElementsAre("Contacts.dat"));
 }

@@ -57,7 +57,7 @@ TEST(WindowsCommandLine, ArgumentsSplitByTheRuntimesRules) {
         {"\\\\\"quoted blank\"", {"\\quoted blank"}},
         {"\"say \"\"hi\"\"\"", {"say \"hi\""}},
         {"un\"quo ted\"", {"unquo ted"}},
-        {"$(touch x);rm", {"$(touch x);rm"}},
+        {"$(id);rm `id` |x", {"$(id);rm", "`id`", "|x"}},
     };
     for (const Case& test : cases)
         EXPECT_EQ(splitWindowsArguments(test.tail), test.arguments) << test.tail;
@@ -68,8 +68,8 @@ TEST(WindowsCommandLine, TheProgramIsFoundTheWayCreateProcessFindsIt) {
                                            "C:\\Tools\\run.exe", "C:\\Program"};
     const auto exists = [&](const std::string& path) { return present.count(path) > 0; };
 
-    auto command = findWindowsCommand("\"C:\\Program Files\\MSInfo\\MSINFO32.EXE\" /report x",
-                                      exists);
+    auto command =
+        findWindowsCommand("\"C:\\Program Files\\MSInfo\\MSINFO32.EXE\" /report x", exists);
     ASSERT_TRUE(command);
     EXPECT_EQ(command->program, "C:\\Program Files\\MSInfo\\MSINFO32.EXE");
     EXPECT_THAT(command->arguments, ElementsAre("/report", "x"));
@@ -86,7 +86,9 @@ TEST(WindowsCommandLine, TheProgramIsFoundTheWayCreateProcessFindsIt) {
     EXPECT_THAT(command->arguments, ElementsAre("-v"));
 
     EXPECT_FALSE(findWindowsCommand("C:\\Missing\\tool.exe", exists));
-    EXPECT_FALSE(findWindowsCommand("\"C:\\Tools\\run.exe", exists));  // the quote never closes
+    command = findWindowsCommand("\"C:\\Tools\\run.exe", exists);  // the quote runs to the end
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->program, "C:\\Tools\\run.exe");
     EXPECT_FALSE(findWindowsCommand("   ", exists));
 }
 
@@ -105,8 +107,8 @@ protected:
         const std::string script =
             "#!/bin/sh\n"
             "{ printf 'WINEPREFIX=%s\\n' \"$WINEPREFIX\"; for a in \"$@\"; do printf '%s\\n' "
-            "\"$a\"; done; } > '" + log.string() + ".part' && mv '" + log.string() + ".part' '" +
-            log.string() + "'\n";
+            "\"$a\"; done; } > '" +
+            log.string() + ".part' && mv '" + log.string() + ".part' '" + log.string() + "'\n";
         temp.writeFile(bin / name, script);
         fs::permissions(bin / name, fs::perms::owner_all);
         ::setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
@@ -136,10 +138,9 @@ TEST_F(ShellTest, StartProgramRunsWineWithThePrefixAndTheArgumentList) {
 
     ASSERT_TRUE(shell.startProgram(
         "\"C:\\Program Files\\MSInfo\\MSINFO32.EXE\" /x \"$(touch pwned); echo\""));
-    EXPECT_THAT(waitForLog(log),
-                ElementsAre("WINEPREFIX=" + temp.root().string(),
-                            "C:\\Program Files\\MSInfo\\MSINFO32.EXE", "/x",
-                            "$(touch pwned); echo"));
+    EXPECT_THAT(waitForLog(log), ElementsAre("WINEPREFIX=" + temp.root().string(),
+                                             "C:\\Program Files\\MSInfo\\MSINFO32.EXE", "/x",
+                                             "$(touch pwned); echo"));
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
@@ -169,7 +170,8 @@ TEST_F(ShellTest, ShellExecuteHandsTheAddressToTheDesktopUnchanged) {
 TEST_F(ShellTest, ShellExecuteWithoutAHandlerReportsFailure) {
     pathWithoutFakes();
     DesktopShell shell(temp.prefix());
-    EXPECT_LE(shell.ShellExecuteA(0, "Open", "http://example.com/", nullptr, "", SW_SHOWNORMAL), 32);
+    EXPECT_LE(shell.ShellExecuteA(0, "Open", "http://example.com/", nullptr, "", SW_SHOWNORMAL),
+              32);
     EXPECT_LE(shell.ShellExecuteA(0, "Open", "", nullptr, "", SW_SHOWNORMAL), 32);
 }
 

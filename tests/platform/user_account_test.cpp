@@ -46,9 +46,11 @@ TEST(UserAccount, ANameThatDoesNotFitWithItsZeroFails) {
 }
 
 TEST(UserAccount, TheProcesssOwnUserNotTheEnvironment) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run as another user";
     const passwd* nobody = ::getpwuid(testing::kOrdinaryUid);
-    if (nobody == nullptr) GTEST_SKIP() << "no account for uid 65534";
+    if (nobody == nullptr)
+        GTEST_SKIP() << "no account for uid 65534";
     const std::string expected = nobody->pw_name;
     ::setenv("USER", "root", 1);
     EXPECT_EQ(testing::runAsOrdinaryUser([&] {
@@ -61,9 +63,11 @@ TEST(UserAccount, TheProcesssOwnUserNotTheEnvironment) {
 }
 
 TEST(UserAccount, WithoutAnAccountEntryTheEnvironmentNamesTheUser) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run as another user";
     constexpr unsigned kUidWithoutEntry = 54321;
-    if (::getpwuid(kUidWithoutEntry) != nullptr) GTEST_SKIP() << "uid 54321 has an account";
+    if (::getpwuid(kUidWithoutEntry) != nullptr)
+        GTEST_SKIP() << "uid 54321 has an account";
     auto nameAs = [&](const char* user, const char* logname, const std::string& expected) {
         return testing::runAsOrdinaryUser(
             [&] {
@@ -72,7 +76,8 @@ TEST(UserAccount, WithoutAnAccountEntryTheEnvironmentNamesTheUser) {
                 char buffer[257];
                 DWORD size = sizeof buffer;
                 SystemUserAccount account;
-                if (account.GetUserNameA(buffer, &size) == 0) return 2;
+                if (account.GetUserNameA(buffer, &size) == 0)
+                    return 2;
                 return buffer == expected ? 0 : 1;
             },
             kUidWithoutEntry);

@@ -56,7 +56,8 @@ TEST(JoinRule, AppendsDirectlyOnlyAfterARootOfTheSet) {
 }
 
 TEST(FloppyTest, ComparesTheDriveTextExactly) {
-    for (const char* text : {"a:", "A:\\", "b:", "B:\\"}) EXPECT_TRUE(isFloppyDriveText(text));
+    for (const char* text : {"a:", "A:\\", "b:", "B:\\"})
+        EXPECT_TRUE(isFloppyDriveText(text));
     for (const char* text : {"A:", "a:\\", "B:", "b:\\", "a: [DISK]", "c:", "a", ""})
         EXPECT_FALSE(isFloppyDriveText(text)) << text;
 }
@@ -92,7 +93,8 @@ TEST(Normalisation, SeparatorsDotsAndTheDrive) {
         {"c:\\MiXeD\\CaSe", "c:\\MiXeD\\CaSe"},
         {"c:\\...\\x", "c:\\...\\x"},
     };
-    for (const Case& c : cases) EXPECT_EQ(normalizeWindowsPath(c.input), c.normal) << c.input;
+    for (const Case& c : cases)
+        EXPECT_EQ(normalizeWindowsPath(c.input), c.normal) << c.input;
 }
 
 TEST(Normalisation, BadNamesAndDrivePartsAreError52) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ordinary_user.h"
@@ -94,9 +95,10 @@ TEST_F(WineFileSystemTest, ResolvesComponentsExactlyFirstThenWithoutCase) {
 
 TEST_F(WineFileSystemTest, DotDotStaysOnTheDriveAndNoLetterMeansDriveC) {
     temp.writeFile(c("Windows/win.ini"));
-    EXPECT_TRUE(fs::equivalent(files.hostPath("c:\\..\\..\\Windows\\win.ini"), c("Windows/win.ini")));
-    EXPECT_TRUE(fs::equivalent(files.hostPath("\\Windows\\..\\..\\Windows/win.ini"),
-                               c("Windows/win.ini")));
+    EXPECT_TRUE(
+        fs::equivalent(files.hostPath("c:\\..\\..\\Windows\\win.ini"), c("Windows/win.ini")));
+    EXPECT_TRUE(
+        fs::equivalent(files.hostPath("\\Windows\\..\\..\\Windows/win.ini"), c("Windows/win.ini")));
     EXPECT_EQ(errorOf([&] { files.hostPath("c:\\bad|name"); }), err::kBadFileName);
     EXPECT_EQ(errorOf([&] { files.hostPath("q:\\"); }), err::kDeviceUnavailable);
     temp.addEmptyDrive('a');
@@ -117,19 +119,21 @@ TEST_F(WineFileSystemTest, FileExistsIsFalseOnlyForAMissingFileInAFolderThatIsTh
         {"C:\\ICQ\\icq.EXE", true},
         {"c:\\Icq\\Other.exe", false},
         {"c:\\Icq\\dangling.exe", false},
-        {"c:\\Icq\\Db", true},              // a folder of that name
-        {"c:\\Missing\\Icq.exe", true},     // folder not there: code 3
-        {"c:\\Icq\\Icq.exe\\x", true},      // "folder" is a file
-        {"a:\\Vellorin.txt", true},         // drive not ready
-        {"q:\\Vellorin.txt", true},         // drive not there
-        {"c:\\Icq\\bad?name", true},        // bad name
+        {"c:\\Icq\\Db", true},           // a folder of that name
+        {"c:\\Missing\\Icq.exe", true},  // folder not there: code 3
+        {"c:\\Icq\\Icq.exe\\x", true},   // "folder" is a file
+        {"a:\\Vellorin.txt", true},      // drive not ready
+        {"q:\\Vellorin.txt", true},      // drive not there
+        {"c:\\Icq\\bad?name", true},     // bad name
         {"c:\\", true},
     };
-    for (const Case& test : cases) EXPECT_EQ(files.fileExists(test.path), test.exists) << test.path;
+    for (const Case& test : cases)
+        EXPECT_EQ(files.fileExists(test.path), test.exists) << test.path;
 }
 
 TEST_F(WineFileSystemTest, FileExistsCountsAFolderThatMayNotBeReadAsPresent) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the probe as another user";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the probe as another user";
     temp.openToOtherUsers();
     fs::create_directories(c("Private"));
     fs::permissions(c("Private"), fs::perms::owner_all);
@@ -152,7 +156,8 @@ TEST_F(WineFileSystemTest, PlainFilesExcludeFoldersHiddenAndSystemFiles) {
     fs::create_symlink("missing.dat", folder / "Dangling.dat");
     fs::create_directories(folder / "Sub");
     fs::create_directory_symlink(c("Icq"), folder / "LinkedFolder");
-    if (!setDosAttrib(folder / "Hidden.dat", "0x22") || !setDosAttrib(folder / "System.dat", "0x4") ||
+    if (!setDosAttrib(folder / "Hidden.dat", "0x22") ||
+        !setDosAttrib(folder / "System.dat", "0x4") ||
         !setDosAttrib(folder / "Archive.dat", "0x21"))
         GTEST_SKIP() << "this file system keeps no user extended attributes";
 
@@ -184,7 +189,8 @@ TEST_F(WineFileSystemTest, SubfoldersSortedWithoutCaseAndHiddenOnesLeftOut) {
     const bool attributes = setDosAttrib(c("HiddenBit"), "0x12");
 
     std::vector<std::string> expected{"A", "a2", "b", "C", "linkToB", "Uin"};
-    if (!attributes) expected.insert(expected.begin() + 4, "HiddenBit");
+    if (!attributes)
+        expected.insert(expected.begin() + 4, "HiddenBit");
     EXPECT_EQ(files.subfolders("c:\\"), expected);
     EXPECT_THAT(files.subfolders("c:\\A"), IsEmpty());
     EXPECT_EQ(errorOf([&] { files.subfolders("c:\\file.txt"); }), err::kPathNotFound);
@@ -220,6 +226,24 @@ TEST_F(WineFileSystemTest, CopyReplacesTheTargetAndKeepsTheModificationTime) {
     EXPECT_EQ(temp.readFile(d / "Vellorin/1/Fresh.dat"), "new contacts");
 }
 
+TEST_F(WineFileSystemTest, NamesAddedByOthersBetweenCopiesAreMatchedWithoutCase) {
+    const fs::path source = temp.writeFile(c("src/a.dat"), "new");
+    fs::create_directories(c("dst"));
+    for (const char* name : {"one.dat", "two.dat", "Two.DAT", "TWO.dat"})
+        files.copyFile("c:\\src\\a.dat", std::string("c:\\dst\\") + name);
+    EXPECT_THAT(entryNames(c("dst")), ElementsAre("one.dat", "two.dat"));
+
+    // Someone else adds and removes files; the next copies still find them by any spelling.
+    // (The pause puts the change in a later clock tick than the program's own last change.)
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    temp.writeFile(c("dst/THREE.dat"), "theirs");
+    fs::remove(c("dst/one.dat"));
+    files.copyFile("c:\\src\\a.dat", "c:\\dst\\three.dat");
+    files.copyFile("c:\\src\\a.dat", "c:\\dst\\ONE.DAT");
+    EXPECT_THAT(entryNames(c("dst")), ElementsAre("ONE.DAT", "THREE.dat", "two.dat"));
+    EXPECT_EQ(temp.readFile(c("dst/THREE.dat")), "new");
+}
+
 TEST_F(WineFileSystemTest, CopyFailuresLeaveTheOldTargetAndNoTemporaryFile) {
     temp.writeFile(c("src/a.dat"), "new");
     fs::create_directories(c("src/folder"));
@@ -252,7 +276,8 @@ TEST_F(WineFileSystemTest, CopyFailuresLeaveTheOldTargetAndNoTemporaryFile) {
 }
 
 TEST_F(WineFileSystemTest, AnOrdinaryUserCannotReplaceWhatIsNotTheirs) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up files of another user";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to set up files of another user";
     temp.openToOtherUsers();
     temp.writeFile(c("src/a.dat"), "new");
     // A folder the user may write, holding a file the user may not: the rename alone would
@@ -260,10 +285,11 @@ TEST_F(WineFileSystemTest, AnOrdinaryUserCannotReplaceWhatIsNotTheirs) {
     temp.writeFile(c("shared/theirs.dat"), "theirs");
     fs::permissions(c("shared"), fs::perms::all);
     fs::create_directories(c("closed"));
-    EXPECT_EQ(testing::runAsOrdinaryUser([&] {
-                  return errorOf([&] { files.copyFile("c:\\src\\a.dat", "c:\\shared\\theirs.dat"); });
-              }),
-              err::kPermissionDenied);
+    EXPECT_EQ(
+        testing::runAsOrdinaryUser([&] {
+            return errorOf([&] { files.copyFile("c:\\src\\a.dat", "c:\\shared\\theirs.dat"); });
+        }),
+        err::kPermissionDenied);
     EXPECT_EQ(testing::runAsOrdinaryUser([&] {
                   return errorOf([&] { files.copyFile("c:\\src\\a.dat", "c:\\closed\\a.dat"); });
               }),
@@ -288,14 +314,10 @@ TEST_F(WineFileSystemTest, CreateFolderMakesOneLevel) {
         int error;
     };
     const Case cases[] = {
-        {"c:\\Vellorin", err::kPathFileAccess},
-        {"c:\\vellorin\\", err::kPathFileAccess},
-        {"c:\\file.txt", err::kPathFileAccess},
-        {"c:\\", err::kPathFileAccess},
-        {"c:\\Missing\\Child", err::kPathNotFound},
-        {"c:\\file.txt\\Child", err::kPathNotFound},
-        {"c:\\bad:name", err::kBadFileName},
-        {"a:\\Vellorin", err::kDeviceUnavailable},
+        {"c:\\Vellorin", err::kPathFileAccess},     {"c:\\vellorin\\", err::kPathFileAccess},
+        {"c:\\file.txt", err::kPathFileAccess},     {"c:\\", err::kPathFileAccess},
+        {"c:\\Missing\\Child", err::kPathNotFound}, {"c:\\file.txt\\Child", err::kPathNotFound},
+        {"c:\\bad:name", err::kBadFileName},        {"a:\\Vellorin", err::kDeviceUnavailable},
     };
     for (const Case& test : cases)
         EXPECT_EQ(errorOf([&] { files.createFolder(test.path); }), test.error) << test.path;

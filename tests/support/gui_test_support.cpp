@@ -13,9 +13,11 @@ namespace vellorin::testing {
 namespace {
 
 QObject* findBelow(QObject& root, const QString& name, const QMetaObject& type) {
-    if (root.objectName() == name && root.metaObject()->inherits(&type)) return &root;
+    if (root.objectName() == name && root.metaObject()->inherits(&type))
+        return &root;
     for (QObject* child : root.findChildren<QObject*>(name)) {
-        if (child->metaObject()->inherits(&type)) return child;
+        if (child->metaObject()->inherits(&type))
+            return child;
     }
     return nullptr;
 }
@@ -29,14 +31,17 @@ std::vector<QWidget*> topLevelsShownFirst() {
     return shown;
 }
 
-QPoint centreOf(const QRect& rect) { return rect.center(); }
+QPoint centreOf(const QRect& rect) {
+    return rect.center();
+}
 
 }  // namespace
 
 QApplication& guiApplication() {
     if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return *existing;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "vellorin-gui-tests";
     static char* argv[] = {name, nullptr};
@@ -68,15 +73,16 @@ QObject& findObject(QObject* root, const QString& name, const QMetaObject& type)
     } else {
         for (QWidget* window : topLevelsShownFirst()) {
             found = findBelow(*window, name, type);
-            if (found != nullptr) break;
+            if (found != nullptr)
+                break;
         }
     }
-    if (found != nullptr) return *found;
+    if (found != nullptr)
+        return *found;
     std::string where = root == nullptr ? std::string("any window")
                                         : "\"" + root->objectName().toStdString() + "\"";
-    throw WidgetNotFound("no " + std::string(type.className()) + " named \"" +
-                         name.toStdString() + "\" in " + where + "; open windows:\n" +
-                         describeOpenWindows());
+    throw WidgetNotFound("no " + std::string(type.className()) + " named \"" + name.toStdString() +
+                         "\" in " + where + "; open windows:\n" + describeOpenWindows());
 }
 
 void showWindow(QWidget& window) {
@@ -98,7 +104,9 @@ void clickButton(QAbstractButton& button) {
     QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, centreOf(button.rect()));
 }
 
-void clickButton(const QString& name) { clickButton(findWidget<QAbstractButton>(name)); }
+void clickButton(const QString& name) {
+    clickButton(findWidget<QAbstractButton>(name));
+}
 
 void pressKey(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(&target, key, modifiers);
@@ -126,8 +134,8 @@ void chooseComboItem(QComboBox& combo, const QString& text) {
     if (index < 0) {
         combo.hidePopup();
         throw WidgetNotFound("no entry \"" + text.toStdString() + "\" in \"" +
-                             combo.objectName().toStdString() + "\"; it holds: " +
-                             itemTexts(combo).join(", ").toStdString());
+                             combo.objectName().toStdString() +
+                             "\"; it holds: " + itemTexts(combo).join(", ").toStdString());
     }
     chooseComboItem(combo, index);
 }
@@ -152,19 +160,21 @@ void doubleClickItem(QListWidget& list, const QString& text) {
         }
     }
     throw WidgetNotFound("no entry \"" + text.toStdString() + "\" in \"" +
-                         list.objectName().toStdString() + "\"; it holds: " +
-                         itemTexts(list).join(", ").toStdString());
+                         list.objectName().toStdString() +
+                         "\"; it holds: " + itemTexts(list).join(", ").toStdString());
 }
 
 QStringList itemTexts(const QListWidget& list) {
     QStringList texts;
-    for (int row = 0; row < list.count(); ++row) texts << list.item(row)->text();
+    for (int row = 0; row < list.count(); ++row)
+        texts << list.item(row)->text();
     return texts;
 }
 
 QStringList itemTexts(const QComboBox& combo) {
     QStringList texts;
-    for (int index = 0; index < combo.count(); ++index) texts << combo.itemText(index);
+    for (int index = 0; index < combo.count(); ++index)
+        texts << combo.itemText(index);
     return texts;
 }
 

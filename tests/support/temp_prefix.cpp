@@ -14,7 +14,8 @@ namespace {
 
 fs::path makeTempFolder() {
     std::string pattern = (fs::temp_directory_path() / "vellorin-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
     return pattern;
 }
 
@@ -43,7 +44,8 @@ fs::path TempPrefix::addDrive(char letter, std::string_view label) {
     fs::path target = diskFolder(root_, letter);
     fs::create_directories(target);
     fs::create_directory_symlink(fs::path("..") / target.filename(), driveLink(root_, letter));
-    if (!label.empty()) writeFile(target / ".windows-label", std::string(label) + "\n");
+    if (!label.empty())
+        writeFile(target / ".windows-label", std::string(label) + "\n");
     return target;
 }
 
@@ -53,15 +55,20 @@ fs::path TempPrefix::addEmptyDrive(char letter) {
     return target;
 }
 
-void TempPrefix::insertDisk(char letter) { fs::create_directories(diskFolder(root_, letter)); }
+void TempPrefix::insertDisk(char letter) {
+    fs::create_directories(diskFolder(root_, letter));
+}
 
-void TempPrefix::ejectDisk(char letter) { fs::remove_all(diskFolder(root_, letter)); }
+void TempPrefix::ejectDisk(char letter) {
+    fs::remove_all(diskFolder(root_, letter));
+}
 
 fs::path TempPrefix::writeFile(const fs::path& hostPath, std::string_view content) {
     fs::create_directories(hostPath.parent_path());
     std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out) throw std::runtime_error("cannot write " + hostPath.string());
+    if (!out)
+        throw std::runtime_error("cannot write " + hostPath.string());
     return hostPath;
 }
 

@@ -17,3 +17,23 @@ vellorin_add_test(drive_list_test
 vellorin_add_test(folder_list_test
     SOURCES folder_list_test.cpp
     LIBS vellorin_ui vellorin_gui_test_support)
+
+vellorin_add_test(frm_welcome_test
+    SOURCES frm_welcome_test.cpp
+    LIBS vellorin_ui vellorin_gui_test_support)
+
+# Runs on a GuardedApplication of its own, so it brings its own main().
+vellorin_add_test(event_guard_test
+    SOURCES event_guard_test.cpp ${PROJECT_SOURCE_DIR}/tests/support/gui_test_support.cpp
+    LIBS vellorin_ui Qt6::Test)
+target_include_directories(event_guard_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+
+vellorin_add_test(qt_user_interface_test
+    SOURCES qt_user_interface_test.cpp
+    LIBS vellorin_ui vellorin_gui_test_support)
+
+vellorin_add_test(startup_test
+    SOURCES startup_test.cpp
+    LIBS vellorin_app vellorin_gui_test_support)
+target_compile_definitions(startup_test PRIVATE VELLORIN_PROGRAM="$<TARGET_FILE:vellorin>")
+add_dependencies(startup_test vellorin)

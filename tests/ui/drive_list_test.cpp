@@ -36,7 +36,8 @@ protected:
             list_->setObjectName("Drive1");
             list_->setChangeHandler([this] {
                 changes.push_back(list_->drive().toStdString());
-                if (onChange) onChange();
+                if (onChange)
+                    onChange();
             });
             testing::showWindow(*list_);
         }
@@ -70,14 +71,16 @@ TEST_F(DriveListTest, ListsEveryDriveWithItsLabelAndStartsOnDriveC) {
 
 TEST_F(DriveListTest, SetDriveTakesTheFirstCharacterOfAnyText) {
     const std::vector<std::pair<QString, std::string>> cases = {
-        {"d:\\", "d: [DATA]"},      {"C:\\Program Files\\Icq", "c:"}, {"D: [OTHER]", "d: [DATA]"},
-        {"c", "c:"},                {"dX", "d: [DATA]"},
+        {"d:\\", "d: [DATA]"},       {"C:\\Program Files\\Icq", "c:"},
+        {"D: [OTHER]", "d: [DATA]"}, {"c", "c:"},
+        {"dX", "d: [DATA]"},
     };
     for (const auto& [text, expected] : cases) {
         list().setDrive(text);
         EXPECT_EQ(list().drive().toStdString(), expected) << text.toStdString();
     }
-    EXPECT_EQ(changes, (std::vector<std::string>{"d: [DATA]", "c:", "d: [DATA]", "c:", "d: [DATA]"}));
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"d: [DATA]", "c:", "d: [DATA]", "c:", "d: [DATA]"}));
 }
 
 TEST_F(DriveListTest, MissingOrNotReadyDrivesFailWith68AndChangeNothing) {
@@ -111,7 +114,8 @@ TEST_F(DriveListTest, HandlerSettingTheDriveAgainRunsNested) {
     int depth = 0;
     onChange = [&] {
         ++depth;
-        if (list().drive() == "d: [DATA]") list().setDrive("c:");
+        if (list().drive() == "d: [DATA]")
+            list().setDrive("c:");
         --depth;
     };
     list().setDrive("d:");
@@ -130,6 +134,20 @@ TEST_F(DriveListTest, UserMayChooseAnEmptyFloppyDrive) {
     chooseComboItem(list(), "a:");
     EXPECT_EQ(list().drive(), "a:");
     EXPECT_EQ(changes, std::vector<std::string>{"a:"});
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// As the ICQ side refuses a floppy drive: the handler of the user's choice puts the list back
+// on drive C while the combo box is still busy with the choice.
+TEST_F(DriveListTest, HandlerOfAUsersChoiceMayMoveTheListAgain) {
+    onChange = [&] {
+        if (list().drive() == "a:")
+            list().setDrive("c:\\");
+    };
+    chooseComboItem(list(), "a:");
+    EXPECT_EQ(changes, (std::vector<std::string>{"a:", "c:"}));
+    EXPECT_EQ(list().drive(), "c:");
+    EXPECT_EQ(list().currentIndex(), 1);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 

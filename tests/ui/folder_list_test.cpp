@@ -26,9 +26,9 @@ using testing::itemTexts;
 class FolderListTest : public ::testing::Test {
 protected:
     FolderListTest() {
-        for (const char* folder : {"Program Files/Icq/Db", "Program Files/Icq/Bookmark",
-                                   "Program Files/Icq/uin", "Program Files/Icq/.cache",
-                                   "windows", "Games"})
+        for (const char* folder :
+             {"Program Files/Icq/Db", "Program Files/Icq/Bookmark", "Program Files/Icq/uin",
+              "Program Files/Icq/.cache", "windows", "Games"})
             fs::create_directories(prefix.driveC() / folder);
         prefix.writeFile(prefix.driveC() / "Program Files/Icq/Icq.exe");
         fs::create_directories(prefix.addDrive('d', "DATA") / "Backups");
@@ -42,7 +42,8 @@ protected:
             list_->resize(200, 400);
             list_->setChangeHandler([this] {
                 changes.push_back(list_->path().toStdString());
-                if (onChange) onChange();
+                if (onChange)
+                    onChange();
             });
             testing::showWindow(*list_);
         }
@@ -87,8 +88,8 @@ TEST_F(FolderListTest, StartsOnTheRootOfDriveCWithItsFoldersSortedAndHiddenOnesL
 
 TEST_F(FolderListTest, ShowsEveryAncestorThenTheCurrentFoldersSubfolders) {
     list().setPath("C:\\Program Files\\Icq");
-    EXPECT_EQ(tree(), QStringList({"C:\\", ".Program Files", "..Icq", "...Bookmark", "...Db",
-                                   "...uin"}));
+    EXPECT_EQ(tree(),
+              QStringList({"C:\\", ".Program Files", "..Icq", "...Bookmark", "...Db", "...uin"}));
     EXPECT_EQ(list().currentItem()->text(), "Icq");
     EXPECT_EQ(list().item(0)->data(FolderList::kPathRole).toString(), "C:\\");
     EXPECT_EQ(list().item(1)->data(FolderList::kPathRole).toString(), "C:\\Program Files");
@@ -157,7 +158,8 @@ TEST_F(FolderListTest, InsertedFloppyDiskCanBeEntered) {
 
 TEST_F(FolderListTest, HandlerMovingTheListAgainRunsNestedAndItsErrorsReachTheCaller) {
     onChange = [&] {
-        if (list().path() == "c:\\windows") list().setPath("c:\\Games");
+        if (list().path() == "c:\\windows")
+            list().setPath("c:\\Games");
     };
     list().setPath("c:\\windows");
     EXPECT_EQ(changes, (std::vector<std::string>{"c:\\windows", "c:\\Games"}));
@@ -175,11 +177,21 @@ TEST_F(FolderListTest, DoubleClickMovesDownAndUpTheTree) {
     EXPECT_EQ(list().path(), "c:\\Program Files\\Icq");
     doubleClickItem(list(), "c:\\");
     EXPECT_EQ(list().path(), "c:\\");
-    EXPECT_EQ(changes, (std::vector<std::string>{"c:\\Program Files", "c:\\Program Files\\Icq",
-                                                 "c:\\"}));
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"c:\\Program Files", "c:\\Program Files\\Icq", "c:\\"}));
     doubleClickItem(list(), "c:\\");
     EXPECT_EQ(changes.size(), 3u);
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(FolderListTest, HandlerOfADoubleClickMayMoveTheListAgain) {
+    onChange = [&] {
+        if (list().path() == "c:\\Games")
+            list().setPath("c:\\windows");
+    };
+    doubleClickItem(list(), "Games");
+    EXPECT_EQ(changes, (std::vector<std::string>{"c:\\Games", "c:\\windows"}));
+    EXPECT_EQ(tree(), QStringList({"c:\\", ".windows"}));
 }
 
 // A folder removed behind the list's back: the double-click fails with 76, shown in a critical

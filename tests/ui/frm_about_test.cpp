@@ -110,6 +110,10 @@ struct LookupCase {
     bool unavailable;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class AboutLookupTest : public AboutTest, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(AboutLookupTest, StartsTheToolOrSaysItIsUnavailable) {

@@ -152,11 +152,14 @@ TEST_F(NewFolderTest, NameThatCannotBecomeAFolderKeepsTheDialogOpenForAnother) {
             EXPECT_EQ(side.Dir2.path(), "C:\\");
             EXPECT_EQ(side.changes, 0);
         }
+        // The levels above the bad one are made and show in the list, which stays put.
         ui.boxes.clear();
-        child<QLineEdit>(dialog, "Text2").setText("bad?name");
+        child<QLineEdit>(dialog, "Text2").setText("New\\bad?name");
         child<QPushButton>(dialog, "Command1").click();
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, "Bad file name or number");
+        EXPECT_EQ(side.Dir2.path(), "C:\\");
+        EXPECT_FALSE(side.Dir2.findItems("New", Qt::MatchExactly).isEmpty());
 
         child<QLineEdit>(dialog, "Text2").setText("Good");
         child<QPushButton>(dialog, "Command1").click();

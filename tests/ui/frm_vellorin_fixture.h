@@ -3,6 +3,7 @@
 // menu entries, choosing a drive, double-clicking a folder).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -36,7 +36,8 @@ class FixedUser : public platform::UserAccount {
 public:
     int GetUserNameA(char* lpBuffer, platform::DWORD* pcbBuffer) override {
         const std::string name = "tester";
-        if (*pcbBuffer < name.size() + 1) return 0;
+        if (*pcbBuffer < name.size() + 1)
+            return 0;
         std::copy(name.begin(), name.end(), lpBuffer);
         lpBuffer[name.size()] = '\0';
         *pcbBuffer = static_cast<platform::DWORD>(name.size() + 1);
@@ -119,7 +120,7 @@ inline constexpr const char* kRestoreFloppyPrompt =
 inline constexpr const char* kEmptyFloppyPrompt = "Please insert an empty floppy disk.";
 
 class MainWindowTest : public ::testing::Test {
-protected:
+public:
     MainWindowTest()
         : files_(prefix.prefix()),
           realRegistry_(prefix.prefix()),
@@ -130,7 +131,8 @@ protected:
     }
 
     ~MainWindowTest() override {
-        if (window) window->close();
+        if (window)
+            window->close();
         window.reset();
     }
 
@@ -140,10 +142,11 @@ protected:
     void writeValue(const char* key, const std::string& text, const char* name = "Path") {
         platform::HKEY handle{};
         ASSERT_EQ(realRegistry_.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE, key, &handle), 0);
-        ASSERT_EQ(realRegistry_.RegSetValueExA(handle, name, 0, platform::REG_SZ,
-                                               reinterpret_cast<const platform::BYTE*>(text.c_str()),
-                                               static_cast<platform::DWORD>(text.size() + 1)),
-                  0);
+        ASSERT_EQ(
+            realRegistry_.RegSetValueExA(handle, name, 0, platform::REG_SZ,
+                                         reinterpret_cast<const platform::BYTE*>(text.c_str()),
+                                         static_cast<platform::DWORD>(text.size() + 1)),
+            0);
         realRegistry_.RegCloseKey(handle);
     }
 
@@ -173,7 +176,8 @@ protected:
         if (widget == nullptr) {
             std::string known;
             for (QObject* child : window->findChildren<QObject*>())
-                if (!child->objectName().isEmpty()) known += " " + child->objectName().toStdString();
+                if (!child->objectName().isEmpty())
+                    known += " " + child->objectName().toStdString();
             ADD_FAILURE() << "no " << name << " in the main window; it holds:" << known;
             throw std::runtime_error("widget not found");
         }
@@ -235,7 +239,7 @@ private:
     platform::WineFileSystem files_;
     platform::WineRegistry realRegistry_;
 
-protected:
+public:
     ClosingFailsRegistry registry;
     RecordingShell shell;
 
@@ -243,13 +247,13 @@ private:
     FixedUser user_;
     platform::Platform platform_;
 
-protected:
+public:
     RecordingUi seam;
 
 private:
     ui::UiContext context_;
 
-protected:
+public:
     std::unique_ptr<ui::frmVellorin> window;
 };
 

@@ -74,6 +74,14 @@ TEST_F(IcqSideTest, AFolderWithoutIcqExeIsTakenWithAnEmptyStatus) {
     EXPECT_EQ(textOf("Text3"), "");
 }
 
+TEST_F(IcqSideTest, ARegisteredDriveRootWithoutIcqExeShowsNoSuccess) {
+    writeValue(kIcqKey, "c:\\");
+    open();
+    EXPECT_TRUE(seam.boxes.empty());
+    EXPECT_EQ(pathOf("Dir1"), "c:\\");
+    EXPECT_EQ(textOf("Text3"), "");
+}
+
 TEST_F(IcqSideTest, ARegisteredDriveThatIsNotReadyEndsTheSearchSilently) {
     prefix.addEmptyDrive('a');
     writeValue(kIcqKey, "A:\\Icq");

@@ -142,7 +142,8 @@ TEST_F(MainWindowTest, HasTheFileAndHelpMenusWithTheirEntries) {
             }
         }
     };
-    for (QAction* top : window->menuBar()->actions()) collect(*top->menu());
+    for (QAction* top : window->menuBar()->actions())
+        collect(*top->menu());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"mnuFile", "&File"},
         {"mnuBackup", "ICQ &back up .."},
@@ -168,7 +169,8 @@ TEST_F(MainWindowTest, HasTheFileAndHelpMenusWithTheirEntries) {
 
 TEST_F(MainWindowTest, OpensOnTheStartPageWithNothingChosen) {
     open();
-    EXPECT_TRUE(window->windowTitle().startsWith(QString("Tarnwick Vellorin v3.5 - ") + QChar(169)));
+    EXPECT_TRUE(
+        window->windowTitle().startsWith(QString("Tarnwick Vellorin v3.5 - ") + QChar(169)));
     for (const char* startPage : {"Image1", "Image2", "Label6_0", "Label6_1", "Frame5"})
         EXPECT_TRUE(shown(startPage)) << startPage;
     for (const char* page : {"Frame1", "Frame2", "Frame3", "Frame4"})
@@ -215,13 +217,10 @@ struct PageTexts {
     const char* newFolder;
 };
 
-constexpr PageTexts kBackupPage = {"Option3",
-                                   "Tarnwick Vellorin v3.5 - BACK UP",
-                                   "What to back up:",
-                                   "&Back up now",
-                                   "Where do you want to save your",
-                                   "ICQ back up? Etc. C:\\Back up:",
-                                   "&New folder .."};
+constexpr PageTexts kBackupPage = {
+    "Option3",       "Tarnwick Vellorin v3.5 - BACK UP", "What to back up:",
+    "&Back up now",  "Where do you want to save your",   "ICQ back up? Etc. C:\\Back up:",
+    "&New folder .."};
 constexpr PageTexts kRestorePage = {"Option4",
                                     "Tarnwick Vellorin v3.5 - RESTORE",
                                     "What to restore:",
@@ -237,8 +236,7 @@ void expectPage(const ui::frmVellorin& window, const PageTexts& page,
     EXPECT_EQ(static_cast<QPushButton&>(find("cmdBackRest")).text().toStdString(), page.caption);
     EXPECT_EQ(static_cast<QLabel&>(find("Label2")).text().toStdString(), page.label2);
     EXPECT_EQ(static_cast<QLabel&>(find("Label4")).text().toStdString(), page.label4);
-    EXPECT_EQ(static_cast<QPushButton&>(find("cmdNewFolder")).text().toStdString(),
-              page.newFolder);
+    EXPECT_EQ(static_cast<QPushButton&>(find("cmdNewFolder")).text().toStdString(), page.newFolder);
     for (const char* hidden : {"Image1", "Image2", "Label6_0", "Label6_1", "Frame5"})
         EXPECT_FALSE(find(hidden).isVisible()) << hidden;
     for (const char* frame : {"Frame1", "Frame2", "Frame3", "Frame4"})
@@ -254,9 +252,8 @@ TEST_F(MainWindowTest, NextEntersTheChosenPage) {
         seam.boxes.clear();
         click(page->mode);
         click("cmdNext");
-        expectPage(*window, *page, [this](const char* name) -> QWidget& {
-            return find<QWidget>(name);
-        });
+        expectPage(*window, *page,
+                   [this](const char* name) -> QWidget& { return find<QWidget>(name); });
         // The ICQ side keeps what opening found.
         EXPECT_EQ(pathOf("Dir1"), "C:\\Program Files\\Icq");
         EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
@@ -278,7 +275,7 @@ TEST_F(MainWindowTest, FileMenuFollowsTheStateTable) {
         const char* state;
         std::function<void(MainWindowTest&)> enter;
         const char* entry;
-        const char* box;          // nullptr: no box, the page switches
+        const char* box;  // nullptr: no box, the page switches
         const char* captionAfter;
     };
     auto chooseOnly = [](MainWindowTest& t) { t.click("Option3"); };
@@ -408,7 +405,8 @@ TEST_F(MainWindowTest, FarewellOnlyFromTheBackupPageOnceByEveryExitPath) {
             open();
             row.enter(*this);
             seam.boxes.clear();
-            leave(*window, how, row.button, [this](const char* n) { click(n); },
+            leave(
+                *window, how, row.button, [this](const char* n) { click(n); },
                 [this](const char* n) { menu(n); });
             EXPECT_FALSE(window->isVisible());
             ASSERT_EQ(seam.boxes.size(), row.farewells);

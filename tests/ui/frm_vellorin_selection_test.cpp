@@ -10,7 +10,7 @@ using Boxes = std::array<bool, 4>;
 constexpr const char* kBoxes[] = {"Check1", "Check2", "Check3", "Check4"};
 
 class SelectionTest : public MainWindowTest {
-protected:
+public:
     void SetUp() override {
         installIcq();
         open();
@@ -19,12 +19,14 @@ protected:
     // Brings the boxes to `state` one user click at a time.
     void arrange(const Boxes& state) {
         for (int i = 0; i < 4; ++i)
-            if (check(kBoxes[i]).isChecked() != state[i]) click(kBoxes[i]);
+            if (check(kBoxes[i]).isChecked() != state[i])
+                click(kBoxes[i]);
         ASSERT_EQ(boxes(), state);
     }
     Boxes boxes() {
         Boxes state{};
-        for (int i = 0; i < 4; ++i) state[i] = check(kBoxes[i]).isChecked();
+        for (int i = 0; i < 4; ++i)
+            state[i] = check(kBoxes[i]).isChecked();
         return state;
     }
 };
@@ -38,18 +40,28 @@ TEST_F(SelectionTest, UserClicksFollowTheCouplingTable) {
     };
     const Row rows[] = {
         {"ticks All above", {false, false, false, false}, "Check4", {true, true, true, true}},
-        {"ticks All above with one item ticked", {false, true, false, false}, "Check4",
+        {"ticks All above with one item ticked",
+         {false, true, false, false},
+         "Check4",
          {true, true, true, true}},
-        {"clears All above while the items are ticked", {true, true, true, true}, "Check4",
+        {"clears All above while the items are ticked",
+         {true, true, true, true},
+         "Check4",
          {false, false, false, false}},
         {"clears Contact List(s)", {true, true, true, true}, "Check1", {false, true, true, false}},
         {"clears Bookmarks", {true, true, true, true}, "Check2", {true, false, true, false}},
         {"clears UIN(s)", {true, true, true, true}, "Check3", {true, true, false, false}},
-        {"clears an item with another clear", {true, false, true, false}, "Check1",
+        {"clears an item with another clear",
+         {true, false, true, false},
+         "Check1",
          {false, false, true, false}},
-        {"ticks the last clear item", {true, false, true, false}, "Check2",
+        {"ticks the last clear item",
+         {true, false, true, false},
+         "Check2",
          {true, true, true, true}},
-        {"ticks an item while another is clear", {false, false, true, false}, "Check1",
+        {"ticks an item while another is clear",
+         {false, false, true, false},
+         "Check1",
          {true, false, true, false}},
     };
     for (const Row& row : rows) {
@@ -92,7 +104,8 @@ TEST_F(SelectionTest, ReleasesAreExclusiveAndReadByTheOperations) {
 }
 
 TEST_F(SelectionTest, CheckBoxesHaveTwoStates) {
-    for (const char* name : kBoxes) EXPECT_FALSE(check(name).isTristate()) << name;
+    for (const char* name : kBoxes)
+        EXPECT_FALSE(check(name).isTristate()) << name;
 }
 
 }  // namespace

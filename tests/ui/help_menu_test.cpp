@@ -183,15 +183,15 @@ TEST_F(HelpMenuTest, TextsKeepTheirLineLengthsAndExactNames) {
     };
     const Row rows[] = {
         {ui::kBackupInstructions,
-         80,
+         70,
          {"When Vellorin is started, do as follows:", "\"Next\"", "\"C:\\Program Files\\Icq\"",
           "\"C:\\Backup\"", "\"Vellorin\"", "\"Back up now\"", "\"Vellorin.txt\""}},
         {ui::kRestoreInstructions,
-         80,
+         70,
          {"After reinstallation of ICQ start Vellorin and do as follows:", "\"Next\"",
           "\"C:\\Program Files\\Icq\"", "\"C:\\Backup\\Vellorin\"", "\"Vellorin\"", "\"ICQ99a\"",
           "\"Restore now\""}},
-        {ui::kSupportRequest, 60, {"YOU CAN HELP ME!", "THANK YOU FOR YOUR SUPPORT!!", "5 US"}},
+        {ui::kSupportRequest, 52, {"YOU CAN HELP ME!", "THANK YOU FOR YOUR SUPPORT!!", "5 US"}},
     };
     for (const Row& row : rows) {
         const std::string text = row.text;

@@ -1,1 +1,16 @@
 # GUI tests (vellorin_add_test).
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+# The main window on temporary prefixes, driven through clicks, keys and menu entries.
+vellorin_add_test(frm_vellorin_test
+    SOURCES
+        frm_vellorin_pages_test.cpp
+        frm_vellorin_selection_test.cpp
+        frm_vellorin_icq_side_test.cpp
+        frm_vellorin_backup_side_test.cpp
+    LIBS vellorin_ui vellorin_gui_test_support Qt6::Test)
+
+# A whole backup and a whole restore through the real main window.
+vellorin_add_test(backup_restore_flow_test
+    SOURCES backup_restore_flow_test.cpp
+    LIBS vellorin_ui vellorin_gui_test_support Qt6::Test)

@@ -1,0 +1,6 @@
+// Vellorin: backs up and restores the messenger's contact lists, bookmarks and account folders.
+#include "app/startup.h"
+
+int main(int argc, char** argv) {
+    return vellorin::app::run(argc, argv);
+}

@@ -1,0 +1,113 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "platform/platform.h"
+#include "platform/prefix.h"
+#include "platform/shell.h"
+#include "platform/user_account.h"
+#include "platform/wine_file_system.h"
+#include "platform/wine_registry.h"
+#include "ui/event_guard.h"
+#include "ui/frm_vellorin.h"
+#include "ui/frm_welcome.h"
+#include "ui/guarded_application.h"
+#include "ui/program_icon.h"
+#include "ui/ui_context.h"
+#include "ui/user_interface.h"
+
+namespace vellorin::app {
+
+namespace {
+
+bool isSet(const EnvironmentReader& environment, const char* name) {
+    const char* value = environment(name);
+    return value != nullptr && *value != '\0';
+}
+
+std::optional<platform::Prefix> locatePrefix(UserDialogs& dialogs) {
+    try {
+        return platform::Prefix::locate(platform::PrefixEnvironment::fromProcess());
+    } catch (const platform::PrefixError& error) {
+        MessageBox box;
+        box.text = error.what();
+        box.icon = MessageIcon::Critical;
+        dialogs.showMessage(box);
+        return std::nullopt;
+    }
+}
+
+// Everything the windows work with, built on one prefix.
+struct RealPlatform {
+    explicit RealPlatform(const platform::Prefix& prefix)
+        : files(prefix), registry(prefix), shell(prefix) {}
+
+    platform::WineFileSystem files;
+    platform::WineRegistry registry;
+    platform::SystemUserAccount user;
+    platform::DesktopShell shell;
+    platform::Platform platform{files, registry, user, shell};
+};
+
+}  // namespace
+
+StartupWindows::StartupWindows(QApplication& application, ui::UiContext& context)
+    : application_(application), context_(context) {}
+
+StartupWindows::~StartupWindows() = default;
+
+void StartupWindows::start() {
+    application_.setQuitOnLastWindowClosed(false);
+    auto* greeting = new ui::frmWelcome(context_.platform.user, [this] { showMainWindow(); });
+    greeting->setDismissHandler([] { QCoreApplication::quit(); });
+    greeting->show();
+}
+
+void StartupWindows::showMainWindow() {
+    ui::runGuarded(context_.ui,
+                   [this] { mainWindow_ = std::make_unique<ui::frmVellorin>(context_); });
+    if (!mainWindow_) {
+        QCoreApplication::quit();
+        return;
+    }
+    mainWindow_->show();
+    application_.setQuitOnLastWindowClosed(true);
+}
+
+bool displayAvailable(const EnvironmentReader& environment) {
+    return isSet(environment, "QT_QPA_PLATFORM") || isSet(environment, "DISPLAY") ||
+           isSet(environment, "WAYLAND_DISPLAY");
+}
+
+int run(int argc, char** argv) {
+    if (!displayAvailable([](const char* name) { return std::getenv(name); })) {
+        std::cerr << kNoDisplayMessage << '\n';
+        return 1;
+    }
+    ui::GuardedApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Vellorin"));
+    application.setWindowIcon(ui::programIcon());
+    ui::QtUserInterface screen;
+    application.setUserDialogs(screen);
+
+    const std::optional<platform::Prefix> prefix = locatePrefix(screen);
+    if (!prefix)
+        return 1;
+    RealPlatform real(*prefix);
+    ui::UiContext context{real.platform, screen};
+    int exitCode = 0;
+    {
+        StartupWindows windows(application, context);
+        windows.start();
+        exitCode = application.exec();
+    }
+    // The greeting deletes itself through a deferred delete; let it go before the platform.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return exitCode;
+}
+
+}  // namespace vellorin::app

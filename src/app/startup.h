@@ -1,0 +1,56 @@
+// The program's start: the check for a desktop, the prefix, the real platform, the greeting
+// window and then the main window; the program ends when the main window closes, or when the
+// greeting is closed without OK.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QApplication;
+
+namespace vellorin::ui {
+class frmVellorin;
+struct UiContext;
+}  // namespace vellorin::ui
+
+namespace vellorin::app {
+
+// Said on standard error, instead of a toolkit error, when there is no desktop to show on.
+inline constexpr const char* kNoDisplayMessage =
+    "Vellorin needs a graphical desktop: no display was found (DISPLAY is not set).";
+
+// Reads an environment variable; null when it is not set.
+using EnvironmentReader = std::function<const char*(const char*)>;
+
+// True when the windows have somewhere to go: a platform chosen through QT_QPA_PLATFORM, or an
+// X11 or Wayland display in DISPLAY or WAYLAND_DISPLAY (set and not empty).
+bool displayAvailable(const EnvironmentReader& environment);
+
+// The windows of one run: the greeting, then, after OK, the main window. The main window is
+// created only then, and its opening (which may show a box) runs before it is displayed. Until it
+// is shown, closing a window does not end the program by itself; closing the greeting without
+// OK ends it; afterwards the program ends when the main window closes.
+class StartupWindows {
+public:
+    StartupWindows(QApplication& application, ui::UiContext& context);
+    ~StartupWindows();
+
+    // Shows the greeting window.
+    void start();
+
+    // The main window once OK has created it.
+    ui::frmVellorin* mainWindow() const { return mainWindow_.get(); }
+
+private:
+    void showMainWindow();
+
+    QApplication& application_;
+    ui::UiContext& context_;
+    std::unique_ptr<ui::frmVellorin> mainWindow_;
+};
+
+// Runs the program and returns its exit code: 0 after a normal end, 1 when there is no display
+// or no usable prefix (both reported to the user).
+int run(int argc, char** argv);
+
+}  // namespace vellorin::app

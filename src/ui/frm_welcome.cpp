@@ -1,0 +1,179 @@
+#include "ui/frm_welcome.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <string>
+
+#include "engine/user_dialogs.h"
+#include "platform/code_page.h"
+#include "ui/twip_geometry.h"
+#include "ui/windows_system_colors.h"
+
+namespace vellorin::ui {
+
+namespace {
+
+constexpr platform::DWORD kNameBufferSize = 257;  // the name and its terminating zero
+
+// The window's client area and the etched rectangle's corners, in twips.
+constexpr int kClientWidth = 4695;
+constexpr int kClientHeight = 2295;
+constexpr int kFrameLeft = 120;
+constexpr int kFrameTop = 120;
+constexpr int kFrameRight = 4560;
+constexpr int kFrameBottom = 2160;
+
+QFont standardFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.0);
+    return font;
+}
+
+QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, &parent);
+    label->setObjectName(QString::fromLatin1(name));
+    // Plain text: "<unknown>" and names with markup characters show as they are.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(standardFont());
+    return label;
+}
+
+// The desktop's fonts run wider than the ones the window was designed with: a text that would be
+// cut off at its label's edges is set a little smaller instead, down to a readable minimum.
+void shrinkToFit(QLabel& label) {
+    constexpr double kSmallestPointSize = 6.0;
+    constexpr double kStep = 0.25;
+    QFont font = label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
+           font.pointSizeF() - kStep >= kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+    label.setFont(font);
+}
+
+}  // namespace
+
+QString greetingUserName(platform::UserAccount& user) {
+    std::string buffer(kNameBufferSize, ' ');
+    platform::DWORD size = kNameBufferSize;
+    if (user.GetUserNameA(buffer.data(), &size) == 0)
+        return QStringLiteral("<unknown>");
+    // The size counts the terminating zero; a size the buffer cannot hold is cut to the buffer.
+    const std::size_t length = std::min<std::size_t>(size == 0 ? 0 : size - 1, kNameBufferSize);
+    return QString::fromStdString(platform::fromAnsi(std::string_view(buffer).substr(0, length)));
+}
+
+frmWelcome::frmWelcome(platform::UserAccount& user, std::function<void()> showMainWindow,
+                       QWidget* parent)
+    : QDialog(parent), user_(user), showMainWindow_(std::move(showMainWindow)) {
+    setObjectName(QStringLiteral("frmWelcome"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    buildControls();
+    Form_Load();
+}
+
+void frmWelcome::buildControls() {
+    setFixedSize(twipSize(*this, kClientWidth, kClientHeight));
+
+    lblWelcome_ = makeLabel(*this, "lblWelcome", {});
+    QFont greetingFont(QStringLiteral("Verdana"));
+    greetingFont.setPointSizeF(12.0);
+    greetingFont.setBold(true);
+    lblWelcome_->setFont(greetingFont);
+    placeAt(*lblWelcome_, 240, 240, 4440, 375);
+
+    Label1_ =
+        makeLabel(*this, "Label1",
+                  QStringLiteral("Tarnwick Vellorin will now try to locate your ICQ folder."));
+    placeAt(*Label1_, 120, 840, 4440, 195);
+    shrinkToFit(*Label1_);
+
+    Label2_ = makeLabel(*this, "Label2",
+                        QStringLiteral("If this fails you have to specify the location manually."));
+    placeAt(*Label2_, 120, 1080, 4440, 195);
+    shrinkToFit(*Label2_);
+
+    Command1_ = new QPushButton(QStringLiteral("OK"), this);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_->setFont(standardFont());
+    Command1_->setDefault(true);
+    placeAt(*Command1_, 1800, 1560, 1095, 375);
+    connect(Command1_, &QPushButton::clicked, this, &frmWelcome::Command1_Click);
+}
+
+void frmWelcome::Form_Load() {
+    lblWelcome_->setText(QStringLiteral("Hi ") + greetingUserName(user_) + QLatin1Char('.'));
+    lblWelcome_->setAccessibleName(lblWelcome_->text());
+    shrinkToFit(*lblWelcome_);
+}
+
+void frmWelcome::setDismissHandler(std::function<void()> handler) {
+    dismissed_ = std::move(handler);
+}
+
+QString frmWelcome::greeting() const {
+    return lblWelcome_->text();
+}
+
+void frmWelcome::Command1_Click() {
+    okChosen_ = true;
+    close();
+    if (showMainWindow_)
+        showMainWindow_();
+}
+
+void frmWelcome::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+    if (event->isAccepted() && !okChosen_ && dismissed_)
+        dismissed_();
+}
+
+// The window has no cancel button, so Esc closes nothing; every other key goes on as usual
+// (Enter and the space bar press OK).
+void frmWelcome::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The etched rectangle: top and left edge in the window colour, bottom and right edge in the
+// inactive title bar colour.
+void frmWelcome::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    const QPoint topLeft = twipPoint(*this, kFrameLeft, kFrameTop);
+    const QPoint topRight = twipPoint(*this, kFrameRight, kFrameTop);
+    const QPoint bottomLeft = twipPoint(*this, kFrameLeft, kFrameBottom);
+    const QPoint bottomRight = twipPoint(*this, kFrameRight, kFrameBottom);
+    painter.setPen(systemColor(SystemColor::WindowBackground));
+    painter.drawLine(topLeft, topRight);
+    painter.drawLine(topLeft, bottomLeft);
+    painter.setPen(systemColor(SystemColor::InactiveCaption));
+    painter.drawLine(bottomLeft, bottomRight);
+    painter.drawLine(topRight, bottomRight);
+}
+
+void frmWelcome::showEvent(QShowEvent* event) {
+    if (QScreen* display = screen()) {
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
+                                 display->availableGeometry())
+                 .topLeft());
+    }
+    QDialog::showEvent(event);
+}
+
+}  // namespace vellorin::ui

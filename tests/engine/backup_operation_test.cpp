@@ -1,0 +1,360 @@
+// The backup through Operations on a real temporary prefix: the 21 cases, the information file,
+// a second backup into the same set, the refusals and the failures.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace vellorin::testing {
+namespace {
+
+constexpr const char* kIcq = "C:\\Program Files\\Icq";
+
+MessageBox box(std::string text, MessageIcon icon, std::string title = kApplicationTitle) {
+    MessageBox result;
+    result.text = std::move(text);
+    result.icon = icon;
+    result.title = std::move(title);
+    return result;
+}
+
+const MessageBox kIcqNotFound =
+    box("The specified path for ICQ is not correct.\rYou must specify the right path for ICQ.",
+        MessageIcon::Critical, "ICQ not found!");
+
+class BackupTest : public EngineTest {
+protected:
+    BackupTest() {
+        makeIcqFolder(kIcq);
+        prefix.addDrive('d');
+        window.icq = kIcq;
+    }
+
+    void backUp(std::string saveFolder, Selection selection) {
+        window.backup = std::move(saveFolder);
+        window.chosen = selection;
+        operations.actionClicked("&Back up now");
+    }
+};
+
+// ---- The 21 cases -----------------------------------------------------------------------------
+
+struct ItemRow {
+    bool contactLists, bookmarks, uins;
+    const char* firstLine;
+};
+
+const ItemRow kItemRows[] = {
+    {true, true, true, "A back up of your ICQ Contact List(s), Bookmarks and UIN(s)"},
+    {true, true, false, "A back up of your ICQ Contact List(s) and Bookmarks"},
+    {true, false, false, "A back up of your ICQ Contact List(s)"},
+    {true, false, true, "A back up of your ICQ Contact List(s) and UIN(s)"},
+    {false, true, false, "A back up of your ICQ Bookmarks"},
+    {false, true, true, "A back up of your ICQ Bookmarks and UIN(s)"},
+    {false, false, true, "A back up of your UIN(s)"},
+};
+
+struct ReleaseRow {
+    IcqRelease release;
+    const char* icqFolder;
+    const char* number;
+};
+
+const ReleaseRow kReleases[] = {
+    {IcqRelease::Icq98a, "Db", "1"},
+    {IcqRelease::Icq99a, "NewDB", "4"},
+    {IcqRelease::Icq99b, "Db99b", "5"},
+};
+
+// Save folders the cases rotate through, with the set folder each one gives.
+const std::pair<const char*, const char*> kSaveFolders[] = {
+    {"D:\\", "D:\\Vellorin"},
+    {"C:\\Data\\Old", "C:\\Data\\Old\\Vellorin"},
+    {"a:\\", "a:\\Vellorin"},
+    {"B:\\", "B:\\Vellorin"},
+};
+
+class BackupCase : public BackupTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(BackupCase, CopiesTheRowsFoldersAndReportsWhereTheSetIs) {
+    const ItemRow& row = kItemRows[std::get<0>(GetParam())];
+    const ReleaseRow& release = kReleases[std::get<1>(GetParam())];
+    const auto& [saveFolder, setFolder] =
+        kSaveFolders[(std::get<0>(GetParam()) * 3 + std::get<1>(GetParam())) % 4];
+    prefix.addDrive('a');
+    prefix.addDrive('b');
+    fs::create_directories(host("C:\\Data\\Old"));
+
+    backUp(saveFolder, {row.contactLists, row.bookmarks, row.uins, release.release});
+
+    // Folders and copies.
+    std::vector<std::pair<std::string, std::string>> copies;  // ICQ folder -> numbered folder
+    if (row.contactLists)
+        copies.emplace_back(release.icqFolder, release.number);
+    if (row.bookmarks)
+        copies.emplace_back("Bookmark", "2");
+    if (row.uins)
+        copies.emplace_back("Uin", "3");
+    const fs::path set = host(setFolder);
+    std::map<std::string, std::string> wanted;
+    wanted["Vellorin.txt"] = prefix.readFile(set / "Vellorin.txt");
+    for (const auto& [from, number] : copies) {
+        wanted[number] = "<dir>";
+        for (const auto& [name, content] : filesIn(host(std::string(kIcq) + "\\" + from)))
+            if (!name.starts_with("."))
+                wanted[number + "/" + name] = content;
+    }
+    EXPECT_EQ(tree(set), wanted);
+    EXPECT_EQ(tree(set).size(), 1 + copies.size() * 3);  // two files in each, nothing more
+    EXPECT_TRUE(wanted["Vellorin.txt"].starts_with("Tarnwick Vellorin v3.5.\r\n"));
+
+    // Captions, in order, then the closing message.
+    std::vector<std::string> events = {
+        "caption:Creating information for you...",
+        copies.size() == 1 ? "caption:Creating folder..." : "caption:Creating folders..."};
+    if (row.contactLists)
+        events.push_back("caption:Copying Contact List(s)...");
+    if (row.bookmarks)
+        events.push_back("caption:Copying Bookmarks...");
+    if (row.uins)
+        events.push_back("caption:Copying UIN(s)...");
+    events.push_back("caption:&Back up now");
+    events.push_back("box:Tarnwick Vellorin v3.5");
+    EXPECT_EQ(dialogs.events, events);
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{box(std::string(row.firstLine) +
+                                                             "\ris now saved in " + setFolder + ".",
+                                                         MessageIcon::Information)});
+
+    // Remembered locations, and the set flushed once before the message.
+    EXPECT_EQ(registryPath(kBackUpKey), setFolder);
+    EXPECT_EQ(registryPath(kRestoreKey), saveFolder);
+    EXPECT_EQ(files.flushed, std::vector<std::string>{setFolder});
+    EXPECT_FALSE(operations.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemsTimesReleases, BackupCase,
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Range(0, 3)));
+
+// ---- The information file ---------------------------------------------------------------------
+
+std::string expectedInformationFile(const std::string& ansiSetFolder) {
+    return "Tarnwick Vellorin v3.5.\r\n"
+           "\r\n"
+           "IMPORTANT INFORMATION!\r\n"
+           "\r\n"
+           "You have saved your last back up in " +
+           ansiSetFolder +
+           ".\r\n"
+           "You might want to print this so you always know where you saved your ICQ Back up.\r\n"
+           "\r\n"
+           "When you want to restore your ICQ, remember to include the folder \"Vellorin\" in "
+           "the specified path.\r\n"
+           "\r\n"
+           "Stay in touch with your ICQ friends, back up often.\r\n"
+           "\r\n"
+           "Enjoy Tarnwick Vellorin.\r\n"
+           "\r\n"
+           "IMPORTANT!\r\n"
+           "DO NOT DELETE THIS FILE \"Vellorin.txt\"! It is needed for restoring your ICQ.\r\n"
+           "\r\n"
+           "\r\n"
+           "\r\n"
+           "Tarnwick Software\r\n"
+           "software@tarnwick.example.com\r\n"
+           "http://www.tarnwick.example.com/\r\n"
+           "\"Small tools that keep what matters.\"\r\n";
+}
+
+TEST_F(BackupTest, InformationFileIsExactFor22LinesInWindows1252) {
+    prefix.addDrive('a');
+    prefix.addDrive('n');
+    prefix.addDrive('o');
+    fs::create_directories(host("C:\\Data"));
+    fs::create_directories(
+        host("C:\\Donn\xC3\xA9"
+             "es"));
+    const struct {
+        const char* saveFolder;
+        const char* setFolderAnsi;  // line 5's path as bytes on disk
+    } cases[] = {
+        {"a:\\", "a:\\Vellorin"},
+        {"N:\\", "N:\\Vellorin"},
+        {"O:\\", "O:\\\\Vellorin"},
+        {"C:\\Data", "C:\\Data\\Vellorin"},
+        {"C:\\Donn\xC3\xA9"
+         "es",
+         "C:\\Donn\xE9"
+         "es\\Vellorin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saveFolder);
+        backUp(c.saveFolder, {false, true, false, IcqRelease::Icq98a});
+        const std::string bytes =
+            prefix.readFile(host(std::string(c.saveFolder) + "\\Vellorin") / "Vellorin.txt");
+        EXPECT_EQ(bytes, expectedInformationFile(c.setFolderAnsi));
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 22);
+    }
+    // The doubled backslash of a root after N is only in the texts; the folder is O:\Vellorin.
+    EXPECT_TRUE(fs::is_directory(prefix.root() / "drive_o" / "Vellorin" / "2"));
+    EXPECT_EQ(dialogs.boxes.back().text,
+              "A back up of your ICQ Bookmarks\ris now saved in C:\\Donn\xC3\xA9"
+              "es\\Vellorin.");
+}
+
+TEST_F(BackupTest, SecondBackupAddsToTheSetAndReplacesFilesOfTheSameName) {
+    backUp("D:\\", {true, true, true, IcqRelease::Icq98a});
+    const fs::path set = host("D:\\Vellorin");
+    const auto first = tree(set);
+    prefix.writeFile(set / "Vellorin.txt", "scribbled over");
+    prefix.writeFile(set / "2" / "mine.txt", "the user's own file");
+    prefix.writeFile(host(std::string(kIcq) + "\\Bookmark\\Bookmark-a.dat"), "newer bookmarks");
+
+    backUp("D:\\", {true, true, false, IcqRelease::Icq99b});
+
+    auto wanted = first;
+    wanted["2/Bookmark-a.dat"] = "newer bookmarks";
+    wanted["2/mine.txt"] = "the user's own file";
+    wanted["5"] = "<dir>";
+    wanted["5/Db99b-a.dat"] = "Db99b first file";
+    wanted["5/Db99b-b.idx"] = std::string(300, 'D');
+    EXPECT_EQ(tree(set), wanted);
+    EXPECT_EQ(prefix.readFile(set / "Vellorin.txt"), expectedInformationFile("D:\\Vellorin"));
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+}
+
+TEST_F(BackupTest, MissingReleaseFolderLeavesItsNumberedFolderEmpty) {
+    fs::remove_all(host(std::string(kIcq) + "\\Db99b"));
+    backUp("D:\\", {true, false, false, IcqRelease::Icq99b});
+    EXPECT_TRUE(fs::is_directory(host("D:\\Vellorin\\5")));
+    EXPECT_TRUE(filesIn(host("D:\\Vellorin\\5")).empty());
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"A back up of your ICQ Contact List(s)\ris now saved in "
+                                       "D:\\Vellorin."});
+}
+
+// ---- Refusals: a box, nothing created, the registry already written ---------------------------
+
+TEST_F(BackupTest, RefusalsCreateNothingButTheLocationsAreRecorded) {
+    const struct {
+        const char* name;
+        const char* icq;
+        Selection selection;
+        MessageBox expected;
+    } cases[] = {
+        {"no Icq.exe, nothing ticked", "C:\\Program Files", {}, kIcqNotFound},
+        {"nothing ticked, no release",
+         kIcq,
+         {},
+         box("You haven't selected anything to back up!", MessageIcon::Exclamation)},
+        {"no release",
+         kIcq,
+         {true, false, true, std::nullopt},
+         box("You must select what version of ICQ you are using!", MessageIcon::Exclamation)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.boxes.clear();
+        window.captions.clear();
+        window.icq = c.icq;
+        backUp("D:\\Saves", c.selection);
+        EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{c.expected});
+        EXPECT_TRUE(window.captions.empty());
+        EXPECT_FALSE(fs::exists(host("D:\\Saves")));
+        EXPECT_EQ(registryPath(kBackUpKey), "D:\\Saves\\Vellorin");
+        EXPECT_EQ(registryPath(kRestoreKey), "D:\\Saves");
+        fs::remove(prefix.root() / "system.reg");
+    }
+}
+
+// ---- Failures during the copy -----------------------------------------------------------------
+
+TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsNormally) {
+    const fs::path locked = host("D:\\Vellorin\\3") / "Uin-a.dat";
+    prefix.writeFile(locked, "old");
+    ::chmod(locked.c_str(), 0444);
+    backUp("D:\\", {false, true, true, IcqRelease::Icq99a});
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{"Permission denied",
+                                        "A back up of your ICQ Bookmarks and UIN(s)\ris now "
+                                        "saved in D:\\Vellorin."}));
+    EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file Uin-a.dat");
+    EXPECT_EQ(prefix.readFile(locked), "old");
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
+}
+
+TEST_F(BackupTest, IcqDriveNotReadyDuringTheCopyIsTheCode52Rule) {
+    prefix.addEmptyDrive('e');
+    prefix.insertDisk('e');
+    makeIcqFolder("E:\\Icq");
+    window.icq = "E:\\Icq";
+    window.onCaption = [&](std::string_view caption) {
+        if (caption == "Copying Bookmarks...")
+            prefix.ejectDisk('e');
+    };
+    backUp("D:\\", {true, true, false, IcqRelease::Icq98a});
+
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{kIcqNotFound});
+    EXPECT_EQ(window.resets, 1);
+    EXPECT_EQ(window.icq, "c:\\");
+    EXPECT_EQ(dialogs.events.back(), "caption:&Back up now");
+    EXPECT_EQ(dialogs.events[dialogs.events.size() - 3], "box:ICQ not found!");
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")).size(), 2u);  // copied before the failure: kept
+}
+
+TEST_F(BackupTest, InformationFileThatCannotBeWrittenIsReportedAndEndsTheBackup) {
+    prefix.writeFile(host("D:\\Vellorin"), "a file where the set folder should be");
+    backUp("D:\\", {true, false, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{box("Path not found", MessageIcon::Critical)});
+    EXPECT_EQ(window.captions,
+              (std::vector<std::string>{"Creating information for you...", "&Back up now"}));
+    EXPECT_EQ(window.resets, 0);
+}
+
+TEST_F(BackupTest, FailedFlushIsReportedAndNeverAsSuccess) {
+    files.failFlush = true;
+    backUp("D:\\", {true, false, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              std::vector<MessageBox>{box("Device I/O error", MessageIcon::Critical)});
+    EXPECT_EQ(window.captions.back(), "&Back up now");
+    EXPECT_EQ(window.resets, 0);
+}
+
+// ---- While the copy runs ----------------------------------------------------------------------
+
+TEST_F(BackupTest, ClickAndListChangesDuringTheCopyChangeNothing) {
+    int clicks = 0;
+    dialogs.onPendingEvents = [&] {
+        // The user clicks the button (now a progress caption) and moves both lists.
+        operations.actionClicked(window.captions.back());
+        ++clicks;
+        window.icq = "C:\\";
+        window.backup = "C:\\";
+        window.chosen = {};
+    };
+    backUp("D:\\", {true, true, true, IcqRelease::Icq98a});
+    EXPECT_EQ(clicks, 6);
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"A back up of your ICQ Contact List(s), Bookmarks and UIN(s)"
+                                       "\ris now saved in D:\\Vellorin."});
+    EXPECT_EQ(tree(host("D:\\Vellorin")).size(), 10u);
+    EXPECT_FALSE(fs::exists(host("C:\\Vellorin")));
+    // A new click after the end starts a new backup.
+    operations.actionClicked("&Back up now");
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+}
+
+TEST_F(BackupTest, ClosingTheWindowEndsTheBackupBetweenTwoFiles) {
+    dialogs.onPendingEvents = [&] { window.closing = true; };
+    backUp("D:\\", {true, true, true, IcqRelease::Icq98a});
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(window.captions.back(), "Copying Contact List(s)...");
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")).size(), 1u);
+    EXPECT_FALSE(operations.running());
+}
+
+}  // namespace
+}  // namespace vellorin::testing

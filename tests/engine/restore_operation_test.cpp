@@ -1,0 +1,271 @@
+// The restore through Operations on a real temporary prefix: the 21 cases, M1 to M5 refusing,
+// M7 for a drive that is not ready, and the durability rule.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace vellorin::testing {
+namespace {
+
+constexpr const char* kIcq = "C:\\Program Files\\Icq";
+constexpr const char* kSet = "D:\\Backup\\Vellorin";
+constexpr const char* kRestoreNow = "&Restore now";
+constexpr const char* kRestoring = "Your ICQ is now being restored ...";
+
+MessageBox box(std::string text, MessageIcon icon, std::string title = kApplicationTitle,
+               MessageButtons buttons = MessageButtons::Ok) {
+    MessageBox result;
+    result.text = std::move(text);
+    result.icon = icon;
+    result.title = std::move(title);
+    result.buttons = buttons;
+    return result;
+}
+
+const MessageBox kM1 =
+    box("The specified path for ICQ is not correct.\rYou must specify the right path for ICQ.",
+        MessageIcon::Critical, "ICQ not found!");
+const MessageBox kM2 =
+    box("The specified path for ICQ back up is not correct.\rYou must specify the right path for "
+        "your ICQ back up.",
+        MessageIcon::Critical, "ICQ back up not found!");
+const MessageBox kM3 = box("You haven't selected anything to restore!", MessageIcon::Exclamation);
+const MessageBox kM4 =
+    box("You must select what version of ICQ you are using!", MessageIcon::Exclamation);
+const MessageBox kM5 =
+    box("Before restoring make sure that ICQ and NetDetect Agent are closed.\r\rTo close NetDetect "
+        "Agent hit CTRL+ALT+DELETE only once.\rHighlight Ndetect and click ''End task''.\r\rClick "
+        "''OK'' to continue or click ''Cancel'' to abort restoring.",
+        MessageIcon::Exclamation, "IMPORTANT!", MessageButtons::OkCancel);
+const MessageBox kM7 =
+    box("The specified ICQ back up path is not correct.\rYou must include the folder \"Vellorin\" "
+        "in the specified path.",
+        MessageIcon::Critical, "ICQ back up not found!");
+
+const char* const kNumbers[] = {"1", "2", "3", "4", "5"};
+
+class RestoreTest : public EngineTest {
+protected:
+    RestoreTest() {
+        prefix.addDrive('d');
+        // An installed ICQ with empty data folders, and a set holding all five numbered folders.
+        prefix.writeFile(host(kIcq) / "Icq.exe", "MZ");
+        for (const std::string& name : kIcqDataFolders)
+            fs::create_directories(host(kIcq) / name);
+        makeSet(kSet);
+        window.icq = kIcq;
+    }
+
+    void makeSet(const std::string& setFolder) {
+        const fs::path set = host(setFolder);
+        prefix.writeFile(set / "Vellorin.txt", "note");
+        for (const char* number : kNumbers) {
+            prefix.writeFile(set / number / (std::string("saved-") + number + ".dat"),
+                             std::string("contents of ") + number);
+            prefix.writeFile(set / number / "common.idx", std::string(300, number[0]));
+        }
+    }
+
+    std::map<std::string, std::string> restored(const char* icqFolder) {
+        return filesIn(host(kIcq) / icqFolder);
+    }
+
+    std::map<std::string, std::string> saved(const char* number) {
+        return filesIn(host(kSet) / number);
+    }
+
+    void restore(std::string setFolder, Selection selection) {
+        window.backup = std::move(setFolder);
+        window.chosen = selection;
+        operations.actionClicked(kRestoreNow);
+    }
+};
+
+// ---- The 21 cases -----------------------------------------------------------------------------
+
+struct RestoreRow {
+    bool contactLists, bookmarks, uins;
+    const char* message98a;
+    const char* messageLater;  // ICQ99a and ICQ99b
+};
+
+const RestoreRow kRows[] = {
+    {true, true, true, "Your ICQ Contact List(s), Bookmarks and UIN(s) are now restored.",
+     "Your ICQ Contact List(s), Bookmarks and UIN(s) are now restored."},
+    {true, true, false, "Your ICQ Contact List(s) and Bookmarks are now restored.",
+     "Your ICQ Contact List(s), Bookmarks are now restored."},
+    {true, false, true, "Your ICQ Contact List(s) and UIN(s) are now restored.",
+     "Your ICQ Contact List(s) and UIN(s) are now restored."},
+    {true, false, false, "Your ICQ Contact List(s) is now restored.",
+     "Your ICQ Contact List(s) is now restored."},
+    {false, true, true, "Your ICQ Bookmarks and UIN(s) are now restored.",
+     "Your ICQ Bookmarks and UIN(s) are now restored."},
+    {false, true, false, "Your ICQ Bookmarks are now restored.",
+     "Your ICQ Bookmarks are now restored."},
+    {false, false, true, "Your ICQ UIN(s) are now restored.", "Your ICQ UIN(s) is now restored."},
+};
+
+const struct {
+    IcqRelease release;
+    const char* number;
+    const char* icqFolder;
+} kReleases[] = {
+    {IcqRelease::Icq98a, "1", "Db"},
+    {IcqRelease::Icq99a, "4", "NewDB"},
+    {IcqRelease::Icq99b, "5", "Db99b"},
+};
+
+class RestoreCase : public RestoreTest,
+                    public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(RestoreCase, CopiesTheChosenNumberedFoldersBackAndReportsThem) {
+    const RestoreRow& row = kRows[std::get<0>(GetParam())];
+    const auto& release = kReleases[std::get<1>(GetParam())];
+
+    restore(kSet, {row.contactLists, row.bookmarks, row.uins, release.release});
+
+    std::map<std::string, std::map<std::string, std::string>> wanted;  // ICQ folder -> files
+    for (const std::string& name : kIcqDataFolders)
+        wanted[name] = {};
+    if (row.contactLists)
+        wanted[release.icqFolder] = saved(release.number);
+    if (row.bookmarks)
+        wanted["Bookmark"] = saved("2");
+    if (row.uins)
+        wanted["Uin"] = saved("3");
+    for (const auto& [folder, content] : wanted)
+        EXPECT_EQ(restored(folder.c_str()), content) << folder;
+
+    const std::string message =
+        release.release == IcqRelease::Icq98a ? row.message98a : row.messageLater;
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{kM5, box(message, MessageIcon::Information)}));
+    EXPECT_EQ(dialogs.events,
+              (std::vector<std::string>{"box:IMPORTANT!", std::string("caption:") + kRestoring,
+                                        std::string("caption:") + kRestoreNow,
+                                        "box:Tarnwick Vellorin v3.5"}));
+    EXPECT_EQ(files.flushed, std::vector<std::string>{kIcq});
+    EXPECT_EQ(registryPath(kBackUpKey), "<none>");  // the restore writes no registry value
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemsTimesReleases, RestoreCase,
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Range(0, 3)));
+
+// ---- Refusals ---------------------------------------------------------------------------------
+
+TEST_F(RestoreTest, RefusalsCopyNothingAndLeaveTheCaption) {
+    const Selection all98a{true, true, true, IcqRelease::Icq98a};
+    const struct {
+        const char* name;
+        const char* icq;
+        const char* set;
+        Selection selection;
+        MessageAnswer confirmation;
+        std::vector<MessageBox> expected;
+    } cases[] = {
+        {"no Icq.exe, nothing ticked", "C:\\Program Files", kSet, {}, MessageAnswer::Ok, {kM1}},
+        {"the folder that holds the set", kIcq, "D:\\Backup", all98a, MessageAnswer::Ok, {kM2}},
+        {"nothing ticked, no release", kIcq, kSet, {}, MessageAnswer::Ok, {kM3}},
+        {"no release", kIcq, kSet, {true, false, false, std::nullopt}, MessageAnswer::Ok, {kM4}},
+        {"Cancel on the confirmation", kIcq, kSet, all98a, MessageAnswer::Cancel, {kM5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.boxes.clear();
+        dialogs.answer(c.confirmation);
+        window.icq = c.icq;
+        restore(c.set, c.selection);
+        dialogs.script.clear();
+        EXPECT_EQ(dialogs.boxes, c.expected);
+        EXPECT_TRUE(window.captions.empty());
+        for (const std::string& name : kIcqDataFolders)
+            EXPECT_TRUE(restored(name.c_str()).empty()) << name;
+    }
+}
+
+TEST_F(RestoreTest, SetAtADriveRootAndIcqAtADriveRootUseTheirOwnJoins) {
+    // "D:\" passes the root test (C to N); "A:\" does not, and gets a doubled backslash, which
+    // reads as one. An ICQ folder at C:\ gets "C:\\Db\" as its target.
+    prefix.addDrive('a');
+    makeSet("D:\\");
+    makeSet("A:\\");
+    prefix.writeFile(host("C:\\Icq.exe"), "MZ");
+    fs::create_directories(host("C:\\Db"));
+    window.icq = "C:\\";
+    for (const char* set : {"D:\\", "A:\\"}) {
+        fs::remove_all(host("C:\\Db"));
+        fs::create_directories(host("C:\\Db"));
+        restore(set, {true, false, false, IcqRelease::Icq98a});
+        EXPECT_EQ(filesIn(host("C:\\Db")), filesIn(host(std::string(set) + "1"))) << set;
+        EXPECT_EQ(dialogs.boxes.back().text, "Your ICQ Contact List(s) is now restored.");
+    }
+}
+
+// ---- Failures ---------------------------------------------------------------------------------
+
+TEST_F(RestoreTest, MissingNumberedFolderOrIcqFolderStillEndsWithTheClosingMessage) {
+    fs::remove_all(host(kSet) / "5");
+    fs::remove_all(host(kIcq) / "Uin");
+    restore(kSet, {true, false, true, IcqRelease::Icq99b});
+    // Folder "5" copies nothing; each file for the missing "Uin" fails in its own box.
+    ASSERT_EQ(dialogs.boxes.size(), 4u);
+    EXPECT_EQ(dialogs.boxes[1].text, "Path not found");
+    EXPECT_EQ(dialogs.boxes[2].text, "Path not found");
+    EXPECT_EQ(dialogs.boxes[3].text, "Your ICQ Contact List(s) and UIN(s) are now restored.");
+    EXPECT_FALSE(fs::exists(host(kIcq) / "Uin"));  // the restore creates no folders
+}
+
+TEST_F(RestoreTest, SetOnADriveThatIsNotReadyEndsWithM7) {
+    prefix.addEmptyDrive('a');
+    restore("a:\\Vellorin", {true, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes, (std::vector<MessageBox>{kM5, kM7}));
+    EXPECT_EQ(window.captions, (std::vector<std::string>{kRestoring, kRestoreNow}));
+    EXPECT_EQ(dialogs.events[2], "box:ICQ back up not found!");  // M7, then the caption
+}
+
+TEST_F(RestoreTest, DriveLostAfterTheFirstItemKeepsItAndEndsWithM7) {
+    prefix.addEmptyDrive('e');
+    prefix.insertDisk('e');
+    makeSet("E:\\Vellorin");
+    // Pulled out after the first file of the contact lists.
+    dialogs.onPendingEvents = [&] { prefix.ejectDisk('e'); };
+    restore("E:\\Vellorin", {true, true, true, IcqRelease::Icq99a});
+    // The second contact-list file fails in its own box; the listing of "2" then ends it.
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[0], kM5);
+    EXPECT_EQ(dialogs.boxes[1].text, "Device unavailable");
+    EXPECT_TRUE(dialogs.boxes[1].title.starts_with("Error copying the file "));
+    EXPECT_EQ(dialogs.boxes[2], kM7);
+    EXPECT_EQ(restored("NewDB").size(), 1u);  // copied before the failure: stays
+    EXPECT_TRUE(restored("Bookmark").empty());
+    EXPECT_EQ(window.captions.back(), kRestoreNow);
+}
+
+TEST_F(RestoreTest, FailedFlushIsReportedAndNeverAsSuccess) {
+    files.failFlush = true;
+    restore(kSet, {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{kM5, box("Device I/O error", MessageIcon::Critical)}));
+    EXPECT_EQ(window.captions, (std::vector<std::string>{kRestoring, kRestoreNow}));
+}
+
+TEST_F(RestoreTest, ClickDuringTheCopyStartsNoBackupAndTheSameRestoreCanRunAgain) {
+    dialogs.onPendingEvents = [&] {
+        // The progress caption reads as a backup request; it must start nothing.
+        operations.actionClicked(kRestoring);
+        window.backup = "D:\\";
+    };
+    restore(kSet, {true, true, true, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(registryPath(kBackUpKey), "<none>");
+    EXPECT_EQ(restored("Db"), saved("1"));
+    dialogs.onPendingEvents = {};
+    restore(kSet, {true, true, true, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes.size(), 4u);
+}
+
+}  // namespace
+}  // namespace vellorin::testing

@@ -1,0 +1,118 @@
+// A whole backup and then a whole restore through the real main window, from "Next >>" to the
+// closing message, checking the files on disk and the remembered locations in system.reg.
+#include <filesystem>
+
+#include "frm_vellorin_fixture.h"
+
+namespace vellorin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackupRestoreFlowTest : public MainWindowTest {
+public:
+    void SetUp() override {
+        installIcq();
+        icq = prefix.driveC() / "Program Files" / "Icq";
+        prefix.writeFile(icq / "Db" / "1234.dat", "contacts");
+        prefix.writeFile(icq / "Db" / "1234.idx", "index");
+        prefix.writeFile(icq / "Bookmark" / "links.htm", "bookmarks");
+        prefix.writeFile(icq / "Uin" / "1234.uin", "account");
+        dataDrive = prefix.addDrive('d');
+        fs::create_directories(dataDrive / "Data");
+    }
+    // Ticks everything and the release ICQ98a, as a user does.
+    void chooseEverything() {
+        click("Check4");
+        click("Option1");
+    }
+    fs::path icq;
+    fs::path dataDrive;
+};
+
+TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
+    // The backup: first run, so the backup side starts on "c:\" and the user goes to D:\Data.
+    open();
+    enterBackupPage();
+    ASSERT_TRUE(seam.boxes.empty());
+    pickDrive("Drive2", 'd');
+    doubleClickFolder("Dir2", "d:\\Data");
+    ASSERT_EQ(textOf("Text2"), "d:\\Data");
+    chooseEverything();
+    click("cmdBackRest");
+
+    ASSERT_EQ(seam.boxes.size(), 1u) << seam.texts().front();
+    EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Information);
+    EXPECT_NE(seam.boxes[0].text.find("is now saved in d:\\Data\\Vellorin."), std::string::npos)
+        << seam.boxes[0].text;
+    EXPECT_EQ(button("cmdBackRest").text(), "&Back up now");
+    const fs::path set = dataDrive / "Data" / "Vellorin";
+    EXPECT_TRUE(fs::exists(set / "Vellorin.txt"));
+    EXPECT_EQ(prefix.readFile(set / "1" / "1234.dat"), "contacts");
+    EXPECT_EQ(prefix.readFile(set / "1" / "1234.idx"), "index");
+    EXPECT_EQ(prefix.readFile(set / "2" / "links.htm"), "bookmarks");
+    EXPECT_EQ(prefix.readFile(set / "3" / "1234.uin"), "account");
+    const std::string systemReg = prefix.readFile(prefix.root() / "system.reg");
+    EXPECT_NE(systemReg.find("Tarnwick Software\\\\Vellorin\\\\Back up] "), std::string::npos);
+    EXPECT_NE(systemReg.find("Tarnwick Software\\\\Vellorin\\\\Restore] "), std::string::npos);
+    EXPECT_NE(systemReg.find("\"Path\"=\"d:\\\\Data\\\\Vellorin\""), std::string::npos);
+    EXPECT_NE(systemReg.find("\"Path\"=\"d:\\\\Data\""), std::string::npos);
+
+    click("cmdExit");
+    EXPECT_EQ(seam.texts().back(), kFarewell);
+
+    // The contact lists are lost or damaged; the next run's restore page starts on the set.
+    fs::remove(icq / "Db" / "1234.dat");
+    prefix.writeFile(icq / "Db" / "1234.idx", "damaged");
+    seam.boxes.clear();
+    open();
+    enterRestorePage();
+    ASSERT_TRUE(seam.boxes.empty()) << seam.texts().front();
+    EXPECT_EQ(pathOf("Dir2"), "d:\\Data\\Vellorin");
+    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
+    chooseEverything();
+    seam.answer(MessageAnswer::Ok);  // "IMPORTANT!": ICQ is closed, go on
+    click("cmdBackRest");
+
+    ASSERT_EQ(seam.boxes.size(), 2u);
+    EXPECT_EQ(seam.boxes[0].title, "IMPORTANT!");
+    EXPECT_EQ(seam.boxes[1].icon, MessageIcon::Information);
+    EXPECT_EQ(button("cmdBackRest").text(), "&Restore now");
+    EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "contacts");
+    EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.idx"), "index");
+    EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "bookmarks");
+    EXPECT_EQ(prefix.readFile(icq / "Uin" / "1234.uin"), "account");
+
+    // A restore writes nothing to the registry; leaving the restore page shows no farewell.
+    EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), systemReg);
+    seam.boxes.clear();
+    click("cmdExit");
+    EXPECT_TRUE(seam.boxes.empty());
+}
+
+TEST_F(BackupRestoreFlowTest, ClosingDuringABackupEndsItBetweenTwoFiles) {
+    open();
+    enterBackupPage();
+    pickDrive("Drive2", 'd');
+    doubleClickFolder("Dir2", "d:\\Data");
+    chooseEverything();
+    // The user closes the window while the first file has just been copied.
+    bool closed = false;
+    seam.onPendingEvents = [&] {
+        if (!closed) {
+            closed = true;
+            window->close();
+        }
+    };
+    click("cmdBackRest");
+    EXPECT_TRUE(window->closeRequested());
+    EXPECT_FALSE(window->isVisible());
+    // No farewell (the caption showed progress) and no closing message.
+    EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
+    const fs::path set = dataDrive / "Data" / "Vellorin";
+    EXPECT_FALSE(fs::exists(set / "2" / "links.htm"));
+    EXPECT_FALSE(fs::exists(set / "3" / "1234.uin"));
+}
+
+}  // namespace
+}  // namespace vellorin::testing

@@ -1,0 +1,240 @@
+// The backup side: the remembered locations on entering each page, the backup-set status line,
+// and the floppy prompts.
+#include "frm_vellorin_fixture.h"
+
+namespace vellorin::testing {
+namespace {
+
+class BackupSideTest : public MainWindowTest {
+public:
+    void SetUp() override {
+        installIcq();
+        dataDrive = prefix.addDrive('d');
+    }
+    void writeBackupSet(const std::filesystem::path& folder) {
+        prefix.writeFile(folder / "Vellorin.txt", "Vellorin back up\r\n");
+    }
+    void enter(const char* mode) {
+        open();
+        seam.boxes.clear();
+        click(mode);
+        click("cmdNext");
+    }
+    std::vector<std::string> titles() {
+        std::vector<std::string> result;
+        for (const MessageBox& box : seam.boxes)
+            result.push_back(box.title);
+        return result;
+    }
+    void expectOnDriveC() {
+        EXPECT_EQ(pathOf("Dir2"), "c:\\");
+        EXPECT_EQ(textOf("Text2"), "c:\\");
+        EXPECT_EQ(drive("Drive2").drive(), "c:");
+    }
+    std::filesystem::path dataDrive;
+};
+
+TEST_F(BackupSideTest, FirstRunStartsOnDriveCWarningOnlyOnTheRestorePage) {
+    enter("Option3");
+    EXPECT_TRUE(seam.boxes.empty());
+    expectOnDriveC();
+
+    enter("Option4");
+    ASSERT_EQ(seam.boxes.size(), 1u);
+    EXPECT_EQ(seam.boxes[0].text, kBackupSetWarning);
+    EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(seam.boxes[0].title, "Couldn't find ICQ back up");
+    expectOnDriveC();
+}
+
+TEST_F(BackupSideTest, AfterABackupBothPagesStartWhereItWasMade) {
+    writeBackupSet(dataDrive / "Data" / "Vellorin");
+    rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
+
+    enter("Option3");
+    EXPECT_TRUE(seam.boxes.empty());
+    EXPECT_EQ(pathOf("Dir2"), "D:\\Data");
+    EXPECT_EQ(textOf("Text2"), "D:\\Data");
+    EXPECT_FALSE(shown("Text4"));
+    EXPECT_TRUE(button("cmdNewFolder").isEnabled());
+
+    enter("Option4");
+    EXPECT_TRUE(seam.boxes.empty());
+    EXPECT_EQ(pathOf("Dir2"), "D:\\Data\\Vellorin");
+    EXPECT_EQ(textOf("Text2"), "D:\\Data\\Vellorin");
+    EXPECT_TRUE(shown("Text4"));
+    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
+    EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
+    // The drive handler enabled the captionless button again for drive D.
+    EXPECT_TRUE(button("cmdNewFolder").isEnabled());
+    EXPECT_EQ(button("cmdNewFolder").text(), "");
+}
+
+// Remembered locations that cannot be used: silent on the backup page, the warning on the
+// restore page; both end on "c:\" with an empty status.
+TEST_F(BackupSideTest, UnusableRememberedLocationsFallBackToDriveC) {
+    struct Row {
+        const char* condition;
+        std::function<void(BackupSideTest&)> arrange;
+    };
+    const Row rows[] = {
+        {"no value",
+         [](BackupSideTest& t) {
+             t.writeValue(kSaveFolderKey, "D:\\Data", "Other");
+             t.writeValue(kBackupSetKey, "D:\\Data\\Vellorin", "Other");
+         }},
+        {"a value of 256 characters",
+         [](BackupSideTest& t) {
+             t.rememberBackup("D:\\" + std::string(253, 'x'), "D:\\" + std::string(253, 'y'));
+         }},
+        {"a folder that was deleted",
+         [](BackupSideTest& t) {
+             t.writeBackupSet(t.dataDrive / "Old" / "Vellorin");
+             t.rememberBackup("D:\\Old", "D:\\Old\\Vellorin");
+             std::filesystem::remove_all(t.dataDrive / "Old");
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.condition);
+        row.arrange(*this);
+        enter("Option3");
+        EXPECT_TRUE(seam.boxes.empty());
+        expectOnDriveC();
+        enter("Option4");
+        ASSERT_EQ(seam.texts(), std::vector<std::string>{kBackupSetWarning});
+        expectOnDriveC();
+        EXPECT_EQ(textOf("Text4"), "");
+    }
+}
+
+TEST_F(BackupSideTest, AKeyThatCannotBeClosed) {
+    rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
+    writeBackupSet(dataDrive / "Data" / "Vellorin");
+    open();
+    registry.failClose = true;
+    seam.boxes.clear();
+    enterBackupPage();
+    EXPECT_TRUE(seam.boxes.empty());
+    expectOnDriveC();
+
+    open();
+    registry.failClose = true;
+    seam.boxes.clear();
+    enterRestorePage();
+    ASSERT_EQ(seam.texts(), std::vector<std::string>{"Error closing key."});
+    EXPECT_EQ(seam.boxes[0].icon, MessageIcon::None);
+    EXPECT_EQ(seam.boxes[0].title, kApplicationTitle);
+    EXPECT_EQ(pathOf("Dir2"), "D:\\Data\\Vellorin");
+}
+
+// ---- A remembered floppy disk --------------------------------------------------------------
+
+class FloppyBackupTest : public BackupSideTest {
+public:
+    void SetUp() override {
+        BackupSideTest::SetUp();
+        floppy = prefix.addEmptyDrive('a');
+        rememberBackup("A:\\", "A:\\Vellorin");
+    }
+    void insertDiskWithBackup() {
+        prefix.insertDisk('a');
+        writeBackupSet(floppy / "Vellorin");
+    }
+    std::filesystem::path floppy;
+};
+
+TEST_F(FloppyBackupTest, BackupPageStartsSilentlyOnDriveC) {
+    enter("Option3");
+    EXPECT_TRUE(seam.boxes.empty());
+    expectOnDriveC();
+}
+
+TEST_F(FloppyBackupTest, RestorePageAsksUntilTheDiskIsInserted) {
+    open();
+    seam.answer(MessageAnswer::Ok);  // still no disk: asked again
+    seam.answer(MessageAnswer::Ok, [this] { insertDiskWithBackup(); });
+    enterRestorePage();
+    ASSERT_EQ(seam.texts(), (std::vector<std::string>{kRestoreFloppyPrompt, kRestoreFloppyPrompt}));
+    EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(seam.boxes[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(seam.boxes[0].title, "OOPS! Floppy disk not found!");
+    EXPECT_EQ(pathOf("Dir2"), "A:\\Vellorin");
+    EXPECT_EQ(textOf("Text2"), "A:\\Vellorin");
+    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
+    EXPECT_FALSE(button("cmdNewFolder").isEnabled());
+}
+
+TEST_F(FloppyBackupTest, CancellingThePromptFallsBackToDriveC) {
+    open();
+    seam.answer(MessageAnswer::Cancel);
+    enterRestorePage();
+    ASSERT_EQ(seam.texts(), std::vector<std::string>{kRestoreFloppyPrompt});
+    expectOnDriveC();
+}
+
+// ---- Choosing a drive in Drive2 ------------------------------------------------------------
+
+TEST_F(BackupSideTest, ChoosingAnEmptyFloppyDriveAsksForADiskOnEitherPage) {
+    prefix.addEmptyDrive('a');
+    for (const char* mode : {"Option3", "Option4"}) {
+        SCOPED_TRACE(mode);
+        prefix.ejectDisk('a');
+        enter(mode);
+        seam.boxes.clear();
+        seam.answer(MessageAnswer::Ok);
+        seam.answer(MessageAnswer::Ok, [this] { prefix.insertDisk('a'); });
+        pickDrive("Drive2", 'a');
+        ASSERT_EQ(seam.texts(), (std::vector<std::string>{kEmptyFloppyPrompt, kEmptyFloppyPrompt}));
+        EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(seam.boxes[0].buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(seam.boxes[0].title, "OOPS! Floppy disk not found!");
+        EXPECT_EQ(pathOf("Dir2"), "a:\\");
+        EXPECT_EQ(textOf("Text2"), "a:\\");
+        EXPECT_FALSE(button("cmdNewFolder").isEnabled());
+
+        prefix.ejectDisk('a');
+        pickDrive("Drive2", 'd');
+        seam.boxes.clear();
+        seam.answer(MessageAnswer::Cancel);
+        pickDrive("Drive2", 'a');
+        ASSERT_EQ(seam.texts(), std::vector<std::string>{kEmptyFloppyPrompt});
+        expectOnDriveC();
+        EXPECT_TRUE(button("cmdNewFolder").isEnabled());
+    }
+}
+
+// ---- The status line of the restore page ---------------------------------------------------
+
+TEST_F(BackupSideTest, RestoreStatusFollowsTheFolderAndStaysVisible) {
+    writeBackupSet(dataDrive / "Data" / "Vellorin");
+    rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
+    enter("Option4");
+    doubleClickFolder("Dir2", "D:\\Data");
+    EXPECT_TRUE(shown("Text4"));
+    EXPECT_EQ(textOf("Text4"), "");
+    EXPECT_EQ(textOf("Text2"), "D:\\Data");
+    doubleClickFolder("Dir2", "D:\\Data\\Vellorin");
+    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
+    EXPECT_EQ(textOf("Text2"), "D:\\Data\\Vellorin");
+}
+
+TEST_F(BackupSideTest, BackupPageKeepsTheStatusHidden) {
+    writeBackupSet(dataDrive / "Data" / "Vellorin");
+    rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
+    enter("Option3");
+    doubleClickFolder("Dir2", "D:\\Data\\Vellorin");
+    EXPECT_FALSE(shown("Text4"));
+    EXPECT_EQ(textOf("Text2"), "D:\\Data\\Vellorin");
+}
+
+TEST_F(BackupSideTest, RestoreMenuShowsTheStatusLineEvenWhenEmpty) {
+    enter("Option3");
+    seam.boxes.clear();
+    menu("mnuRestore");
+    EXPECT_TRUE(shown("Text4"));
+    EXPECT_EQ(textOf("Text4"), "");
+    EXPECT_EQ(seam.texts(), std::vector<std::string>{kBackupSetWarning});
+}
+
+}  // namespace
+}  // namespace vellorin::testing

@@ -1,0 +1,138 @@
+// The program's start: no display, the greeting followed by the main window, and the greeting
+// closed without OK.
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "gui_test_support.h"
+#include "platform/platform.h"
+#include "platform/wine_file_system.h"
+#include "platform/wine_registry.h"
+#include "recording_ui.h"
+#include "temp_prefix.h"
+#include "ui/frm_vellorin.h"
+#include "ui/frm_welcome.h"
+#include "ui/ui_context.h"
+
+namespace vellorin::app {
+namespace {
+
+TEST(displayAvailable, NeedsAChosenPlatformOrADisplay) {
+    using Environment = std::map<std::string, std::string>;
+    const struct {
+        Environment environment;
+        bool available;
+    } cases[] = {
+        {{}, false},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, false},
+        {{{"DISPLAY", ":0"}}, true},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, true},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, true},
+        {{{"HOME", "/root"}, {"XDG_DATA_HOME", "/tmp"}}, false},
+    };
+    for (const auto& test : cases) {
+        const EnvironmentReader read = [&](const char* name) -> const char* {
+            auto found = test.environment.find(name);
+            return found == test.environment.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(displayAvailable(read), test.available);
+    }
+}
+
+// The real program, started as from a terminal without a desktop, says so in one sentence.
+TEST(vellorin, WithoutADisplaySaysSoInOneSentence) {
+    const std::string command =
+        "env -i HOME=/nonexistent PATH=/usr/bin:/bin " VELLORIN_PROGRAM " 2>&1";
+    FILE* program = ::popen(command.c_str(), "r");
+    ASSERT_NE(program, nullptr);
+    std::string output;
+    std::array<char, 256> chunk{};
+    while (std::fgets(chunk.data(), chunk.size(), program) != nullptr)
+        output += chunk.data();
+    const int status = ::pclose(program);
+    EXPECT_EQ(output, std::string(kNoDisplayMessage) + "\n");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+class NameAccount : public platform::UserAccount {
+public:
+    int GetUserNameA(char* lpBuffer, platform::DWORD* pcbBuffer) override {
+        std::snprintf(lpBuffer, *pcbBuffer, "tester");
+        *pcbBuffer = 7;
+        return 1;
+    }
+};
+
+class NoShell : public platform::Shell {
+public:
+    long ShellExecuteA(unsigned long long, std::string_view, std::string_view, const char*,
+                       std::string_view, int) override {
+        return 0;
+    }
+    bool startProgram(std::string_view) override { return false; }
+};
+
+// A first start on a prefix without the messenger: the greeting, then the main window.
+class StartupWindowsTest : public ::testing::Test {
+protected:
+    ~StartupWindowsTest() override {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<ui::frmWelcome*>(window) != nullptr)
+                delete window;
+        testing::guiApplication().setQuitOnLastWindowClosed(true);
+    }
+
+    ui::frmWelcome& greeting() { return testing::findWidget<ui::frmWelcome>("frmWelcome"); }
+
+    testing::TempPrefix prefix;
+    platform::WineFileSystem files{prefix.prefix()};
+    platform::WineRegistry registry{prefix.prefix()};
+    NameAccount user;
+    NoShell shell;
+    platform::Platform platform{files, registry, user, shell};
+    testing::RecordingUi ui;
+    ui::UiContext context{platform, ui};
+    StartupWindows windows{testing::guiApplication(), context};
+};
+
+TEST_F(StartupWindowsTest, OkShowsTheMainWindowAfterItsOpeningWarning) {
+    windows.start();
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+    ASSERT_TRUE(greeting().isVisible());
+    EXPECT_EQ(greeting().greeting(), "Hi tester.");
+    EXPECT_EQ(windows.mainWindow(), nullptr);
+
+    testing::clickButton(testing::findWidget<QPushButton>(greeting(), "Command1"));
+    ASSERT_NE(windows.mainWindow(), nullptr);
+    EXPECT_TRUE(windows.mainWindow()->isVisible());
+    EXPECT_EQ(ui.events, std::vector<std::string>{"box:Couldn't find ICQ"});
+    for (const char* field : {"Text1", "Text2"})
+        EXPECT_EQ(testing::findWidget<QLineEdit>(*windows.mainWindow(), field).text(), "c:\\")
+            << field;
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+    testing::processEvents();
+    EXPECT_THROW(greeting(), testing::WidgetNotFound);
+}
+
+TEST_F(StartupWindowsTest, ClosingTheGreetingOpensNoMainWindow) {
+    windows.start();
+    QPointer<ui::frmWelcome> window = &greeting();
+    window->close();
+    testing::processEvents();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(windows.mainWindow(), nullptr);
+    EXPECT_TRUE(ui.events.empty());
+}
+
+}  // namespace
+}  // namespace vellorin::app
