@@ -108,7 +108,6 @@ Figures measure(const fs::path& work, int count, std::size_t size, int repetitio
     fs::remove_all(work);
     platform::Prefix prefix = platform::Prefix::createIfMissing(work / "prefix");
     const fs::path driveC = prefix.root() / "drive_c";
-    std::ofstream(driveC / "Icq" / "Icq.exe") << "MZ";
     writeFiles(driveC / "Icq" / "Db", count, size);
     std::ofstream(driveC / "Icq" / "Icq.exe") << "MZ";
 
@@ -165,8 +164,8 @@ int main(int argc, char** argv) {
         {"(a) 5000 files of 4 KiB", 5000, 4096},
         {"(b) 8 files of 64 MiB", 8, 64u << 20},
     };
-    std::printf("%-26s %12s %12s %8s   (medians of %d, on %s)\n", "data", "ours [s]", "cp+sync [s]",
-                "ratio", repetitions, base.c_str());
+    std::printf("%-26s %10s %10s %12s %8s   (medians of %d, on %s)\n", "data", "ours [s]",
+                "flush [s]", "cp+sync [s]", "ratio", repetitions, base.c_str());
     bool withinTarget = true;
     for (const auto& set : sets) {
         const Figures f = measure(work, set.count, set.size, repetitions);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/code_page.h"
 #include "platform/registry_file.h"
 #include "platform/registry_unicode.h"
 #include "platform/registry_value_text.h"
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
     fs::remove_all(root);
 
     std::printf("system.reg: %.2f MB, %u keys, %u values; looked up \"%s\"\n", megabytes, keys,
-                keys * 8, lookedUp);
+                keys * 8, fromAnsi(lookedUp).c_str());
     std::printf("load and look up: %.2f ms, %.0f MB/s (best of %d)\n", best * 1e3, megabytes / best,
                 runs);
     std::printf("parse only:       %.2f ms, %.0f MB/s\n", bestParse * 1e3, megabytes / bestParse);

@@ -29,18 +29,6 @@ bool isSet(const EnvironmentReader& environment, const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-std::optional<platform::Prefix> locatePrefix(UserDialogs& dialogs) {
-    try {
-        return platform::Prefix::locate(platform::PrefixEnvironment::fromProcess());
-    } catch (const platform::PrefixError& error) {
-        MessageBox box;
-        box.text = error.what();
-        box.icon = MessageIcon::Critical;
-        dialogs.showMessage(box);
-        return std::nullopt;
-    }
-}
-
 // Everything the windows work with, built on one prefix.
 struct RealPlatform {
     explicit RealPlatform(const platform::Prefix& prefix)
@@ -54,6 +42,19 @@ struct RealPlatform {
 };
 
 }  // namespace
+
+std::optional<platform::Prefix> locatePrefix(const platform::PrefixEnvironment& environment,
+                                             UserDialogs& dialogs) {
+    try {
+        return platform::Prefix::locate(environment);
+    } catch (const platform::PrefixError& error) {
+        MessageBox box;
+        box.text = error.what();
+        box.icon = MessageIcon::Critical;
+        dialogs.showMessage(box);
+        return std::nullopt;
+    }
+}
 
 StartupWindows::StartupWindows(QApplication& application, ui::UiContext& context)
     : application_(application), context_(context) {}
@@ -88,13 +89,17 @@ int run(int argc, char** argv) {
         std::cerr << kNoDisplayMessage << '\n';
         return 1;
     }
-    ui::GuardedApplication application(argc, argv);
+    // The program reads no command line, Qt's own options included: only the program's name is
+    // handed on.
+    int qtArgc = argc > 0 ? 1 : 0;
+    ui::GuardedApplication application(qtArgc, argv);
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setWindowIcon(ui::programIcon());
     ui::QtUserInterface screen;
     application.setUserDialogs(screen);
 
-    const std::optional<platform::Prefix> prefix = locatePrefix(screen);
+    const std::optional<platform::Prefix> prefix =
+        locatePrefix(platform::PrefixEnvironment::fromProcess(), screen);
     if (!prefix)
         return 1;
     RealPlatform real(*prefix);

@@ -5,6 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "engine/user_dialogs.h"
+#include "platform/prefix.h"
 
 class QApplication;
 
@@ -25,6 +29,11 @@ using EnvironmentReader = std::function<const char*(const char*)>;
 // True when the windows have somewhere to go: a platform chosen through QT_QPA_PLATFORM, or an
 // X11 or Wayland display in DISPLAY or WAYLAND_DISPLAY (set and not empty).
 bool displayAvailable(const EnvironmentReader& environment);
+
+// The prefix `environment` chooses; when none can be used, its reason is shown once in a
+// critical box and the result is empty.
+std::optional<platform::Prefix> locatePrefix(const platform::PrefixEnvironment& environment,
+                                             UserDialogs& dialogs);
 
 // The windows of one run: the greeting, then, after OK, the main window. The main window is
 // created only then, and its opening (which may show a box) runs before it is displayed. Until it
@@ -50,7 +59,8 @@ private:
 };
 
 // Runs the program and returns its exit code: 0 after a normal end, 1 when there is no display
-// or no usable prefix (both reported to the user).
+// or no usable prefix (both reported to the user). Arguments after the program's name are
+// ignored.
 int run(int argc, char** argv);
 
 }  // namespace vellorin::app

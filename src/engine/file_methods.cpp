@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime_error.h"
+#include "engine/operation_messages.h"
 
 namespace vellorin {
 
@@ -13,13 +13,6 @@ namespace {
 void appendBackslash(std::string& path) {
     if (path.empty() || path.back() != '\\')
         path += '\\';
-}
-
-// The standard description of any failure of one file's copy.
-std::string describe(const std::exception& failure) {
-    if (const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure))
-        return std::string(error->description());
-    return std::string(platform::standardDescription(-1));
 }
 
 }  // namespace
@@ -44,7 +37,7 @@ void FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t
         } catch (const std::exception& failure) {
             dialogs_.beep();
             MessageBox box;
-            box.text = describe(failure);
+            box.text = failureDescription(failure);
             box.icon = MessageIcon::Critical;
             box.title = "Error copying the file " + name;
             dialogs_.showMessage(box);

@@ -23,12 +23,15 @@ MessageBox releaseMissingBox() {
     return box;
 }
 
+std::string failureDescription(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure))
+        return std::string(error->description());
+    return std::string(platform::standardDescription(-1));
+}
+
 MessageBox failureBox(const std::exception& failure) {
     MessageBox box;
-    if (const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure))
-        box.text = std::string(error->description());
-    else
-        box.text = std::string(platform::standardDescription(-1));
+    box.text = failureDescription(failure);
     box.icon = MessageIcon::Critical;
     return box;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 #include "engine/user_dialogs.h"
 
@@ -13,6 +14,10 @@ MessageBox icqNotFoundBox();
 
 // No release chosen; the backup and the restore show the same box.
 MessageBox releaseMissingBox();
+
+// The standard description of a failure: a RuntimeError's own, else that of an error the
+// program does not know ("Application-defined or object-defined error").
+std::string failureDescription(const std::exception& failure);
 
 // A critical box with the standard description of `failure` and the application title.
 MessageBox failureBox(const std::exception& failure);

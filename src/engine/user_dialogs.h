@@ -18,7 +18,7 @@ enum class MessageAnswer { Ok, Cancel };
 inline constexpr const char* kApplicationTitle = "Tarnwick Vellorin v3.5";
 
 struct MessageBox {
-    std::string text;   // line breaks are single carriage returns ('\r')
+    std::string text;  // line breaks are single carriage returns ('\r')
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     std::string title = kApplicationTitle;

@@ -64,13 +64,18 @@ int replaceFileDurably(const std::filesystem::path& file, std::string_view text,
         return errno;
 
     int error = 0;
-    if (previous != nullptr) {
-        // Owner first: changing it may clear set-id bits that the mode then restores. Only root
-        // may give the file away; everyone else keeps a file of their own.
-        [[maybe_unused]] const int ignored = ::fchown(fd, previous->st_uid, previous->st_gid);
-        if (::fchmod(fd, previous->st_mode & 07777) != 0)
-            error = errno;
+    // Owner first: changing it may clear set-id bits that the mode then restores. Only root may
+    // give the file away; everyone else keeps a file of their own. A new file goes to the
+    // folder's owner, the prefix's user.
+    struct stat folderStatus {};
+    const struct stat* owner = previous;
+    if (owner == nullptr && ::stat(folder.c_str(), &folderStatus) == 0)
+        owner = &folderStatus;
+    if (owner != nullptr) {
+        [[maybe_unused]] const int ignored = ::fchown(fd, owner->st_uid, owner->st_gid);
     }
+    if (previous != nullptr && ::fchmod(fd, previous->st_mode & 07777) != 0)
+        error = errno;
     if (error == 0)
         error = writeAll(fd, text);
     if (error == 0 && ::fsync(fd) != 0)

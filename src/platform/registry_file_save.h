@@ -3,8 +3,8 @@
 // The new text goes to a temporary file in the same folder, which is flushed to the disk and
 // renamed over the file; the folder is flushed too. A reader sees either the old file or the new
 // one, and a crash or a full disk in the middle leaves the old file as it was. The new file keeps
-// the old one's permissions and, where the system allows, its owner (a registry written by root
-// must stay usable by the prefix's user).
+// the old one's permissions and, where the system allows, its owner; a new file gets the folder's
+// owner (a registry written by root must stay usable by the prefix's user).
 #pragma once
 
 #include <sys/stat.h>

@@ -5,7 +5,14 @@
 // is flushed and renamed over it, under a lock file, so two running copies never lose each
 // other's changes. Only the lines a change touches are rewritten. A file that is not a Wine
 // registry file reads as empty and is never written (changes fail with 1009); while a Wine
-// server runs for the prefix, changes fail with 33 and reads still work.
+// server runs for the prefix, changes fail with 33 and reads still work, as they do when another
+// writer holds the lock for more than a few seconds.
+//
+// Handles name keys by their path, so they stay valid when the file is read again; a handle
+// whose key was deleted meanwhile gives 1018. The view is the 64-bit one, without Wow6432Node
+// redirection; link keys are followed, or opened themselves with REG_OPTION_OPEN_LINK. Write
+// rights (on open, and MAXIMUM_ALLOWED as RegCreateKeyA asks for them) are granted only when the
+// user may change system.reg (see registry_store.h for the rule, which holds for root too).
 #pragma once
 
 #include <memory>

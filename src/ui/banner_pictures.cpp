@@ -10,6 +10,7 @@ namespace vellorin::ui {
 namespace {
 
 constexpr int kBevel = 4;
+constexpr int kTextMargin = 24;  // between the letters and each side of the panel
 
 void drawBevelledPanel(QPainter& painter, const QRect& area) {
     painter.fillRect(area, QColor(0x2e, 0x8b, 0x3e));
@@ -34,7 +35,7 @@ void drawRedText(QPainter& painter, const QRect& area, const QString& text, int 
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
-    const qreal scale = std::min(1.0, (area.width() - 4.0 * kBevel) / bounds.width());
+    const qreal scale = std::min(1.0, (area.width() - 2.0 * kTextMargin) / bounds.width());
     QTransform place;
     place.translate(area.center().x(), area.center().y());
     place.scale(scale, scale);

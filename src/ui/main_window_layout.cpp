@@ -26,9 +26,19 @@ namespace {
 constexpr int kClientWidth = 6975;
 constexpr int kClientHeight = 5895;
 
+// The windows were designed in "MS Sans Serif"; where it is missing, a sans serif of the same
+// narrow build keeps the captions inside their design widths (the desktop's default face is
+// often wider).
+QFont designFont() {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
+                      "Nimbus Sans", "Helvetica"});
+    return font;
+}
+
 // The windows' usual font: every control but the two side frames' captions uses it.
 QFont standardFont() {
-    QFont font("MS Sans Serif");
+    QFont font = designFont();
     font.setPointSizeF(8.0);
     font.setBold(false);
     return font;
@@ -107,7 +117,7 @@ QFrame* makeLine(QWidget& parent, const char* name, int left, QColor colour) {
 
 // Bold red caption for a side frame; its controls keep the standard look.
 void setSideCaptionLook(QGroupBox& frame) {
-    QFont captionFont("MS Sans Serif");
+    QFont captionFont = designFont();
     captionFont.setPointSizeF(9.75);
     captionFont.setBold(true);
     const QColor standardText = frame.palette().color(QPalette::WindowText);

@@ -349,7 +349,7 @@ TEST_F(RegistryCallsTest, AMissingFileReadsEmptyAndTheFirstChangeCreatesIt) {
 
 TEST_F(RegistryCallsTest, AFileThatIsNotARegistryReadsEmptyAndIsNeverWritten) {
     for (const std::string& foreign : {std::string("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software]\n"),
-                                      std::string(), std::string("\x00\xff\x01garbage", 10)}) {
+                                       std::string(), std::string("\x00\xff\x01garbage", 10)}) {
         writeSystemReg(foreign);
         HKEY key{};
         EXPECT_EQ(registry.RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software", 0, KEY_READ, &key),

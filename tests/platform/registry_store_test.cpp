@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ordinary_user.h"
+#include "platform/registry_file_lock.h"
 #include "platform/wine_registry.h"
 #include "platform/wine_server_probe.h"
 #include "registry_test_fixture.h"
@@ -258,6 +259,33 @@ TEST_F(RegistryStoreTest, AUserWhoCannotWriteTheFileGets5) {
         GTEST_SKIP() << "cannot run as an ordinary user here";
     EXPECT_EQ(failedCheck, 0);
     EXPECT_EQ(fileText(), testing::wineSystemReg());
+}
+
+TEST_F(RegistryStoreTest, AWriterWaitsForTheLockAndGivesUpInTime) {
+    const fs::path lockFile = prefix.root() / "system.reg.lock";
+    RegistryFileLock::Failure failure{};
+    auto held = RegistryFileLock::acquire(lockFile, std::chrono::milliseconds(0), failure);
+    ASSERT_TRUE(held.has_value());
+    // Another writer (another open of the file) cannot take it meanwhile.
+    EXPECT_FALSE(RegistryFileLock::acquire(lockFile, std::chrono::milliseconds(30), failure));
+    EXPECT_EQ(failure, RegistryFileLock::Failure::TimedOut);
+    held.reset();
+    EXPECT_TRUE(RegistryFileLock::acquire(lockFile, std::chrono::milliseconds(0), failure));
+}
+
+TEST_F(RegistryStoreTest, ANewFileBelongsToThePrefixsUser) {
+    fs::remove(systemReg());
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(prefix.root().c_str(), 65534, 65534), 0);
+    }
+    struct stat folder {};
+    ASSERT_EQ(::stat(prefix.root().c_str(), &folder), 0);
+    auto registry = newRegistry();
+    ASSERT_EQ(setString(*registry, HKEY_LOCAL_MACHINE, "v", "x"), ERROR_SUCCESS);
+    struct stat file {};
+    ASSERT_EQ(::stat(systemReg().c_str(), &file), 0);
+    EXPECT_EQ(file.st_uid, folder.st_uid);
+    EXPECT_EQ(file.st_gid, folder.st_gid);
 }
 
 TEST_F(RegistryStoreTest, AWriteKeepsTheFilesPermissions) {

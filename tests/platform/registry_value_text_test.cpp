@@ -82,9 +82,9 @@ TEST(RegistryEscapeTest, ReadsWhatWineReads) {
               u"5");  // at most four hex digits
     EXPECT_EQ(unescaped("\\1234\""),
               u"\x53"
-              u"4");                                         // at most three octal digits
-    EXPECT_EQ(unescaped("caf\xc3\xa9\""), u"caf\xe9");       // raw UTF-8
-    EXPECT_EQ(unescaped("\xff\""), u"\xfffd");               // invalid UTF-8
+              u"4");                                    // at most three octal digits
+    EXPECT_EQ(unescaped("caf\xc3\xa9\""), u"caf\xe9");  // raw UTF-8
+    EXPECT_EQ(unescaped("\xff\""), u"\xfffd");          // invalid UTF-8
     EXPECT_EQ(escaped(std::u16string(u"end\0", 4)), "end\\0");
     std::u16string out;
     EXPECT_FALSE(parseEscaped("no end", '"', out));

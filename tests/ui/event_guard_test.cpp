@@ -66,21 +66,35 @@ protected:
     testing::RecordingDialogs dialogs;
 };
 
-// A slot without a guard of its own: the error reaches the dispatch, is shown there, and the
-// window keeps working.
-TEST_F(GuardedApplicationTest, ErrorFromAnUnguardedSlotIsShownAndTheWindowGoesOn) {
-    QPushButton button("Throw");
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        ++clicks;
+// An object whose event handler fails on every event sent to it.
+class FailingReceiver : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++received;
         throw platform::RuntimeError(platform::err::kBadFileName);
-    });
-    testing::showWindow(button);
-    testing::clickButton(button);
-    testing::clickButton(button);
-    EXPECT_EQ(clicks, 2);
+    }
+    int received = 0;
+};
+
+// A handler without a guard of its own: the error reaches the dispatch, is shown there, and the
+// next events are delivered as before.
+TEST_F(GuardedApplicationTest, ErrorFromAnUnguardedHandlerIsShownAndEventsGoOn) {
+    FailingReceiver receiver;
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    testing::processEvents();
+    EXPECT_EQ(receiver.received, 2);
     EXPECT_EQ(dialogs.boxes, (std::vector<MessageBox>{criticalBox("Bad file name or number"),
                                                       criticalBox("Bad file name or number")}));
+
+    QPushButton button("Still works");
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    testing::showWindow(button);
+    testing::clickButton(button);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(GuardedApplicationTest, ErrorFromATimerIsShown) {

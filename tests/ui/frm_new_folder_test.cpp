@@ -103,6 +103,20 @@ TEST_F(NewFolderTest, CreatesTheFolderAndMovesTheBackupSideIntoIt) {
     EXPECT_EQ(shownFolder, "D:\\Data\\Old");
 }
 
+TEST_F(NewFolderTest, ShowsItsCaptions) {
+    open([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Create new folder");
+        EXPECT_EQ(child<QLabel>(dialog, "Label1").text(), "Current folder:");
+        EXPECT_EQ(child<QLabel>(dialog, "Label3").text(), "Enter new folder name:");
+        EXPECT_EQ(child<QPushButton>(dialog, "Command1").text(), "&OK");
+        EXPECT_TRUE(child<QPushButton>(dialog, "Command1").isDefault());
+        EXPECT_EQ(child<QPushButton>(dialog, "Command2").text(), "&Cancel");
+        EXPECT_TRUE(child<QLineEdit>(dialog, "Text2").text().isEmpty());
+        EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    });
+}
+
 TEST_F(NewFolderTest, EmptyNameIsRefusedAndCancelOrCloseBoxChangeNothing) {
     const std::function<void(QDialog&)> closers[] = {
         [](QDialog& dialog) { child<QPushButton>(dialog, "Command2").click(); },

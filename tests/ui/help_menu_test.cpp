@@ -175,6 +175,48 @@ TEST_F(HelpMenuTest, LinksHandTheirAddressToTheShellAndChangeNothing) {
     EXPECT_TRUE(shell.started.empty());
 }
 
+TEST_F(HelpMenuTest, TextWindowsCarryTheirCaptionsAndCloseButtons) {
+    struct Row {
+        void (ui::HelpMenu::*item)();
+        const char* window;
+        const char* caption;
+        const char* closeButton;
+    };
+    const Row rows[] = {
+        {&ui::HelpMenu::mnuHowBackup_Click, "frmHelpBackup",
+         "How to Back up your ICQ Contact List and Bookmarks", "cmdClose"},
+        {&ui::HelpMenu::mnuHowRestore_Click, "frmHelpRestore",
+         "How to Restore your ICQ Contact List and Bookmarks", "Command1"},
+        {&ui::HelpMenu::mnuHelpMe_Click, "frmHelpMe", "You can help me!", "cmdClose"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        bool checked = false;
+        const auto check = [&](QDialog& window) {
+            EXPECT_EQ(window.objectName(), row.window);
+            EXPECT_EQ(window.windowTitle(), row.caption);
+            auto& text = child<QPlainTextEdit>(window, "Text1");
+            EXPECT_TRUE(text.isReadOnly());
+            EXPECT_EQ(text.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            EXPECT_TRUE(text.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+            auto& close = child<QPushButton>(window, row.closeButton);
+            EXPECT_EQ(close.text(), "Close");
+            close.click();
+            EXPECT_FALSE(window.isVisible());
+            checked = true;
+        };
+        ui.onModal(check);
+        (menu.*row.item)();
+        if (!ui.modalScript.empty()) {  // a modeless window: check it as it stands
+            ui.modalScript.clear();
+            QWidget* open = mainWindow->findChild<QWidget*>(row.window);
+            ASSERT_NE(open, nullptr);
+            check(*qobject_cast<QDialog*>(open));
+        }
+        EXPECT_TRUE(checked);
+    }
+}
+
 TEST_F(HelpMenuTest, TextsKeepTheirLineLengthsAndExactNames) {
     struct Row {
         const char* text;

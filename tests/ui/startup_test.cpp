@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/wine_file_system.h"
 #include "platform/wine_registry.h"
+#include "recording_dialogs.h"
 #include "recording_ui.h"
 #include "temp_prefix.h"
 #include "ui/frm_vellorin.h"
@@ -62,6 +63,24 @@ TEST(vellorin, WithoutADisplaySaysSoInOneSentence) {
     EXPECT_EQ(output, std::string(kNoDisplayMessage) + "\n");
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST(locatePrefix, UnusablePrefixIsReportedOnceInACriticalBox) {
+    testing::TempPrefix scratch;
+    const std::string notAFolder = scratch.writeFile(scratch.root() / "not-a-prefix").string();
+    testing::RecordingDialogs dialogs;
+    platform::PrefixEnvironment environment;
+    environment.winePrefix = notAFolder;
+    EXPECT_FALSE(locatePrefix(environment, dialogs).has_value());
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_NE(dialogs.boxes[0].text.find(notAFolder), std::string::npos) << dialogs.boxes[0].text;
+    EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(dialogs.boxes[0].title, kApplicationTitle);
+
+    dialogs.boxes.clear();
+    environment.winePrefix = scratch.root().string();
+    EXPECT_EQ(locatePrefix(environment, dialogs)->root(), scratch.root());
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 class NameAccount : public platform::UserAccount {
