@@ -95,8 +95,8 @@ int run(int argc, char** argv) {
     ui::GuardedApplication application(qtArgc, argv);
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setWindowIcon(ui::programIcon());
+    // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;
-    application.setUserDialogs(screen);
 
     const std::optional<platform::Prefix> prefix =
         locatePrefix(platform::PrefixEnvironment::fromProcess(), screen);

@@ -136,8 +136,8 @@ void clsRegistryAgent::GetValue() {
         // The data without the stored string's terminating zero; a value that grew in between
         // reports more than the buffer holds, so only the buffer is taken.
         const std::size_t length = std::min<std::size_t>(read, buffer.size());
-        const std::string ansi(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(
-                                                                    length > 0 ? length - 1 : 0));
+        const std::string ansi(reinterpret_cast<const char*>(buffer.data()),
+                               length > 0 ? length - 1 : 0);
         keyValue_ = platform::fromAnsi(ansi);
     });
 }

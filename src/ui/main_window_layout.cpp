@@ -183,7 +183,7 @@ void frmVellorin::buildIcqSide(QWidget& client) {
     placeAt(*Dir1, 120, 1080, 3015, 1890);
     Text1 = makePathField(*Frame1, "Text1", "Text1", "ICQ folder path");
     Command1 = make<QPushButton>(*Frame1, "Command1", QString());
-    Command1->setAccessibleName("ICQ folder status");
+    Command1->setAccessibleName("ICQ status panel");
     placeAt(*Command1, 120, 3360, 3015, 375);
     setSideCaptionLook(*Frame1);
     Text3 = makeStatusLine(*Frame1, "Text3", "ICQ successfully found", 195, "ICQ folder status");

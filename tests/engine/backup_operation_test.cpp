@@ -314,6 +314,16 @@ TEST_F(BackupTest, InformationFileThatCannotBeWrittenIsReportedAndEndsTheBackup)
     EXPECT_EQ(window.resets, 0);
 }
 
+TEST_F(BackupTest, FloppyWithoutDiskIsReportedAndTheIcqSideStays) {
+    prefix.addEmptyDrive('a');
+    backUp("a:\\", {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              std::vector<MessageBox>{box("Device unavailable", MessageIcon::Critical)});
+    EXPECT_EQ(window.captions.back(), "&Back up now");
+    EXPECT_EQ(window.resets, 0);
+    EXPECT_EQ(registryPath(kBackUpKey), "a:\\Vellorin");
+}
+
 TEST_F(BackupTest, FailedFlushIsReportedAndNeverAsSuccess) {
     files.failFlush = true;
     backUp("D:\\", {true, false, false, IcqRelease::Icq98a});

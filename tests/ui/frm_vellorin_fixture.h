@@ -1,5 +1,5 @@
 // The main window on a temporary prefix: the real file system and registry of the prefix, the
-// recording user-dialog seam, and helpers that drive the window as a user does (clicks, keys,
+// recording user-dialog seam, and functions that drive the window as a user does (clicks, keys,
 // menu entries, choosing a drive, double-clicking a folder).
 #pragma once
 

@@ -436,12 +436,12 @@ TEST_F(MainWindowTest, ClosingWhileAnOperationRunsAsksItToStopWithoutAFarewell) 
 
 TEST_F(MainWindowTest, ClosingTakesTheProgramsOtherWindowsAlong) {
     open();
-    QWidget helper(window.get(), Qt::Window);
-    helper.show();
+    QWidget instructions(window.get(), Qt::Window);
+    instructions.show();
     QWidget stray;
     stray.show();
     window->close();
-    EXPECT_FALSE(helper.isVisible());
+    EXPECT_FALSE(instructions.isVisible());
     EXPECT_FALSE(stray.isVisible());
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <cstring>
@@ -125,6 +127,27 @@ TEST_F(frmWelcomeTest, LaysOutItsControlsInTwips) {
     const auto& ok = testing::findWidget<QPushButton>(*window, "Command1");
     EXPECT_EQ(ok.geometry(), QRect(120, 104, 73, 25));
     EXPECT_EQ(ok.text(), "OK");
+}
+
+// The etched rectangle from (120, 120) to (4560, 2160) twips: light top and left edges, dark
+// bottom and right edges.
+TEST_F(frmWelcomeTest, DrawsTheEtchedRectangle) {
+    const QImage picture = window->grab().toImage();
+    const QColor light = QApplication::palette().color(QPalette::Base);
+    const QColor dark = QApplication::palette().color(QPalette::Dark);
+    const struct {
+        QPoint at;
+        QColor colour;
+    } pixels[] = {
+        {{150, 8}, light},
+        {{8, 100}, light},
+        {{150, 144}, dark},
+        {{304, 100}, dark},
+    };
+    for (const auto& pixel : pixels)
+        EXPECT_EQ(picture.pixel(pixel.at), pixel.colour.rgb())
+            << pixel.at.x() << "," << pixel.at.y();
+    EXPECT_NE(picture.pixel(150, 20), dark.rgb());  // inside: the window's own ground
 }
 
 TEST_F(frmWelcomeTest, OkClosesAndDestroysTheGreetingThenShowsTheMainWindow) {
