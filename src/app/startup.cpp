@@ -48,10 +48,7 @@ std::optional<platform::Prefix> locatePrefix(const platform::PrefixEnvironment& 
     try {
         return platform::Prefix::locate(environment);
     } catch (const platform::PrefixError& error) {
-        MessageBox box;
-        box.text = error.what();
-        box.icon = MessageIcon::Critical;
-        dialogs.showMessage(box);
+        dialogs.showMessage({.text = error.what(), .icon = MessageIcon::Critical});
         return std::nullopt;
     }
 }

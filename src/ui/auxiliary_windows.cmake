@@ -1,7 +1,6 @@
 # The new-folder dialog, the Help menu and its windows, the About window, relative to src/ui.
 set(VELLORIN_UI_AUXILIARY_SOURCES
     about_banner.cpp
-    dialog_font.cpp
     frm_about.cpp
     frm_help_backup.cpp
     frm_help_me.cpp
@@ -11,6 +10,4 @@ set(VELLORIN_UI_AUXILIARY_SOURCES
     help_text_window.cpp
     help_texts.cpp
     program_icon.cpp
-    twip_geometry.cpp
-    windows_system_colors.cpp
 )

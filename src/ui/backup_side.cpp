@@ -25,12 +25,10 @@ constexpr const char* kFloppyTitle = "OOPS! Floppy disk not found!";
 struct FloppyPromptCancelled {};
 
 MessageAnswer askForFloppy(UserDialogs& dialogs, const char* text) {
-    MessageBox box;
-    box.text = text;
-    box.icon = MessageIcon::Critical;
-    box.buttons = MessageButtons::OkCancel;
-    box.title = kFloppyTitle;
-    return dialogs.showMessage(box);
+    return dialogs.showMessage({.text = text,
+                                .icon = MessageIcon::Critical,
+                                .buttons = MessageButtons::OkCancel,
+                                .title = kFloppyTitle});
 }
 
 void runOnce(const std::function<void()>& statement) {
@@ -40,11 +38,10 @@ void runOnce(const std::function<void()>& statement) {
 }  // namespace
 
 void frmVellorin::showBackupSetWarning() {
-    MessageBox box;
-    box.text = "Sorry - unable to locate your ICQ back up folder.\rYou have to do this manually.";
-    box.icon = MessageIcon::Exclamation;
-    box.title = "Couldn't find ICQ back up";
-    context_.ui.showMessage(box);
+    context_.ui.showMessage(
+        {.text = "Sorry - unable to locate your ICQ back up folder.\rYou have to do this manually.",
+         .icon = MessageIcon::Exclamation,
+         .title = "Couldn't find ICQ back up"});
 }
 
 void frmVellorin::refreshText2() {

@@ -32,10 +32,7 @@ std::string describe(const std::exception_ptr& error) {
 
 void showUnhandledError(UserDialogs& dialogs, const std::exception_ptr& error) noexcept {
     try {
-        MessageBox box;
-        box.text = describe(error);
-        box.icon = MessageIcon::Critical;
-        dialogs.showMessage(box);
+        dialogs.showMessage({.text = describe(error), .icon = MessageIcon::Critical});
     } catch (...) {
         // Nothing is left to tell the user with; the window goes on.
     }

@@ -1,6 +1,5 @@
 #include "ui/frm_about.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,6 +13,7 @@
 #include "ui/about_banner.h"
 #include "ui/dialog_font.h"
 #include "ui/event_guard.h"
+#include "ui/fitted_font.h"
 #include "ui/help_menu.h"
 #include "ui/program_icon.h"
 #include "ui/twip_geometry.h"
@@ -49,24 +49,6 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, &parent);
     label->setObjectName(name);
     return label;
-}
-
-// Shrinks the label's font in small steps until its text fits the label's box, for desktops
-// whose faces are wider than the one the window was laid out with.
-void fitTextToBox(QLabel& label) {
-    constexpr double kSmallestPointSize = 6.5;
-    QFont font = label.font();
-    const auto fits = [&label](const QFont& candidate) {
-        const QFontMetrics metrics(candidate);
-        const QRect needed =
-            metrics.boundingRect(label.contentsRect(), Qt::TextWordWrap, label.text());
-        return needed.height() <= label.contentsRect().height() &&
-               needed.width() <= label.contentsRect().width();
-    };
-    while (!fits(font) && font.pointSizeF() > kSmallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label.setFont(font);
 }
 
 void makeTextBlack(QLabel& label) {
@@ -122,14 +104,14 @@ void frmAbout::buildControls() {
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDescription_);
     placeAt(*lblDescription_, 1080, 1320, 3885, 1410);
-    fitTextToBox(*lblDescription_);
+    fitCaption(*lblDescription_);
 
     lblDisclaimer_ = makeLabel(*this, "lblDisclaimer", kDisclaimer);
     lblDisclaimer_->setWordWrap(true);
     lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDisclaimer_);
     placeAt(*lblDisclaimer_, 360, 2880, 3870, 825);
-    fitTextToBox(*lblDisclaimer_);
+    fitCaption(*lblDisclaimer_);
 
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
@@ -168,7 +150,7 @@ void frmAbout::buildControls() {
 
 void frmAbout::Form_Load() {
     Label1_->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
-    fitTextToBox(*Label1_);
+    fitCaption(*Label1_);
 }
 
 void frmAbout::cmdOK_Click() {
@@ -255,8 +237,11 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(QPen(QColor(128, 128, 128), 1));
     painter.drawLine(twipPoint(*this, 90, 2735), twipPoint(*this, 5654, 2735));
-    painter.setPen(QPen(Qt::white, 2));
-    painter.drawLine(twipPoint(*this, 105, 2750), twipPoint(*this, 5654, 2750));
+    // The white line's two pixels lie from its y downwards, as on Windows, so it does not cover
+    // the grey line a pixel above it.
+    const QPoint whiteStart = twipPoint(*this, 105, 2750);
+    const QPoint whiteEnd = twipPoint(*this, 5654, 2750);
+    painter.fillRect(QRect(whiteStart, QPoint(whiteEnd.x(), whiteStart.y() + 1)), Qt::white);
 }
 
 void frmAbout::StartSysInfo() {
@@ -285,10 +270,8 @@ bool frmAbout::startTool(const std::string& commandLine) {
 }
 
 void frmAbout::showUnavailable() {
-    MessageBox box;
-    box.text = "System Information Is Unavailable At This Time";
-    box.icon = MessageIcon::None;
-    context_.ui.showMessage(box);
+    context_.ui.showMessage(
+        {.text = "System Information Is Unavailable At This Time", .icon = MessageIcon::None});
 }
 
 bool frmAbout::GetKeyValue(HKEY KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,

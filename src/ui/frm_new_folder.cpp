@@ -1,21 +1,20 @@
 #include "ui/frm_new_folder.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <string>
 
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 #include "ui/dialog_font.h"
+#include "ui/etched_panel.h"
 #include "ui/event_guard.h"
 #include "ui/folder_list.h"
 #include "ui/twip_geometry.h"
-#include "ui/windows_system_colors.h"
+#include "ui/window_placement.h"
 
 namespace vellorin::ui {
 
@@ -25,18 +24,7 @@ constexpr const char* kEmptyNameText =
     "You haven't entered a new folder name.\r\rYou must enter a name or click \"Cancel\".";
 
 // The two etched panels: around the current-folder labels, and around the name and buttons.
-struct PanelCorners {
-    int left, top, right, bottom;
-};
-constexpr PanelCorners kPanels[] = {{120, 120, 4680, 840}, {120, 960, 4680, 2040}};
-
-void centreOnScreen(QWidget& window, const QWidget* parent) {
-    QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    QRect area = screen->availableGeometry();
-    window.move(area.center() - window.rect().center());
-}
+constexpr TwipCorners kPanels[] = {{120, 120, 4680, 840}, {120, 960, 4680, 2040}};
 
 }  // namespace
 
@@ -55,7 +43,7 @@ frmNewFolder::frmNewFolder(UiContext& context, FileMethods& fileMethods, FolderL
     setFixedSize(twipSize(*this, 4815, 2175));
     buildControls();
     Form_Load();
-    centreOnScreen(*this, parent);
+    centreOnScreen(*this);
 }
 
 void frmNewFolder::buildControls() {
@@ -106,10 +94,7 @@ void frmNewFolder::Form_Load() {
 
 void frmNewFolder::Command1_Click() {
     if (Text2_->text().isEmpty()) {
-        MessageBox box;
-        box.text = kEmptyNameText;
-        box.icon = MessageIcon::Exclamation;
-        context_.ui.showMessage(box);
+        context_.ui.showMessage({.text = kEmptyNameText, .icon = MessageIcon::Exclamation});
         return;
     }
 
@@ -150,10 +135,8 @@ void frmNewFolder::showListsError(const platform::RuntimeError& error) {
     } catch (const platform::RuntimeError&) {
         // The list keeps its old entries.
     }
-    MessageBox box;
-    box.text = std::string(error.description());
-    box.icon = MessageIcon::Critical;
-    context_.ui.showMessage(box);
+    context_.ui.showMessage(
+        {.text = std::string(error.description()), .icon = MessageIcon::Critical});
     Text2_->setFocus();
     Text2_->selectAll();
 }
@@ -174,20 +157,8 @@ void frmNewFolder::keyPressEvent(QKeyEvent* event) {
 void frmNewFolder::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    const QColor light = systemColor(SystemColor::WindowBackground);
-    const QColor shadow = systemColor(SystemColor::InactiveCaption);
-    for (const PanelCorners& panel : kPanels) {
-        const QPoint topLeft = twipPoint(*this, panel.left, panel.top);
-        const QPoint topRight = twipPoint(*this, panel.right, panel.top);
-        const QPoint bottomLeft = twipPoint(*this, panel.left, panel.bottom);
-        const QPoint bottomRight = twipPoint(*this, panel.right, panel.bottom);
-        painter.setPen(light);
-        painter.drawLine(topLeft, topRight);
-        painter.drawLine(topLeft, bottomLeft);
-        painter.setPen(shadow);
-        painter.drawLine(bottomLeft, bottomRight);
-        painter.drawLine(topRight, bottomRight);
-    }
+    for (const TwipCorners& panel : kPanels)
+        paintEtchedPanel(painter, *this, panel);
 }
 
 }  // namespace vellorin::ui

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include "ui/drive_list.h"
@@ -19,6 +18,7 @@
 #include "ui/frm_new_folder.h"
 #include "ui/help_menu.h"
 #include "ui/program_icon.h"
+#include "ui/window_placement.h"
 
 namespace vellorin::ui {
 
@@ -34,19 +34,7 @@ constexpr const char* kFarewellText =
     "Thank you for using Tarnwick Vellorin.";
 
 void showInformation(UserDialogs& dialogs, const char* text) {
-    MessageBox box;
-    box.text = text;
-    box.icon = MessageIcon::Information;
-    dialogs.showMessage(box);
-}
-
-void centreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr)
-        return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    dialogs.showMessage({.text = text, .icon = MessageIcon::Information});
 }
 
 }  // namespace

@@ -1,20 +1,20 @@
 #include "ui/frm_welcome.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <algorithm>
 #include <string>
 
 #include "engine/user_dialogs.h"
 #include "platform/code_page.h"
+#include "ui/dialog_font.h"
+#include "ui/etched_panel.h"
+#include "ui/fitted_font.h"
 #include "ui/twip_geometry.h"
-#include "ui/windows_system_colors.h"
+#include "ui/window_placement.h"
 
 namespace vellorin::ui {
 
@@ -25,15 +25,10 @@ constexpr platform::DWORD kNameBufferSize = 257;  // the name and its terminatin
 // The window's client area and the etched rectangle's corners, in twips.
 constexpr int kClientWidth = 4695;
 constexpr int kClientHeight = 2295;
-constexpr int kFrameLeft = 120;
-constexpr int kFrameTop = 120;
-constexpr int kFrameRight = 4560;
-constexpr int kFrameBottom = 2160;
+constexpr TwipCorners kFrame{120, 120, 4560, 2160};
 
 QFont standardFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.0);
-    return font;
+    return designFont(8.0);
 }
 
 QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
@@ -44,19 +39,6 @@ QLabel* makeLabel(QWidget& parent, const char* name, const QString& text) {
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(standardFont());
     return label;
-}
-
-// The desktop's fonts run wider than the ones the window was designed with: a text that would be
-// cut off at its label's edges is set a little smaller instead, down to a readable minimum.
-void shrinkToFit(QLabel& label) {
-    constexpr double kSmallestPointSize = 6.0;
-    constexpr double kStep = 0.25;
-    QFont font = label.font();
-    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
-           font.pointSizeF() - kStep >= kSmallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - kStep);
-    }
-    label.setFont(font);
 }
 
 }  // namespace
@@ -98,12 +80,12 @@ void frmWelcome::buildControls() {
         makeLabel(*this, "Label1",
                   QStringLiteral("Tarnwick Vellorin will now try to locate your ICQ folder."));
     placeAt(*Label1_, 120, 840, 4440, 195);
-    shrinkToFit(*Label1_);
+    fitCaption(*Label1_);
 
     Label2_ = makeLabel(*this, "Label2",
                         QStringLiteral("If this fails you have to specify the location manually."));
     placeAt(*Label2_, 120, 1080, 4440, 195);
-    shrinkToFit(*Label2_);
+    fitCaption(*Label2_);
 
     Command1_ = new QPushButton(QStringLiteral("OK"), this);
     Command1_->setObjectName(QStringLiteral("Command1"));
@@ -116,7 +98,7 @@ void frmWelcome::buildControls() {
 void frmWelcome::Form_Load() {
     lblWelcome_->setText(QStringLiteral("Hi ") + greetingUserName(user_) + QLatin1Char('.'));
     lblWelcome_->setAccessibleName(lblWelcome_->text());
-    shrinkToFit(*lblWelcome_);
+    fitCaption(*lblWelcome_);
 }
 
 void frmWelcome::setDismissHandler(std::function<void()> handler) {
@@ -155,24 +137,11 @@ void frmWelcome::keyPressEvent(QKeyEvent* event) {
 void frmWelcome::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    const QPoint topLeft = twipPoint(*this, kFrameLeft, kFrameTop);
-    const QPoint topRight = twipPoint(*this, kFrameRight, kFrameTop);
-    const QPoint bottomLeft = twipPoint(*this, kFrameLeft, kFrameBottom);
-    const QPoint bottomRight = twipPoint(*this, kFrameRight, kFrameBottom);
-    painter.setPen(systemColor(SystemColor::WindowBackground));
-    painter.drawLine(topLeft, topRight);
-    painter.drawLine(topLeft, bottomLeft);
-    painter.setPen(systemColor(SystemColor::InactiveCaption));
-    painter.drawLine(bottomLeft, bottomRight);
-    painter.drawLine(topRight, bottomRight);
+    paintEtchedPanel(painter, *this, kFrame);
 }
 
 void frmWelcome::showEvent(QShowEvent* event) {
-    if (QScreen* display = screen()) {
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
-                                 display->availableGeometry())
-                 .topLeft());
-    }
+    centreOnScreen(*this);
     QDialog::showEvent(event);
 }
 

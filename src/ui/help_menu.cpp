@@ -18,10 +18,7 @@ constexpr const char* kRestoreModeCaption = "&Restore now";
 constexpr const char* kBackupModeCaption = "&Back up now";
 
 void showExclamation(UserDialogs& dialogs, const char* text) {
-    MessageBox box;
-    box.text = text;
-    box.icon = MessageIcon::Exclamation;
-    dialogs.showMessage(box);
+    dialogs.showMessage({.text = text, .icon = MessageIcon::Exclamation});
 }
 
 // Shows the open window in front, or a new one that deletes itself when closed.

@@ -10,15 +10,12 @@
 #include <QDialog>
 #include <QString>
 
+#include "ui/twip_geometry.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
 namespace vellorin::ui {
-
-// A place and size in twips: left, top, width, height.
-struct TwipBox {
-    int left, top, width, height;
-};
 
 struct HelpTextLayout {
     const char* windowName;

@@ -25,17 +25,14 @@ bool isDriveText(const QString& drive, const char* lower, const char* upperRoot)
 }  // namespace
 
 void frmVellorin::showIcqWarning() {
-    MessageBox box;
-    box.text = "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.";
-    box.icon = MessageIcon::Exclamation;
-    box.title = "Couldn't find ICQ";
-    context_.ui.showMessage(box);
+    context_.ui.showMessage(
+        {.text = "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.",
+         .icon = MessageIcon::Exclamation,
+         .title = "Couldn't find ICQ"});
 }
 
 void frmVellorin::showClosingKeyError() {
-    MessageBox box;
-    box.text = "Error closing key.";
-    context_.ui.showMessage(box);
+    context_.ui.showMessage({.text = "Error closing key."});
 }
 
 void frmVellorin::resetBothSides() {
@@ -109,11 +106,9 @@ void frmVellorin::Drive1_Change() {
     for (const auto& [lower, upperRoot] : {std::pair{"a:", "A:\\"}, std::pair{"b:", "B:\\"}}) {
         if (!isDriveText(Drive1->drive(), lower, upperRoot))
             continue;
-        MessageBox box;
-        box.text = "ICQ is not installed on a floppy disk!";
-        box.icon = MessageIcon::Critical;
-        box.title = "WRONG!";
-        context_.ui.showMessage(box);
+        context_.ui.showMessage({.text = "ICQ is not installed on a floppy disk!",
+                                 .icon = MessageIcon::Critical,
+                                 .title = "WRONG!"});
         Drive1->setDrive(kDriveC);
         Dir1->setPath(kDriveC);
     }

@@ -12,10 +12,13 @@
 #include <QRadioButton>
 
 #include "ui/banner_pictures.h"
+#include "ui/dialog_font.h"
 #include "ui/drive_list.h"
+#include "ui/fitted_font.h"
 #include "ui/folder_list.h"
 #include "ui/frm_vellorin.h"
 #include "ui/twip_geometry.h"
+#include "ui/windows_frame.h"
 #include "ui/windows_system_colors.h"
 
 namespace vellorin::ui {
@@ -26,20 +29,10 @@ namespace {
 constexpr int kClientWidth = 6975;
 constexpr int kClientHeight = 5895;
 
-// The windows were designed in "MS Sans Serif"; where it is missing, a sans serif of the same
-// narrow build keeps the captions inside their design widths (the desktop's default face is
-// often wider).
-QFont designFont() {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
-                      "Nimbus Sans", "Helvetica"});
-    return font;
-}
-
-// The windows' usual font: every control but the two side frames' captions uses it.
+// The windows' usual font: every control but the two side frames' captions uses it. Not bold
+// is set explicitly, so the controls of a frame with a bold caption do not take the bold over.
 QFont standardFont() {
-    QFont font = designFont();
-    font.setPointSizeF(8.0);
+    QFont font = designFont(8.0);
     font.setBold(false);
     return font;
 }
@@ -51,10 +44,22 @@ Widget* make(QWidget& parent, const char* name, Args&&... args) {
     return widget;
 }
 
-QLabel* makeLabel(QWidget& parent, const char* name, const QString& text, int left, int top) {
-    QLabel* label = make<QLabel>(parent, name, text);
-    placeAt(*label, left, top);
-    return label;
+// A control with a caption at its design place; a zero size sizes it to its caption.
+template <typename Widget>
+Widget* placed(QWidget& parent, const char* name, const QString& caption, int left, int top,
+               int width = 0, int height = 0) {
+    Widget* widget = make<Widget>(parent, name, caption);
+    placeAt(*widget, left, top, width, height);
+    return widget;
+}
+
+// A check box or option button of a fixed size, its caption made to fit it.
+template <typename Button>
+Button* fittedButton(QWidget& parent, const char* name, const QString& caption, int left, int top,
+                     int width, int height) {
+    Button* button = placed<Button>(parent, name, caption, left, top, width, height);
+    fitCaption(*button);
+    return button;
 }
 
 // A label with a single border and no text: a side panel of the start page.
@@ -117,8 +122,7 @@ QFrame* makeLine(QWidget& parent, const char* name, int left, QColor colour) {
 
 // Bold red caption for a side frame; its controls keep the standard look.
 void setSideCaptionLook(QGroupBox& frame) {
-    QFont captionFont = designFont();
-    captionFont.setPointSizeF(9.75);
+    QFont captionFont = designFont(9.75);
     captionFont.setBold(true);
     const QColor standardText = frame.palette().color(QPalette::WindowText);
     frame.setFont(captionFont);
@@ -157,24 +161,20 @@ void frmVellorin::buildControls() {
 }
 
 void frmVellorin::buildStartPage(QWidget& client) {
-    Frame5 = make<QGroupBox>(client, "Frame5", "Vellorin options:");
-    placeAt(*Frame5, 1240, 1920, 4500, 2055);
-    Label7 = makeLabel(*Frame5, "Label7", "Select what you want to do:", 360, 360);
-    Option3 = make<QRadioButton>(*Frame5, "Option3", "I want to BACK UP my ICQ Contact List(s)");
-    placeAt(*Option3, 360, 720, 3375, 255);
-    Option4 = make<QRadioButton>(*Frame5, "Option4", "I want to RESTORE my ICQ Contact List(s)");
-    placeAt(*Option4, 360, 1080, 3495, 255);
-    cmdCancel = make<QPushButton>(*Frame5, "cmdCancel", "Cancel");
-    placeAt(*cmdCancel, 360, 1440, 1815, 375);
-    cmdNext = make<QPushButton>(*Frame5, "cmdNext", "Next >>");
-    placeAt(*cmdNext, 2400, 1440, 1695, 375);
+    Frame5 = placed<WindowsFrame>(client, "Frame5", "Vellorin options:", 1240, 1920, 4500, 2055);
+    Label7 = placed<QLabel>(*Frame5, "Label7", "Select what you want to do:", 360, 360);
+    Option3 = fittedButton<QRadioButton>(
+        *Frame5, "Option3", "I want to BACK UP my ICQ Contact List(s)", 360, 720, 3375, 255);
+    Option4 = fittedButton<QRadioButton>(
+        *Frame5, "Option4", "I want to RESTORE my ICQ Contact List(s)", 360, 1080, 3495, 255);
+    cmdCancel = placed<QPushButton>(*Frame5, "cmdCancel", "Cancel", 360, 1440, 1815, 375);
+    cmdNext = placed<QPushButton>(*Frame5, "cmdNext", "Next >>", 2400, 1440, 1695, 375);
 }
 
 void frmVellorin::buildIcqSide(QWidget& client) {
-    Frame1 = make<QGroupBox>(client, "Frame1", "ICQ path:");
-    placeAt(*Frame1, 120, 120, 3255, 3855);
-    Label1 = makeLabel(*Frame1, "Label1", "Where is your ICQ installed?", 120, 240);
-    Label5 = makeLabel(*Frame1, "Label5", "Etc. C:\\Program Files\\Icq:", 120, 450);
+    Frame1 = placed<WindowsFrame>(client, "Frame1", "ICQ path:", 120, 120, 3255, 3855);
+    Label1 = placed<QLabel>(*Frame1, "Label1", "Where is your ICQ installed?", 120, 240);
+    Label5 = placed<QLabel>(*Frame1, "Label5", "Etc. C:\\Program Files\\Icq:", 120, 450);
     Drive1 = make<DriveList>(*Frame1, "Drive1", context_.platform.files);
     Drive1->setAccessibleName("ICQ drive");
     placeAt(*Drive1, 120, 720, 3015, 315);
@@ -182,20 +182,17 @@ void frmVellorin::buildIcqSide(QWidget& client) {
     Dir1->setAccessibleName("ICQ folder");
     placeAt(*Dir1, 120, 1080, 3015, 1890);
     Text1 = makePathField(*Frame1, "Text1", "Text1", "ICQ folder path");
-    Command1 = make<QPushButton>(*Frame1, "Command1", QString());
+    Command1 = placed<QPushButton>(*Frame1, "Command1", QString(), 120, 3360, 3015, 375);
     Command1->setAccessibleName("ICQ status panel");
-    placeAt(*Command1, 120, 3360, 3015, 375);
-    setSideCaptionLook(*Frame1);
     Text3 = makeStatusLine(*Frame1, "Text3", "ICQ successfully found", 195, "ICQ folder status");
-    Text3->raise();
+    setSideCaptionLook(*Frame1);
     Frame1->hide();
 }
 
 void frmVellorin::buildBackupSide(QWidget& client) {
-    Frame2 = make<QGroupBox>(client, "Frame2", "ICQ back up path:");
-    placeAt(*Frame2, 3600, 120, 3255, 3855);
-    Label2 = makeLabel(*Frame2, "Label2", QString(), 120, 240);
-    Label4 = makeLabel(*Frame2, "Label4", QString(), 120, 450);
+    Frame2 = placed<WindowsFrame>(client, "Frame2", "ICQ back up path:", 3600, 120, 3255, 3855);
+    Label2 = placed<QLabel>(*Frame2, "Label2", QString(), 120, 240);
+    Label4 = placed<QLabel>(*Frame2, "Label4", QString(), 120, 450);
     Drive2 = make<DriveList>(*Frame2, "Drive2", context_.platform.files);
     Drive2->setAccessibleName("Back up drive");
     placeAt(*Drive2, 120, 720, 3015, 315);
@@ -203,49 +200,37 @@ void frmVellorin::buildBackupSide(QWidget& client) {
     Dir2->setAccessibleName("Back up folder");
     placeAt(*Dir2, 120, 1080, 3015, 1890);
     Text2 = makePathField(*Frame2, "Text2", "Text2", "Back up folder path");
-    cmdNewFolder = make<QPushButton>(*Frame2, "cmdNewFolder", "&New folder ..");
+    cmdNewFolder =
+        placed<QPushButton>(*Frame2, "cmdNewFolder", "&New folder ..", 120, 3360, 3015, 375);
     cmdNewFolder->setAccessibleName("New folder");
-    placeAt(*cmdNewFolder, 120, 3360, 3015, 375);
-    setSideCaptionLook(*Frame2);
     Text4 = makeStatusLine(*Frame2, "Text4", QString(), 200, "Back up folder status");
-    Text4->raise();
     Text4->hide();
+    setSideCaptionLook(*Frame2);
     Frame2->hide();
 }
 
 void frmVellorin::buildSelection(QWidget& client) {
-    Frame3 = make<QGroupBox>(client, "Frame3", QString());
-    placeAt(*Frame3, 120, 4080, 3255, 1695);
-    Check1 = make<QCheckBox>(*Frame3, "Check1", "Contact List(s)");
-    placeAt(*Check1, 240, 240, 1335, 255);
-    Check2 = make<QCheckBox>(*Frame3, "Check2", "Bookmarks");
-    placeAt(*Check2, 240, 600, 1215, 255);
-    Check3 = make<QCheckBox>(*Frame3, "Check3", "UIN(s)");
-    placeAt(*Check3, 240, 960, 1215, 255);
-    Check4 = make<QCheckBox>(*Frame3, "Check4", "All above");
-    placeAt(*Check4, 240, 1320, 975, 255);
+    // Named by its caption, which each page sets.
+    Frame3 = placed<WindowsFrame>(client, "Frame3", QString(), 120, 4080, 3255, 1695);
+    Check1 = fittedButton<QCheckBox>(*Frame3, "Check1", "Contact List(s)", 240, 240, 1335, 255);
+    Check2 = fittedButton<QCheckBox>(*Frame3, "Check2", "Bookmarks", 240, 600, 1215, 255);
+    Check3 = fittedButton<QCheckBox>(*Frame3, "Check3", "UIN(s)", 240, 960, 1215, 255);
+    Check4 = fittedButton<QCheckBox>(*Frame3, "Check4", "All above", 240, 1320, 975, 255);
     Line1_0 = makeLine(*Frame3, "Line1_0", 2040, QColor(0x80, 0x80, 0x80));
     Line1_1 = makeLine(*Frame3, "Line1_1", 2055, QColor(0xff, 0xff, 0xff));
-    Label3 = makeLabel(*Frame3, "Label3", "I am using:", 2160, 240);
-    Option1 = make<QRadioButton>(*Frame3, "Option1", "ICQ98a");
-    placeAt(*Option1, 2160, 600, 975, 255);
-    Option2 = make<QRadioButton>(*Frame3, "Option2", "ICQ99a");
-    placeAt(*Option2, 2160, 960, 975, 255);
-    Option5 = make<QRadioButton>(*Frame3, "Option5", "ICQ99b");
-    placeAt(*Option5, 2160, 1320, 855, 255);
-    Frame3->setAccessibleName("Selection");
+    Label3 = placed<QLabel>(*Frame3, "Label3", "I am using:", 2160, 240);
+    Option1 = fittedButton<QRadioButton>(*Frame3, "Option1", "ICQ98a", 2160, 600, 975, 255);
+    Option2 = fittedButton<QRadioButton>(*Frame3, "Option2", "ICQ99a", 2160, 960, 975, 255);
+    Option5 = fittedButton<QRadioButton>(*Frame3, "Option5", "ICQ99b", 2160, 1320, 855, 255);
     Frame3->hide();
 }
 
 void frmVellorin::buildActions(QWidget& client) {
-    Frame4 = make<QGroupBox>(client, "Frame4", QString());
+    Frame4 = placed<WindowsFrame>(client, "Frame4", QString(), 3600, 4080, 3255, 1695);
     Frame4->setAccessibleName("Actions");
-    placeAt(*Frame4, 3600, 4080, 3255, 1695);
     // A placeholder until a page is entered: no mode.
-    cmdBackRest = make<QPushButton>(*Frame4, "cmdBackRest", "cmdBackRest");
-    placeAt(*cmdBackRest, 120, 240, 3015, 735);
-    cmdExit = make<QPushButton>(*Frame4, "cmdExit", "&Exit");
-    placeAt(*cmdExit, 120, 1080, 3015, 495);
+    cmdBackRest = placed<QPushButton>(*Frame4, "cmdBackRest", "cmdBackRest", 120, 240, 3015, 735);
+    cmdExit = placed<QPushButton>(*Frame4, "cmdExit", "&Exit", 120, 1080, 3015, 495);
     Frame4->hide();
 }
 
@@ -253,21 +238,25 @@ void frmVellorin::buildMenus() {
     auto separator = [](QMenu& menu, const char* name) {
         menu.addSeparator()->setObjectName(name);
     };
+    // A drop-down menu is spoken by its title, as the menu bar shows it.
+    auto titled = [](QMenu* menu, const char* name) {
+        menu->setObjectName(name);
+        menu->setAccessibleName(drawnCaption(menu->title()));
+        return menu;
+    };
     auto entry = [](QMenu& menu, const char* name, const QString& text) {
         QAction* action = menu.addAction(text);
         action->setObjectName(name);
         return action;
     };
 
-    mnuFile = menuBar()->addMenu("&File");
-    mnuFile->setObjectName("mnuFile");
+    mnuFile = titled(menuBar()->addMenu("&File"), "mnuFile");
     mnuBackup = entry(*mnuFile, "mnuBackup", "ICQ &back up ..");
     mnuRestore = entry(*mnuFile, "mnuRestore", "ICQ &restore ..");
     separator(*mnuFile, "mnuLine0");
     mnuExit = entry(*mnuFile, "mnuExit", "&Exit     Alt+F4");
 
-    mnuHelp = menuBar()->addMenu("&Help");
-    mnuHelp->setObjectName("mnuHelp");
+    mnuHelp = titled(menuBar()->addMenu("&Help"), "mnuHelp");
     entry(*mnuHelp, "mnuHowBackup", "How to back &up ICQ ..");
     entry(*mnuHelp, "mnuHowRestore", "How to r&estore ICQ ..");
     separator(*mnuHelp, "mnuLine1");
@@ -275,8 +264,7 @@ void frmVellorin::buildMenus() {
     separator(*mnuHelp, "mnuLine2");
     entry(*mnuHelp, "mnuHelpMe", "&You can help me ..");
     separator(*mnuHelp, "mnuLine3");
-    mnuInternet = mnuHelp->addMenu("Tarnwick Software on the &Internet");
-    mnuInternet->setObjectName("mnuInternet");
+    mnuInternet = titled(mnuHelp->addMenu("Tarnwick Software on the &Internet"), "mnuInternet");
     mnuInternet->menuAction()->setObjectName("mnuInternetEntry");
     entry(*mnuInternet, "mnuHomepage", "Tarnwick Software &Homepage");
     entry(*mnuInternet, "mnuEmail", "Send E-&mail to Tarnwick Software");

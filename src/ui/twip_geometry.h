@@ -11,6 +11,16 @@ class QWidget;
 
 namespace vellorin::ui {
 
+// A place and size in twips: left, top, width, height.
+struct TwipBox {
+    int left, top, width, height;
+};
+
+// A rectangle's corners in twips: left, top, right, bottom.
+struct TwipCorners {
+    int left, top, right, bottom;
+};
+
 // Pixels for `twips` on the screen of `widget`, rounded to the nearest pixel.
 int twipsToPixels(const QWidget& widget, int twips);
 

@@ -18,6 +18,10 @@ vellorin_add_test(folder_list_test
     SOURCES folder_list_test.cpp
     LIBS vellorin_ui vellorin_gui_test_support)
 
+vellorin_add_test(fitted_font_test
+    SOURCES fitted_font_test.cpp
+    LIBS vellorin_ui vellorin_gui_test_support)
+
 vellorin_add_test(frm_welcome_test
     SOURCES frm_welcome_test.cpp
     LIBS vellorin_ui vellorin_gui_test_support)

@@ -9,11 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gui_test_support.h"
-#include "platform/runtime_error.h"
-#include "platform/wine_file_system.h"
-#include "recording_dialogs.h"
-#include "temp_prefix.h"
+#include "list_control_fixture.h"
 
 namespace vellorin::ui {
 namespace {
@@ -21,46 +17,16 @@ namespace {
 using testing::chooseComboItem;
 using testing::itemTexts;
 
-class DriveListTest : public ::testing::Test {
+class DriveListTest : public testing::ListControlTest<DriveList> {
 protected:
     DriveListTest() {
         prefix.addDrive('d', "DATA");
         prefix.addEmptyDrive('a');
     }
 
-    // The list, created once the test has laid out its drives, on screen with a handler that
-    // records every change with the text the list had then.
-    DriveList& list() {
-        if (!list_) {
-            list_ = std::make_unique<DriveList>(files, dialogs);
-            list_->setObjectName("Drive1");
-            list_->setChangeHandler([this] {
-                changes.push_back(list_->drive().toStdString());
-                if (onChange)
-                    onChange();
-            });
-            testing::showWindow(*list_);
-        }
-        return *list_;
-    }
-
-    int errorOf(const QString& text) {
-        try {
-            list().setDrive(text);
-        } catch (const platform::RuntimeError& error) {
-            return error.number();
-        }
-        return 0;
-    }
-
-    testing::TempPrefix prefix;
-    platform::WineFileSystem files{prefix.prefix()};
-    testing::RecordingDialogs dialogs;
-    std::vector<std::string> changes;
-    std::function<void()> onChange;
-
-private:
-    std::unique_ptr<DriveList> list_;
+    QString current(const DriveList& drives) const override { return drives.drive(); }
+    void assign(DriveList& drives, const QString& text) override { drives.setDrive(text); }
+    void prepare(DriveList& drives) override { drives.setObjectName("Drive1"); }
 };
 
 TEST_F(DriveListTest, ListsEveryDriveWithItsLabelAndStartsOnDriveC) {

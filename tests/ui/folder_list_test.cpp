@@ -10,11 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gui_test_support.h"
-#include "platform/runtime_error.h"
-#include "platform/wine_file_system.h"
-#include "recording_dialogs.h"
-#include "temp_prefix.h"
+#include "list_control_fixture.h"
 
 namespace vellorin::ui {
 namespace {
@@ -23,7 +19,7 @@ namespace fs = std::filesystem;
 using testing::doubleClickItem;
 using testing::itemTexts;
 
-class FolderListTest : public ::testing::Test {
+class FolderListTest : public testing::ListControlTest<FolderList> {
 protected:
     FolderListTest() {
         for (const char* folder :
@@ -35,28 +31,11 @@ protected:
         prefix.addEmptyDrive('a');
     }
 
-    FolderList& list() {
-        if (!list_) {
-            list_ = std::make_unique<FolderList>(files, dialogs);
-            list_->setObjectName("Dir1");
-            list_->resize(200, 400);
-            list_->setChangeHandler([this] {
-                changes.push_back(list_->path().toStdString());
-                if (onChange)
-                    onChange();
-            });
-            testing::showWindow(*list_);
-        }
-        return *list_;
-    }
-
-    int errorOf(const QString& path) {
-        try {
-            list().setPath(path);
-        } catch (const platform::RuntimeError& error) {
-            return error.number();
-        }
-        return 0;
+    QString current(const FolderList& folders) const override { return folders.path(); }
+    void assign(FolderList& folders, const QString& path) override { folders.setPath(path); }
+    void prepare(FolderList& folders) override {
+        folders.setObjectName("Dir1");
+        folders.resize(200, 400);
     }
 
     // Each entry as its depth in dots and its text: ". Program Files".
@@ -68,15 +47,6 @@ protected:
         }
         return lines;
     }
-
-    testing::TempPrefix prefix;
-    platform::WineFileSystem files{prefix.prefix()};
-    testing::RecordingDialogs dialogs;
-    std::vector<std::string> changes;
-    std::function<void()> onChange;
-
-private:
-    std::unique_ptr<FolderList> list_;
 };
 
 TEST_F(FolderListTest, StartsOnTheRootOfDriveCWithItsFoldersSortedAndHiddenOnesLeftOut) {

@@ -121,7 +121,7 @@ TEST_P(AboutLookupTest, StartsTheToolOrSaysItIsUnavailable) {
     c.writeKeys(*this);
     shell.canStart = c.shellCanStart;
     about.show();
-    child<QPushButton>(about, "cmdSysInfo").click();
+    findWidget<QPushButton>(about, "cmdSysInfo").click();
 
     EXPECT_EQ(shell.started, c.started);
     EXPECT_EQ(watched.openedKeys, c.keysRead);
@@ -291,8 +291,8 @@ TEST_F(AboutTest, GetKeyValueRendersAndCutsValues) {
     EXPECT_EQ(watched.openHandles, 0);
 }
 
-QColor nameColor(const ui::frmAbout& about) {
-    return child<QLabel>(about, "Label2").palette().color(QPalette::WindowText);
+QColor nameColor(ui::frmAbout& about) {
+    return findWidget<QLabel>(about, "Label2").palette().color(QPalette::WindowText);
 }
 
 void moveOver(QWidget& widget, QPoint at = {2, 2}) {
@@ -306,7 +306,7 @@ TEST_F(AboutTest, NameLightsUpUnderThePointerOnly) {
     const QColor red(255, 0, 0);
     const QColor menuText = ui::systemColor(ui::SystemColor::MenuText);
     ASSERT_NE(menuText, red);
-    auto& name = child<QLabel>(about, "Label2");
+    auto& name = findWidget<QLabel>(about, "Label2");
     EXPECT_EQ(nameColor(about), QLabel().palette().color(QPalette::WindowText));
 
     // The banner and the version keep whichever colour the name had last.
@@ -317,8 +317,8 @@ TEST_F(AboutTest, NameLightsUpUnderThePointerOnly) {
             moveOver(about, ui::twipPoint(about, 3000, 2740));  // the separator: background
         }
         ASSERT_EQ(nameColor(about), last);
-        moveOver(child<QLabel>(about, "Image1"));
-        moveOver(child<QLabel>(about, "lblVersion"));
+        moveOver(findWidget<QLabel>(about, "Image1"));
+        moveOver(findWidget<QLabel>(about, "lblVersion"));
         EXPECT_EQ(nameColor(about), last);
     }
 
@@ -328,7 +328,7 @@ TEST_F(AboutTest, NameLightsUpUnderThePointerOnly) {
         SCOPED_TRACE(control);
         moveOver(name);
         ASSERT_EQ(nameColor(about), red);
-        moveOver(child<QWidget>(about, control));
+        moveOver(findWidget<QWidget>(about, control));
         EXPECT_EQ(nameColor(about), menuText);
     }
     moveOver(name);
@@ -337,7 +337,7 @@ TEST_F(AboutTest, NameLightsUpUnderThePointerOnly) {
 
     // Clicking the version turns it back too.
     moveOver(name);
-    QTest::mouseClick(&child<QLabel>(about, "lblVersion"), Qt::LeftButton);
+    QTest::mouseClick(&findWidget<QLabel>(about, "lblVersion"), Qt::LeftButton);
     EXPECT_EQ(nameColor(about), menuText);
     EXPECT_TRUE(shell.opened.empty());
 }
@@ -346,7 +346,7 @@ TEST_F(AboutTest, NameOpensTheAuthorsMailbox) {
     about.show();
     about.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
-    QTest::mouseClick(&child<QLabel>(about, "Label2"), Qt::LeftButton);
+    QTest::mouseClick(&findWidget<QLabel>(about, "Label2"), Qt::LeftButton);
     ASSERT_EQ(shell.opened.size(), 1u);
     const RecordingShell::Opened& call = shell.opened[0];
     EXPECT_EQ(call.window, about.winId());
@@ -375,7 +375,7 @@ TEST_F(AboutTest, EscAndEnterPressOkUnlessSystemInfoHasTheFocus) {
         ui.boxes.clear();
         ui::frmAbout window(aboutContext);
         ui.onModal([&](QDialog& dialog) {
-            auto& focused = child<QPushButton>(dialog, row.focus);
+            auto& focused = findWidget<QPushButton>(dialog, row.focus);
             focused.setFocus();
             QTest::keyClick(&focused, row.key);
             EXPECT_EQ(dialog.isVisible(), !row.closes);
@@ -389,24 +389,25 @@ TEST_F(AboutTest, EscAndEnterPressOkUnlessSystemInfoHasTheFocus) {
 
 TEST_F(AboutTest, ShowsItsFixedTexts) {
     EXPECT_EQ(about.windowTitle(), "About Tarnwick Vellorin v3.5");
-    EXPECT_EQ(child<QLabel>(about, "lblVersion").text(), "Version 3.5.0");
-    EXPECT_EQ(child<QLabel>(about, "lblDescription").text(),
+    EXPECT_EQ(findWidget<QLabel>(about, "lblVersion").text(), "Version 3.5.0");
+    EXPECT_EQ(findWidget<QLabel>(about, "lblDescription").text(),
               "Tarnwick Vellorin is a small and simple application, that's really easy to use. It "
               "creates a back up of your ICQ contactlist, which means that if you have to "
               "reinstall you can easily restore your contactlist. You can of course do this "
               "manually, but if you don't know which files you should back up, this little "
               "application does the job for you. Very simple to use.");
-    EXPECT_EQ(child<QLabel>(about, "lblDisclaimer").text(),
+    EXPECT_EQ(findWidget<QLabel>(about, "lblDisclaimer").text(),
               "This version is FREEWARE and if you decide to use this application, I would "
               "appreciate if you would send me som feedback. (Click my name below.) See more info "
               "in the Help section of Vellorin.");
-    EXPECT_TRUE(child<QLabel>(about, "Label1").text().contains(QString(QChar(169)) + " 1999-"));
-    auto& name = child<QLabel>(about, "Label2");
+    EXPECT_TRUE(
+        findWidget<QLabel>(about, "Label1").text().contains(QString(QChar(169)) + " 1999-"));
+    auto& name = findWidget<QLabel>(about, "Label2");
     EXPECT_TRUE(name.font().underline());
     EXPECT_EQ(name.cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(child<QPushButton>(about, "cmdOK").isDefault());
-    EXPECT_EQ(child<QPushButton>(about, "cmdSysInfo").text(), "&System Info...");
-    EXPECT_EQ(child<QLabel>(about, "Image1").pixmap().size(), ui::twipSize(about, 4095, 645));
+    EXPECT_TRUE(findWidget<QPushButton>(about, "cmdOK").isDefault());
+    EXPECT_EQ(findWidget<QPushButton>(about, "cmdSysInfo").text(), "&System Info...");
+    EXPECT_EQ(findWidget<QLabel>(about, "Image1").pixmap().size(), ui::twipSize(about, 4095, 645));
 }
 
 }  // namespace

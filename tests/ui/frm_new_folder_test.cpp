@@ -48,7 +48,7 @@ protected:
     }
 
     static void typeAndPressEnter(QDialog& dialog, const QString& name) {
-        auto& text = child<QLineEdit>(dialog, "Text2");
+        auto& text = findWidget<QLineEdit>(dialog, "Text2");
         text.setFocus();
         QTest::keyClicks(&text, name);
         QTest::keyClick(&text, Qt::Key_Return);
@@ -84,7 +84,7 @@ TEST_F(NewFolderTest, CreatesTheFolderAndMovesTheBackupSideIntoIt) {
         side.Dir2.setPath(c.start);
         QString shownFolder;
         const int result = open([&](QDialog& dialog) {
-            shownFolder = child<QLabel>(dialog, "Label2").text();
+            shownFolder = findWidget<QLabel>(dialog, "Label2").text();
             typeAndPressEnter(dialog, c.name);
             EXPECT_FALSE(dialog.isVisible());
         });
@@ -99,19 +99,19 @@ TEST_F(NewFolderTest, CreatesTheFolderAndMovesTheBackupSideIntoIt) {
 
     // The next opening shows the folder made last.
     QString shownFolder;
-    open([&](QDialog& dialog) { shownFolder = child<QLabel>(dialog, "Label2").text(); });
+    open([&](QDialog& dialog) { shownFolder = findWidget<QLabel>(dialog, "Label2").text(); });
     EXPECT_EQ(shownFolder, "D:\\Data\\Old");
 }
 
 TEST_F(NewFolderTest, ShowsItsCaptions) {
     open([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Create new folder");
-        EXPECT_EQ(child<QLabel>(dialog, "Label1").text(), "Current folder:");
-        EXPECT_EQ(child<QLabel>(dialog, "Label3").text(), "Enter new folder name:");
-        EXPECT_EQ(child<QPushButton>(dialog, "Command1").text(), "&OK");
-        EXPECT_TRUE(child<QPushButton>(dialog, "Command1").isDefault());
-        EXPECT_EQ(child<QPushButton>(dialog, "Command2").text(), "&Cancel");
-        EXPECT_TRUE(child<QLineEdit>(dialog, "Text2").text().isEmpty());
+        EXPECT_EQ(findWidget<QLabel>(dialog, "Label1").text(), "Current folder:");
+        EXPECT_EQ(findWidget<QLabel>(dialog, "Label3").text(), "Enter new folder name:");
+        EXPECT_EQ(findWidget<QPushButton>(dialog, "Command1").text(), "&OK");
+        EXPECT_TRUE(findWidget<QPushButton>(dialog, "Command1").isDefault());
+        EXPECT_EQ(findWidget<QPushButton>(dialog, "Command2").text(), "&Cancel");
+        EXPECT_TRUE(findWidget<QLineEdit>(dialog, "Text2").text().isEmpty());
         EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     });
@@ -119,7 +119,7 @@ TEST_F(NewFolderTest, ShowsItsCaptions) {
 
 TEST_F(NewFolderTest, EmptyNameIsRefusedAndCancelOrCloseBoxChangeNothing) {
     const std::function<void(QDialog&)> closers[] = {
-        [](QDialog& dialog) { child<QPushButton>(dialog, "Command2").click(); },
+        [](QDialog& dialog) { findWidget<QPushButton>(dialog, "Command2").click(); },
         [](QDialog& dialog) { dialog.close(); },
     };
     side.Dir2.setPath("D:\\Data");
@@ -127,7 +127,7 @@ TEST_F(NewFolderTest, EmptyNameIsRefusedAndCancelOrCloseBoxChangeNothing) {
     for (const auto& closeDialog : closers) {
         ui.boxes.clear();
         const int result = open([&](QDialog& dialog) {
-            child<QPushButton>(dialog, "Command1").click();
+            findWidget<QPushButton>(dialog, "Command1").click();
             ASSERT_EQ(ui.boxes.size(), 1u);
             EXPECT_EQ(ui.boxes[0],
                       (MessageBox{"You haven't entered a new folder name.\r\rYou must enter a "
@@ -137,7 +137,7 @@ TEST_F(NewFolderTest, EmptyNameIsRefusedAndCancelOrCloseBoxChangeNothing) {
             // Esc is bound to nothing.
             QTest::keyClick(&dialog, Qt::Key_Escape);
             EXPECT_TRUE(dialog.isVisible());
-            QTest::keyClicks(&child<QLineEdit>(dialog, "Text2"), "Unused");
+            QTest::keyClicks(&findWidget<QLineEdit>(dialog, "Text2"), "Unused");
             closeDialog(dialog);
             EXPECT_FALSE(dialog.isVisible());
         });
@@ -157,8 +157,8 @@ TEST_F(NewFolderTest, NameThatCannotBecomeAFolderKeepsTheDialogOpenForAnother) {
         for (const QString& name : {QString("bad?name"), QString::fromStdString(tooLong)}) {
             SCOPED_TRACE(name.left(20).toStdString());
             ui.boxes.clear();
-            child<QLineEdit>(dialog, "Text2").setText(name);
-            child<QPushButton>(dialog, "Command1").click();
+            findWidget<QLineEdit>(dialog, "Text2").setText(name);
+            findWidget<QPushButton>(dialog, "Command1").click();
             ASSERT_EQ(ui.boxes.size(), 1u);
             EXPECT_EQ(ui.boxes[0].icon, MessageIcon::Critical);
             EXPECT_EQ(ui.boxes[0].title, kApplicationTitle);
@@ -168,15 +168,15 @@ TEST_F(NewFolderTest, NameThatCannotBecomeAFolderKeepsTheDialogOpenForAnother) {
         }
         // The levels above the bad one are made and show in the list, which stays put.
         ui.boxes.clear();
-        child<QLineEdit>(dialog, "Text2").setText("New\\bad?name");
-        child<QPushButton>(dialog, "Command1").click();
+        findWidget<QLineEdit>(dialog, "Text2").setText("New\\bad?name");
+        findWidget<QPushButton>(dialog, "Command1").click();
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].text, "Bad file name or number");
         EXPECT_EQ(side.Dir2.path(), "C:\\");
         EXPECT_FALSE(side.Dir2.findItems("New", Qt::MatchExactly).isEmpty());
 
-        child<QLineEdit>(dialog, "Text2").setText("Good");
-        child<QPushButton>(dialog, "Command1").click();
+        findWidget<QLineEdit>(dialog, "Text2").setText("Good");
+        findWidget<QPushButton>(dialog, "Command1").click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(side.Dir2.path(), "C:\\Good");

@@ -20,10 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "fixed_user.h"
 #include "gui_test_support.h"
 #include "platform/platform.h"
 #include "platform/wine_file_system.h"
 #include "platform/wine_registry.h"
+#include "recording_shell.h"
 #include "recording_ui.h"
 #include "temp_prefix.h"
 #include "ui/drive_list.h"
@@ -31,35 +33,6 @@
 #include "ui/frm_vellorin.h"
 
 namespace vellorin::testing {
-
-class FixedUser : public platform::UserAccount {
-public:
-    int GetUserNameA(char* lpBuffer, platform::DWORD* pcbBuffer) override {
-        const std::string name = "tester";
-        if (*pcbBuffer < name.size() + 1)
-            return 0;
-        std::copy(name.begin(), name.end(), lpBuffer);
-        lpBuffer[name.size()] = '\0';
-        *pcbBuffer = static_cast<platform::DWORD>(name.size() + 1);
-        return 1;
-    }
-};
-
-// Records what would be handed to the desktop; starts nothing.
-class RecordingShell : public platform::Shell {
-public:
-    long ShellExecuteA(unsigned long long, std::string_view, std::string_view file, const char*,
-                       std::string_view, int) override {
-        opened.emplace_back(file);
-        return 42;
-    }
-    bool startProgram(std::string_view commandLine) override {
-        started.emplace_back(commandLine);
-        return false;
-    }
-    std::vector<std::string> opened;
-    std::vector<std::string> started;
-};
 
 // A registry whose RegCloseKey fails once armed, over the prefix's real registry.
 class ClosingFailsRegistry : public platform::Registry {
@@ -172,16 +145,7 @@ public:
 
     template <typename Widget>
     Widget& find(const char* name) {
-        Widget* widget = window->findChild<Widget*>(name);
-        if (widget == nullptr) {
-            std::string known;
-            for (QObject* child : window->findChildren<QObject*>())
-                if (!child->objectName().isEmpty())
-                    known += " " + child->objectName().toStdString();
-            ADD_FAILURE() << "no " << name << " in the main window; it holds:" << known;
-            throw std::runtime_error("widget not found");
-        }
-        return *widget;
+        return findWidget<Widget>(*window, QString::fromLatin1(name));
     }
 
     QPushButton& button(const char* name) { return find<QPushButton>(name); }

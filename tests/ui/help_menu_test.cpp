@@ -104,15 +104,16 @@ TEST_F(HelpMenuTest, InstructionWindowsAreSingleModelessAndStayOpenAcrossModes) 
     EXPECT_TRUE(first->isVisible());
 
     // Closing unloads it; the next opening starts again at the top.
-    auto& text = child<QPlainTextEdit>(*menu.helpRestoreWindow(), "Text1");
+    auto& text = findWidget<QPlainTextEdit>(*menu.helpRestoreWindow(), "Text1");
     text.verticalScrollBar()->setValue(text.verticalScrollBar()->maximum());
-    child<QPushButton>(*menu.helpRestoreWindow(), "Command1").click();
+    findWidget<QPushButton>(*menu.helpRestoreWindow(), "Command1").click();
     deleteClosedWindows();
     EXPECT_EQ(menu.helpRestoreWindow(), nullptr);
     menu.mnuHowRestore_Click();
     ASSERT_NE(menu.helpRestoreWindow(), nullptr);
     EXPECT_EQ(
-        child<QPlainTextEdit>(*menu.helpRestoreWindow(), "Text1").verticalScrollBar()->value(), 0);
+        findWidget<QPlainTextEdit>(*menu.helpRestoreWindow(), "Text1").verticalScrollBar()->value(),
+        0);
 
     // Both close with the main window.
     QPointer<QWidget> backup = menu.helpBackupWindow();
@@ -127,7 +128,7 @@ TEST_F(HelpMenuTest, SupportRequestAndAboutAreModal) {
     const auto closeWith = [&](const char* button) {
         ui.onModal([&shownModal, button](QDialog& dialog) {
             shownModal.push_back(dialog.isVisible());
-            child<QPushButton>(dialog, button).click();
+            findWidget<QPushButton>(dialog, button).click();
         });
     };
     closeWith("cmdClose");
@@ -195,11 +196,11 @@ TEST_F(HelpMenuTest, TextWindowsCarryTheirCaptionsAndCloseButtons) {
         const auto check = [&](QDialog& window) {
             EXPECT_EQ(window.objectName(), row.window);
             EXPECT_EQ(window.windowTitle(), row.caption);
-            auto& text = child<QPlainTextEdit>(window, "Text1");
+            auto& text = findWidget<QPlainTextEdit>(window, "Text1");
             EXPECT_TRUE(text.isReadOnly());
             EXPECT_EQ(text.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             EXPECT_TRUE(text.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-            auto& close = child<QPushButton>(window, row.closeButton);
+            auto& close = findWidget<QPushButton>(window, row.closeButton);
             EXPECT_EQ(close.text(), "Close");
             close.click();
             EXPECT_FALSE(window.isVisible());

@@ -14,3 +14,8 @@ vellorin_add_test(frm_vellorin_test
 vellorin_add_test(backup_restore_flow_test
     SOURCES backup_restore_flow_test.cpp
     LIBS vellorin_ui vellorin_gui_test_support Qt6::Test)
+
+# Every window looked over control by control: captions, frames, accessible names.
+vellorin_add_test(window_survey_test
+    SOURCES window_survey_test.cpp
+    LIBS vellorin_ui vellorin_gui_test_support Qt6::Test)

@@ -13,11 +13,13 @@
 #include <map>
 #include <string>
 
+#include "fixed_user.h"
 #include "gui_test_support.h"
 #include "platform/platform.h"
 #include "platform/wine_file_system.h"
 #include "platform/wine_registry.h"
 #include "recording_dialogs.h"
+#include "recording_shell.h"
 #include "recording_ui.h"
 #include "temp_prefix.h"
 #include "ui/frm_vellorin.h"
@@ -83,24 +85,6 @@ TEST(locatePrefix, UnusablePrefixIsReportedOnceInACriticalBox) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-class NameAccount : public platform::UserAccount {
-public:
-    int GetUserNameA(char* lpBuffer, platform::DWORD* pcbBuffer) override {
-        std::snprintf(lpBuffer, *pcbBuffer, "tester");
-        *pcbBuffer = 7;
-        return 1;
-    }
-};
-
-class NoShell : public platform::Shell {
-public:
-    long ShellExecuteA(unsigned long long, std::string_view, std::string_view, const char*,
-                       std::string_view, int) override {
-        return 0;
-    }
-    bool startProgram(std::string_view) override { return false; }
-};
-
 // A first start on a prefix without the messenger: the greeting, then the main window.
 class StartupWindowsTest : public ::testing::Test {
 protected:
@@ -116,8 +100,8 @@ protected:
     testing::TempPrefix prefix;
     platform::WineFileSystem files{prefix.prefix()};
     platform::WineRegistry registry{prefix.prefix()};
-    NameAccount user;
-    NoShell shell;
+    testing::FixedUser user;
+    testing::RecordingShell shell;
     platform::Platform platform{files, registry, user, shell};
     testing::RecordingUi ui;
     ui::UiContext context{platform, ui};

@@ -1,0 +1,193 @@
+// Every window of the program as a user meets it, looked over control by control: each caption
+// of a fixed-size control is whole on screen, each frame keeps its border off its controls, and
+// each control has a name that assistive technology can speak.
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <functional>
+#include <string>
+
+#include "frm_vellorin_fixture.h"
+#include "ui/fitted_font.h"
+#include "ui/frm_welcome.h"
+#include "ui/windows_frame.h"
+
+namespace vellorin::testing {
+namespace {
+
+using WindowCheck = std::function<void(QWidget& window)>;
+
+class WindowSurveyTest : public MainWindowTest {
+public:
+    // Runs `check` on the greeting, the main window's three pages, the new-folder dialog, the
+    // three Help windows and the About window, each open as the user sees it.
+    void surveyEveryWindow(const WindowCheck& check) {
+        installIcq();
+        FixedUser user;
+        {
+            auto* greeting = new ui::frmWelcome(user, {});
+            showWindow(*greeting);
+            inspect("the greeting", *greeting, check);
+            greeting->close();
+        }
+        open();
+        inspect("the start page", *window, check);
+        for (const char* help : {"mnuHowBackup", "mnuHowRestore"}) {
+            menu(help);
+            QWidget& helpWindow = findWidget<QWidget>(
+                help == std::string("mnuHowBackup") ? "frmHelpBackup" : "frmHelpRestore");
+            inspect(help, helpWindow, check);
+            helpWindow.close();
+        }
+        inspectModal("mnuHelpMe", check);
+        inspectModal("mnuAbout", check);
+
+        enterBackupPage();
+        inspect("the backup page", *window, check);
+        seam.onModal([&](QDialog& dialog) { inspect("the new-folder dialog", dialog, check); });
+        click("cmdNewFolder");
+        menu("mnuRestore");
+        inspect("the restore page", *window, check);
+        EXPECT_EQ(seam.modals, (std::vector<std::string>{"frmHelpMe", "frmAbout", "frmNewFolder"}));
+    }
+
+private:
+    static void inspect(const char* where, QWidget& shownWindow, const WindowCheck& check) {
+        SCOPED_TRACE(where);
+        processEvents();
+        check(shownWindow);
+    }
+
+    void inspectModal(const char* entry, const WindowCheck& check) {
+        seam.onModal([&](QDialog& dialog) { inspect(entry, dialog, check); });
+        menu(entry);
+    }
+};
+
+// The program's own controls: named by their design name, Qt's inner parts left out, and the
+// plain containers and drawn lines, which are no controls, too.
+std::vector<QWidget*> controlsOf(QWidget& window) {
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        const QMetaObject* kind = widget->metaObject();
+        if (name.isEmpty() || name.startsWith("qt_") || kind == &QWidget::staticMetaObject ||
+            kind == &QFrame::staticMetaObject)
+            continue;
+        controls.push_back(widget);
+    }
+    return controls;
+}
+
+std::string describe(const QWidget& control) {
+    return control.objectName().toStdString() + " (" + control.metaObject()->className() + ")";
+}
+
+// Where a control draws: the letters of a label sized to its text, the whole box of any other.
+QRect inkOf(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr)
+        return control.geometry();
+    const QFontMetrics metrics = label->fontMetrics();
+    const QPoint baseline =
+        label->pos() + label->contentsRect().topLeft() +
+        QPoint(0, (label->contentsRect().height() - metrics.height()) / 2 + metrics.ascent());
+    return metrics.tightBoundingRect(label->text()).translated(baseline);
+}
+
+// The new-folder dialog's path is a folder's name, not a caption: a long one is cut at the
+// label's edge and shows whole in its tool tip.
+bool showsAPath(const QWidget& control) {
+    return control.window()->objectName() == "frmNewFolder" && control.objectName() == "Label2";
+}
+
+TEST_F(WindowSurveyTest, EveryFixedSizeCaptionFitsItsControl) {
+    surveyEveryWindow([](QWidget& shownWindow) {
+        for (QWidget* control : controlsOf(shownWindow)) {
+            if (showsAPath(*control))
+                continue;
+            EXPECT_TRUE(ui::captionFits(*control, control->font()))
+                << describe(*control) << " at " << control->font().pointSizeF() << " points";
+            EXPECT_GE(control->font().pointSizeF(), ui::kSmallestCaptionPointSize)
+                << describe(*control);
+            if (auto* frame = qobject_cast<ui::WindowsFrame*>(control)) {
+                EXPECT_LE(frame->captionRect().right(), frame->width() - 8) << describe(*frame);
+            }
+        }
+    });
+}
+
+// As on Windows: the top border runs through the middle of the caption, the caption stands on it
+// near the left, and no control inside lies on a border line or under the caption.
+TEST_F(WindowSurveyTest, FramesKeepTheirBorderAndCaptionOffTheirControls) {
+    int framesSeen = 0;
+    surveyEveryWindow([&](QWidget& shownWindow) {
+        for (auto* frame : shownWindow.findChildren<ui::WindowsFrame*>()) {
+            if (!frame->isVisible())
+                continue;
+            ++framesSeen;
+            SCOPED_TRACE(frame->objectName().toStdString());
+            const int border = frame->borderTop();
+            const QRect caption = frame->captionRect();
+            if (!caption.isEmpty()) {
+                EXPECT_NEAR(border, caption.center().y(), 2);
+                EXPECT_EQ(caption.top(), 0);
+                EXPECT_LE(caption.left(), 10);
+            }
+            // The letters of the caption, on the baseline of its line.
+            const QRect ink = frame->fontMetrics()
+                                  .tightBoundingRect(frame->title())
+                                  .translated(caption.left(), frame->fontMetrics().ascent());
+            const QRect inside(2, border + 2, frame->width() - 4, frame->height() - border - 4);
+            for (QWidget* control : controlsOf(*frame)) {
+                if (control->parentWidget() != frame || !control->isVisible())
+                    continue;
+                EXPECT_TRUE(inside.contains(control->geometry())) << describe(*control);
+                if (!caption.isEmpty()) {
+                    EXPECT_FALSE(ink.intersects(inkOf(*control))) << describe(*control);
+                }
+            }
+            // The etched border itself: the shadow line with the light line inside it.
+            const QImage picture = frame->grab().toImage();
+            const QRgb shadow = frame->palette().color(QPalette::Dark).rgb();
+            const QRgb light = frame->palette().color(QPalette::Light).rgb();
+            EXPECT_EQ(picture.pixel(frame->width() - 4, border), shadow);
+            EXPECT_EQ(picture.pixel(frame->width() - 4, border + 1), light);
+            EXPECT_EQ(picture.pixel(0, frame->height() / 2), shadow);
+            EXPECT_EQ(picture.pixel(1, frame->height() / 2), light);
+        }
+    });
+    EXPECT_EQ(framesSeen, 1 + 4 + 4);  // the start page's frame, then four on each page
+}
+
+// Every control on screen and every menu, as assistive technology finds them (a hidden control
+// is not offered; a menu is whenever it drops down).
+TEST_F(WindowSurveyTest, EveryControlHasAnAccessibleName) {
+    surveyEveryWindow([](QWidget& shownWindow) {
+        for (QWidget* control : controlsOf(shownWindow)) {
+            if (!control->isVisibleTo(&shownWindow) && qobject_cast<QMenu*>(control) == nullptr)
+                continue;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(spoken, nullptr) << describe(*control);
+            EXPECT_FALSE(spoken->text(QAccessible::Name).trimmed().isEmpty())
+                << describe(*control) << " has no accessible name";
+        }
+    });
+}
+
+TEST_F(WindowSurveyTest, PathFieldsListsAndStatusLinesSayWhatTheyAre) {
+    open();
+    const std::pair<const char*, const char*> names[] = {
+        {"Drive1", "ICQ drive"},          {"Dir1", "ICQ folder"},
+        {"Text1", "ICQ folder path"},     {"Text3", "ICQ folder status"},
+        {"Drive2", "Back up drive"},      {"Dir2", "Back up folder"},
+        {"Text2", "Back up folder path"}, {"Text4", "Back up folder status"},
+    };
+    for (const auto& [control, name] : names)
+        EXPECT_EQ(find<QWidget>(control).accessibleName().toStdString(), name) << control;
+}
+
+}  // namespace
+}  // namespace vellorin::testing
