@@ -38,13 +38,13 @@ fs::path driveEntry(const Prefix& prefix, char letter) {
 }
 
 DriveState driveState(const fs::path& entry) {
-    if (!entryExists(entry))
-        return DriveState::missing;
-    const int fd = ::open(entry.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return DriveState::notReady;
-    ::close(fd);
-    return DriveState::ready;
+    // One stat through the link answers the common case; only a drive that is not ready needs
+    // the second look that tells a missing entry from a dangling one.
+    struct stat st {};
+    if (::stat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+        ::access(entry.c_str(), R_OK | X_OK) == 0)
+        return DriveState::ready;
+    return entryExists(entry) ? DriveState::notReady : DriveState::missing;
 }
 
 std::optional<std::string> findEntry(const fs::path& folder, std::string_view name,

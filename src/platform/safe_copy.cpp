@@ -54,24 +54,34 @@ bool ordersReplacingRenames(int fd) {
     return ::fstatfs(fd, &info) == 0 && info.f_type == kExt4Magic;
 }
 
-// A temporary file beside the target, removed unless it was renamed into place.
+// Errors that mean "this way of copying is not available here", not "the copy failed".
+bool meansUnsupported(int error) {
+    return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL ||
+           error == EBADF || error == ENOTTY;
+}
+
+[[noreturn]] void throwTemporaryFileError(int error) {
+    // The folder itself missing is "Path not found", not "File not found".
+    if (error == ENOENT || error == ENOTDIR)
+        throw RuntimeError(err::kPathNotFound);
+    throwFromErrno(error);
+}
+
+// The temporary file that becomes the target. A new target starts as an unnamed file in the
+// target's folder (O_TMPFILE) and is linked under its name when complete: nothing partial is
+// ever visible, a crash leaves nothing behind, and it costs one directory entry where a named
+// temporary file and its rename cost three. A target that replaces another, or a file system
+// without unnamed files, takes a named temporary file that is renamed over the target.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::filesystem::path& target) {
-        std::string pattern = (target.parent_path() / ".vellorin-tmp-XXXXXX").string();
-        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0) {
-            // The folder itself missing is "Path not found", not "File not found".
-            if (errno == ENOENT || errno == ENOTDIR)
-                throw RuntimeError(err::kPathNotFound);
-            throwFromErrno(errno);
-        }
-        path_ = pattern;
-        fd_ = std::make_unique<FileDescriptor>(fd);
+    TemporaryFile(const std::filesystem::path& target, bool replacing) : target_(target) {
+        if (!replacing && openUnnamed())
+            return;
+        openNamed();
     }
     ~TemporaryFile() {
         fd_.reset();
-        if (!committed_)
+        if (!committed_ && !path_.empty())
             ::unlink(path_.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
@@ -79,33 +89,90 @@ public:
 
     int fd() const { return fd_->get(); }
 
-    // Renames the temporary file over `target`. When it replaces an existing file on a file
-    // system that does not order the data before such a rename, the new content is flushed
-    // first, so that a crash right after the rename cannot leave the replaced file empty.
-    void commitAs(const std::filesystem::path& target) {
-        if (::access(target.c_str(), F_OK) == 0 && !ordersReplacingRenames(fd_->get()) &&
-            ::fdatasync(fd_->get()) != 0)
+    // Puts the complete file in place of the target. When it replaces an existing file on a
+    // file system that does not order the data before such a rename, the new content is
+    // flushed first, so that a crash right after the rename cannot leave the replaced file
+    // empty.
+    void commit(bool replacing) {
+        if (path_.empty()) {
+            if (linkUnnamed(target_)) {
+                fd_->closeChecked();
+                committed_ = true;
+                return;
+            }
+            // A file of that name appeared since the target was checked: replace it as usual.
+            nameUnnamed();
+            replacing = true;
+        }
+        if (replacing && !ordersReplacingRenames(fd_->get()) && ::fdatasync(fd_->get()) != 0)
             throwFromErrno(errno);
         fd_->closeChecked();
-        if (::rename(path_.c_str(), target.c_str()) != 0)
+        if (::rename(path_.c_str(), target_.c_str()) != 0)
             throwFromErrno(errno);
         committed_ = true;
     }
 
 private:
-    std::filesystem::path path_;
+    bool openUnnamed() {
+        const int fd = ::open(target_.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            fd_ = std::make_unique<FileDescriptor>(fd);
+            return true;
+        }
+        if (errno == EISDIR || meansUnsupported(errno))
+            return false;
+        throwTemporaryFileError(errno);
+    }
+
+    void openNamed() {
+        std::string pattern = (target_.parent_path() / ".vellorin-tmp-XXXXXX").string();
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            throwTemporaryFileError(errno);
+        path_ = pattern;
+        fd_ = std::make_unique<FileDescriptor>(fd);
+    }
+
+    // Gives the unnamed file the name `name`; false when a file of that name exists.
+    bool linkUnnamed(const std::filesystem::path& name) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_->get());
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno == EEXIST)
+            return false;
+        // Without /proc, a process that may search every folder can link the descriptor itself.
+        if (errno == ENOENT && ::linkat(fd_->get(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno == EEXIST)
+            return false;
+        throwFromErrno(errno);
+    }
+
+    // Links the unnamed file under a fresh temporary name beside the target.
+    void nameUnnamed() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string candidate = (target_.parent_path() / ".vellorin-tmp-XXXXXX").string();
+            const int reserved = ::mkstemp(candidate.data());  // reserves a unique name...
+            if (reserved < 0)
+                throwTemporaryFileError(errno);
+            ::close(reserved);
+            ::unlink(candidate.c_str());  // ...which the link then takes
+            if (linkUnnamed(candidate)) {
+                path_ = candidate;
+                return;
+            }
+        }
+        throw RuntimeError(err::kPathFileAccess);
+    }
+
+    std::filesystem::path target_;
+    std::filesystem::path path_;  // empty while the file has no name
     std::unique_ptr<FileDescriptor> fd_;
     bool committed_ = false;
 };
 
 bool isRetryable(int error) {
     return error == EINTR || error == EAGAIN;
-}
-
-// Errors that mean "this way of copying is not available here", not "the copy failed".
-bool meansUnsupported(int error) {
-    return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL ||
-           error == EBADF || error == ENOTTY;
 }
 
 // copy_file_range until end of file. False when the kernel cannot copy these two files this way
@@ -179,11 +246,11 @@ void KernelCopier::copy(int from, int to) {
     copyWithSendfile(from, to);
 }
 
-void checkReplaceable(const std::filesystem::path& target) {
+bool checkReplaceable(const std::filesystem::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0) {
         if (errno == ENOENT)
-            return;
+            return false;
         throwFromErrno(errno);
     }
     if (S_ISDIR(st.st_mode))
@@ -192,6 +259,7 @@ void checkReplaceable(const std::filesystem::path& target) {
         throw RuntimeError(err::kPermissionDenied);
     if (::access(target.c_str(), W_OK) != 0)
         throw RuntimeError(err::kPermissionDenied);
+    return true;
 }
 
 void replaceWithCopy(const std::filesystem::path& source, const std::filesystem::path& target,
@@ -204,26 +272,25 @@ void replaceWithCopy(const std::filesystem::path& source, const std::filesystem:
         throwFromErrno(errno);
     if (S_ISDIR(st.st_mode))
         throw RuntimeError(err::kPathFileAccess);
-    checkReplaceable(target);
+    const bool replacing = checkReplaceable(target);
 
-    TemporaryFile temporary(target);
+    TemporaryFile temporary(target, replacing);
     copier.copy(in.get(), temporary.fd());
     setMode(temporary.fd(), st.st_mode & 0777);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::futimens(temporary.fd(), times) != 0)
         throwFromErrno(errno);
-    temporary.commitAs(target);
+    temporary.commit(replacing);
 }
 
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes) {
-    checkReplaceable(target);
     struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    const bool replacing = checkReplaceable(target) && ::stat(target.c_str(), &old) == 0;
 
-    TemporaryFile temporary(target);
+    TemporaryFile temporary(target, replacing);
     writeAll(temporary.fd(), bytes);
     setMode(temporary.fd(), replacing ? (old.st_mode & 0777) : (0666 & ~currentUmask()));
-    temporary.commitAs(target);
+    temporary.commit(replacing);
 }
 
 }  // namespace vellorin::platform

@@ -1,8 +1,8 @@
 // Replacing a host file safely: the new content goes to a temporary file in the target's folder
-// and is renamed over the target only when it is complete, so a failure (disk full, unreadable
+// and takes the target's place only when it is complete, so a failure (disk full, unreadable
 // source, crash) never damages the old target and never leaves a partial file.
 //
-// A new file is renamed into place without a flush of its own: a whole backup is made durable at
+// A new file is linked into place without a flush of its own: a whole backup is made durable at
 // once by one syncfs of the target file system (FileSystem::flushToDisk), which costs far less
 // than one flush per file. A file that replaces an existing one is flushed before the rename
 // unless the file system itself writes the data before such a rename (ext4): elsewhere (XFS,
@@ -33,8 +33,8 @@ public:
 
 // Checks that `target` may be replaced: a folder of that name fails with 75, a read-only file
 // (no write permission bit, checked here so it holds for root too) or one the user may not
-// write fails with 70. A target that is not there passes.
-void checkReplaceable(const std::filesystem::path& target);
+// write fails with 70. A target that is not there passes. Returns whether the target exists.
+bool checkReplaceable(const std::filesystem::path& target);
 
 // Replaces `target` with a copy of `source`, keeping the source's permission bits and its
 // access and modification times. A missing source fails with 53, a source that is a folder
