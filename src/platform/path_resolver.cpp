@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/folder_index.h"
 #include "platform/name_case.h"
@@ -66,6 +67,27 @@ std::optional<std::string> findEntry(const fs::path& folder, std::string_view na
     return std::nullopt;
 }
 
+namespace {
+
+std::vector<std::string_view> splitComponents(std::string_view rest) {
+    std::vector<std::string_view> components;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\\');
+        components.push_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    }
+    return components;
+}
+
+fs::path joined(fs::path base, const std::vector<std::string_view>& components,
+                std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        base /= components[i];
+    return base;
+}
+
+}  // namespace
+
 ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPath,
                                 FolderIndex* index) {
     ResolvedPath resolved{normalizeWindowsPath(windowsPath), {}, 0, 0};
@@ -73,23 +95,37 @@ ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPa
     if (driveState(drive) != DriveState::ready)
         throw RuntimeError(err::kDeviceUnavailable);
 
-    resolved.host = drive;
+    const std::vector<std::string_view> components =
+        splitComponents(std::string_view(resolved.windowsPath).substr(3));
+    resolved.componentCount = components.size();
+
+    // Exact names are the common case: one look at the whole path, or at its folder, spares a
+    // look at every component on the way down.
+    std::size_t start = 0;
+    if (!components.empty()) {
+        fs::path whole = joined(drive, components, components.size());
+        if (entryExists(whole)) {
+            resolved.host = std::move(whole);
+            resolved.foundCount = components.size();
+            return resolved;
+        }
+        if (components.size() > 1 && entryExists(whole.parent_path()))
+            start = components.size() - 1;
+    }
+
+    resolved.host = joined(drive, components, start);
+    resolved.foundCount = start;
     bool stillFound = true;
-    std::string_view rest = std::string_view(resolved.windowsPath).substr(3);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\\');
-        const std::string_view component = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        ++resolved.componentCount;
+    for (std::size_t i = start; i < components.size(); ++i) {
         if (stillFound) {
-            if (const auto match = findEntry(resolved.host, component, index)) {
+            if (const auto match = findEntry(resolved.host, components[i], index)) {
                 resolved.host /= *match;
                 ++resolved.foundCount;
                 continue;
             }
             stillFound = false;
         }
-        resolved.host /= component;
+        resolved.host /= components[i];
     }
     return resolved;
 }
