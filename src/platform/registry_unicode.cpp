@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/utf8.h"
+
 namespace vellorin::platform {
 
 namespace {
@@ -18,24 +20,6 @@ void appendCodePoint(char32_t cp, std::u16string& out) {
     out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
 }
 
-void appendUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -46,45 +30,8 @@ bool isLowSurrogate(char16_t unit) {
 }  // namespace
 
 void appendUtf8Sequence(std::string_view utf8, std::size_t& pos, std::u16string& out) {
-    const auto lead = static_cast<unsigned char>(utf8[pos++]);
-    if (lead < 0x80) {
-        out += static_cast<char16_t>(lead);
-        return;
-    }
-    int length = 0;
-    char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        out += kReplacement;
-        return;
-    }
-    if (pos + length - 1 > utf8.size()) {
-        out += kReplacement;
-        return;
-    }
-    for (int i = 0; i < length - 1; ++i) {
-        const auto next = static_cast<unsigned char>(utf8[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            out += kReplacement;
-            return;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        out += kReplacement;
-        return;
-    }
-    pos += length - 1;
-    appendCodePoint(cp, out);
+    const char32_t cp = decodeUtf8(utf8, pos);
+    appendCodePoint(cp == kInvalidCodePoint ? char32_t{kReplacement} : cp, out);
 }
 
 std::u16string utf8ToUtf16(std::string_view utf8) {
@@ -104,12 +51,12 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
         if (isHighSurrogate(unit) && i + 1 < utf16.size() && isLowSurrogate(utf16[i + 1])) {
             const char32_t cp =
                 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
-            appendUtf8(cp, out);
+            appendUtf8(out, cp);
             ++i;
         } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-            appendUtf8(kReplacement, out);
+            appendUtf8(out, kReplacement);
         } else {
-            appendUtf8(unit, out);
+            appendUtf8(out, unit);
         }
     }
     return out;
