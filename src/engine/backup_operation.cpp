@@ -45,17 +45,12 @@ void recordLocations(clsRegistryAgent& agent, const std::string& setFolder,
 }
 
 MessageBox nothingSelectedBox() {
-    MessageBox box;
-    box.text = "You haven't selected anything to back up!";
-    box.icon = MessageIcon::Exclamation;
-    return box;
+    return {.text = "You haven't selected anything to back up!", .icon = MessageIcon::Exclamation};
 }
 
 MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
-    MessageBox box;
-    box.text = backupSummary(selection) + "\ris now saved in " + setFolder + ".";
-    box.icon = MessageIcon::Information;
-    return box;
+    return {.text = backupSummary(selection) + "\ris now saved in " + setFolder + ".",
+            .icon = MessageIcon::Information};
 }
 
 // The backup after its checks: the set, its information file, its numbered folders, the

@@ -7,20 +7,16 @@
 namespace vellorin {
 
 MessageBox icqNotFoundBox() {
-    MessageBox box;
-    box.text =
-        "The specified path for ICQ is not correct.\r"
-        "You must specify the right path for ICQ.";
-    box.icon = MessageIcon::Critical;
-    box.title = "ICQ not found!";
-    return box;
+    return {.text =
+                "The specified path for ICQ is not correct.\r"
+                "You must specify the right path for ICQ.",
+            .icon = MessageIcon::Critical,
+            .title = "ICQ not found!"};
 }
 
 MessageBox releaseMissingBox() {
-    MessageBox box;
-    box.text = "You must select what version of ICQ you are using!";
-    box.icon = MessageIcon::Exclamation;
-    return box;
+    return {.text = "You must select what version of ICQ you are using!",
+            .icon = MessageIcon::Exclamation};
 }
 
 std::string failureDescription(const std::exception& failure) {
@@ -30,10 +26,7 @@ std::string failureDescription(const std::exception& failure) {
 }
 
 MessageBox failureBox(const std::exception& failure) {
-    MessageBox box;
-    box.text = failureDescription(failure);
-    box.icon = MessageIcon::Critical;
-    return box;
+    return {.text = failureDescription(failure), .icon = MessageIcon::Critical};
 }
 
 }  // namespace vellorin

@@ -18,53 +18,41 @@ constexpr const char* kRestoreCaption = "&Restore now";
 constexpr const char* kRestoringCaption = "Your ICQ is now being restored ...";
 
 MessageBox setNotFoundBox() {  // M2
-    MessageBox box;
-    box.text =
-        "The specified path for ICQ back up is not correct.\r"
-        "You must specify the right path for your ICQ back up.";
-    box.icon = MessageIcon::Critical;
-    box.title = "ICQ back up not found!";
-    return box;
+    return {.text =
+                "The specified path for ICQ back up is not correct.\r"
+                "You must specify the right path for your ICQ back up.",
+            .icon = MessageIcon::Critical,
+            .title = "ICQ back up not found!"};
 }
 
 MessageBox nothingSelectedBox() {  // M3
-    MessageBox box;
-    box.text = "You haven't selected anything to restore!";
-    box.icon = MessageIcon::Exclamation;
-    return box;
+    return {.text = "You haven't selected anything to restore!", .icon = MessageIcon::Exclamation};
 }
 
 MessageBox confirmationBox() {  // M5
-    MessageBox box;
-    box.text =
-        "Before restoring make sure that ICQ and NetDetect Agent are closed.\r"
-        "\r"
-        "To close NetDetect Agent hit CTRL+ALT+DELETE only once.\r"
-        "Highlight Ndetect and click ''End task''.\r"
-        "\r"
-        "Click ''OK'' to continue or click ''Cancel'' to abort restoring.";
-    box.icon = MessageIcon::Exclamation;
-    box.buttons = MessageButtons::OkCancel;
-    box.defaultButton = MessageAnswer::Ok;
-    box.title = "IMPORTANT!";
-    return box;
+    return {.text =
+                "Before restoring make sure that ICQ and NetDetect Agent are closed.\r"
+                "\r"
+                "To close NetDetect Agent hit CTRL+ALT+DELETE only once.\r"
+                "Highlight Ndetect and click ''End task''.\r"
+                "\r"
+                "Click ''OK'' to continue or click ''Cancel'' to abort restoring.",
+            .icon = MessageIcon::Exclamation,
+            .buttons = MessageButtons::OkCancel,
+            .title = "IMPORTANT!",
+            .defaultButton = MessageAnswer::Ok};
 }
 
 MessageBox restoredBox(const Selection& selection, IcqRelease release) {  // M6
-    MessageBox box;
-    box.text = restoreSummary(selection, release);
-    box.icon = MessageIcon::Information;
-    return box;
+    return {.text = restoreSummary(selection, release), .icon = MessageIcon::Information};
 }
 
 MessageBox setPathWrongBox() {  // M7
-    MessageBox box;
-    box.text =
-        "The specified ICQ back up path is not correct.\r"
-        "You must include the folder \"Vellorin\" in the specified path.";
-    box.icon = MessageIcon::Critical;
-    box.title = "ICQ back up not found!";
-    return box;
+    return {.text =
+                "The specified ICQ back up path is not correct.\r"
+                "You must include the folder \"Vellorin\" in the specified path.",
+            .icon = MessageIcon::Critical,
+            .title = "ICQ back up not found!"};
 }
 
 // The checks and the confirmation; true when the copying may start.

@@ -4,19 +4,11 @@
 
 #include <array>
 
+#include "platform/hex_digits.h"
+
 namespace vellorin::platform {
 
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // "0x22", optionally followed by a terminating zero; anything else carries no attributes.
 unsigned parseDosAttrib(std::string_view text) {
@@ -26,7 +18,7 @@ unsigned parseDosAttrib(std::string_view text) {
         return 0;
     unsigned value = 0;
     for (char c : text.substr(2)) {
-        const int digit = hexDigit(c);
+        const int digit = hexDigitValue(c);
         if (digit < 0)
             return 0;
         value = (value << 4) | static_cast<unsigned>(digit);

@@ -49,8 +49,8 @@ DriveState driveState(const fs::path& entry) {
 }
 
 std::optional<std::string> findEntry(const fs::path& folder, std::string_view name,
-                                     FolderIndex* index) {
-    if (entryExists(folder / name))
+                                     FolderIndex* index, bool exactNameMissing) {
+    if (!exactNameMissing && entryExists(folder / name))
         return std::string(name);
     if (index != nullptr)
         return index->find(folder, name);
@@ -118,7 +118,10 @@ ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPa
     bool stillFound = true;
     for (std::size_t i = start; i < components.size(); ++i) {
         if (stillFound) {
-            if (const auto match = findEntry(resolved.host, components[i], index)) {
+            // When the folder was found exactly, the look at the whole path already showed that
+            // its last name is not there exactly.
+            const bool exactNameMissing = start > 0 && i == start;
+            if (const auto match = findEntry(resolved.host, components[i], index, exactNameMissing)) {
                 resolved.host /= *match;
                 ++resolved.foundCount;
                 continue;

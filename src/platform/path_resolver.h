@@ -28,9 +28,10 @@ class FolderIndex;
 
 // The name of the entry in `folder` that matches `name`: `name` itself when it exists, else the
 // first entry equal without regard to case (looked up in `index` when one is given, else by
-// reading the folder). Nothing when there is none or the folder cannot be read.
+// reading the folder). Nothing when there is none or the folder cannot be read. A caller that
+// has just found `name` missing exactly says so with `exactNameMissing`, sparing a second look.
 std::optional<std::string> findEntry(const std::filesystem::path& folder, std::string_view name,
-                                     FolderIndex* index = nullptr);
+                                     FolderIndex* index = nullptr, bool exactNameMissing = false);
 
 struct ResolvedPath {
     std::string windowsPath;     // normal form (normalizeWindowsPath)

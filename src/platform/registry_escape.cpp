@@ -1,20 +1,11 @@
 #include "platform/registry_escape.h"
 
+#include "platform/hex_digits.h"
 #include "platform/registry_unicode.h"
 
 namespace vellorin::platform {
 
 namespace {
-
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool isOctalDigit(char c) {
     return c >= '0' && c <= '7';
@@ -84,21 +75,6 @@ void parseEscape(std::string_view text, std::size_t& pos, std::u16string& out) {
         return;
     }
     out += static_cast<char16_t>(c);
-}
-
-constexpr char kHexDigits[] = "0123456789abcdef";
-
-void appendHex(unsigned value, int minDigits, std::string& out) {
-    char buffer[8];
-    int count = 0;
-    do {
-        buffer[count++] = kHexDigits[value & 0xF];
-        value >>= 4;
-    } while (value != 0);
-    for (; count < minDigits; ++count)
-        buffer[count] = '0';
-    while (count > 0)
-        out += buffer[--count];
 }
 
 void appendOctal(unsigned value, int minDigits, std::string& out) {

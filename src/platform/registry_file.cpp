@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/hex_digits.h"
 #include "platform/registry_escape.h"
 #include "platform/registry_key_path.h"
 #include "platform/registry_unicode.h"
@@ -74,21 +75,8 @@ void appendDecimal(std::uint64_t value, std::string& out) {
 
 void appendTimeHex(std::uint64_t filetime, std::string& out) {
     // Wine prints the two halves with %x%08x.
-    static constexpr char kDigits[] = "0123456789abcdef";
-    auto appendHex = [&](std::uint32_t value, int minDigits) {
-        char buffer[8];
-        int count = 0;
-        do {
-            buffer[count++] = kDigits[value & 0xF];
-            value >>= 4;
-        } while (value != 0);
-        for (; count < minDigits; ++count)
-            buffer[count] = '0';
-        while (count > 0)
-            out += buffer[--count];
-    };
-    appendHex(static_cast<std::uint32_t>(filetime >> 32), 1);
-    appendHex(static_cast<std::uint32_t>(filetime), 8);
+    appendHex(static_cast<std::uint32_t>(filetime >> 32), 1, out);
+    appendHex(static_cast<std::uint32_t>(filetime), 8, out);
 }
 
 std::uint32_t unixSeconds(std::uint64_t filetime) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/hex_digits.h"
 #include "platform/registry_escape.h"
 #include "platform/registry_unicode.h"
 
@@ -13,16 +14,6 @@ namespace {
 
 // Wine starts a continuation line after this many characters of hex data on a line.
 constexpr int kHexLineWidth = 76;
-
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The physical lines of the entry, read one after another.
 class LineCursor {
@@ -219,20 +210,6 @@ bool isTerminatedUtf16(std::string_view data) {
            data[data.size() - 2] == 0;
 }
 
-void appendHexNumber(std::uint32_t value, int minDigits, std::string& out) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    char buffer[8];
-    int count = 0;
-    do {
-        buffer[count++] = kDigits[value & 0xF];
-        value >>= 4;
-    } while (value != 0);
-    for (; count < minDigits; ++count)
-        buffer[count] = '0';
-    while (count > 0)
-        out += buffer[--count];
-}
-
 }  // namespace
 
 ParsedValueEntry parseValueEntry(std::string_view text) {
@@ -263,7 +240,7 @@ std::string formatValueEntry(std::u16string_view name, DWORD type, std::string_v
     if (isString && isTerminatedUtf16(data)) {
         if (type != REG_SZ) {
             out += "str(";
-            appendHexNumber(type, 1, out);
+            appendHex(type, 1, out);
             out += "):";
         }
         out += '"';
@@ -277,7 +254,7 @@ std::string formatValueEntry(std::u16string_view name, DWORD type, std::string_v
         for (int i = 3; i >= 0; --i)
             value = (value << 8) | static_cast<unsigned char>(data[i]);
         out += "dword:";
-        appendHexNumber(value, 8, out);
+        appendHex(value, 8, out);
         out += '\n';
         return out;
     }
@@ -285,14 +262,14 @@ std::string formatValueEntry(std::u16string_view name, DWORD type, std::string_v
         out += "hex:";
     } else {
         out += "hex(";
-        appendHexNumber(type, 1, out);
+        appendHex(type, 1, out);
         out += "):";
     }
     // Wine counts the characters of the line, the name as written included, to decide where a
     // continuation line starts.
     int count = static_cast<int>(out.size());
     for (std::size_t i = 0; i < data.size(); ++i) {
-        appendHexNumber(static_cast<unsigned char>(data[i]), 2, out);
+        appendHex(static_cast<unsigned char>(data[i]), 2, out);
         count += 2;
         if (i + 1 < data.size()) {
             out += ',';

@@ -92,7 +92,9 @@ struct WineRegistry::State {
     State(const Prefix& prefix, WineServerLocations locations)
         : store(prefix.systemReg(), WineServerProbe(prefix.root(), std::move(locations))) {}
 
-    ResolvedKey resolve(HKEY handle, RegistryFile& registry) const {
+    // The key of `handle` in `registry`; ERROR_ACCESS_DENIED when the handle was opened
+    // without all of the rights `needed`.
+    ResolvedKey resolve(HKEY handle, RegistryFile& registry, REGSAM needed = 0) const {
         if (handle == HKEY_LOCAL_MACHINE)
             return {ERROR_SUCCESS, &registry.root(), KEY_ALL_ACCESS};
         const auto it = handles.find(static_cast<std::uintptr_t>(handle));
@@ -101,6 +103,8 @@ struct WineRegistry::State {
         RegistryKey* key = findKeyByFoldedPath(registry.root(), it->second.path);
         if (key == nullptr)
             return {ERROR_KEY_DELETED, nullptr, 0};
+        if ((it->second.access & needed) != needed)
+            return {ERROR_ACCESS_DENIED, nullptr, 0};
         return {ERROR_SUCCESS, key, it->second.access};
     }
 
@@ -219,11 +223,9 @@ LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* l
         return ERROR_INVALID_PARAMETER;
     std::lock_guard guard(state_->mutex);
     RegistryFile& registry = state_->store.current();
-    const ResolvedKey key = state_->resolve(hKey, registry);
+    const ResolvedKey key = state_->resolve(hKey, registry, KEY_QUERY_VALUE);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    if ((key.access & KEY_QUERY_VALUE) == 0)
-        return ERROR_ACCESS_DENIED;
     const RegistryValue* value = key.key->findValue(foldName(fromAnsiName(lpValueName)));
     if (value == nullptr)
         return ERROR_FILE_NOT_FOUND;
@@ -258,11 +260,9 @@ LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Re
         return ERROR_INVALID_PARAMETER;
     std::lock_guard guard(state_->mutex);
     {
-        const ResolvedKey key = state_->resolve(hKey, state_->store.current());
+        const ResolvedKey key = state_->resolve(hKey, state_->store.current(), KEY_SET_VALUE);
         if (key.status != ERROR_SUCCESS)
             return key.status;
-        if ((key.access & KEY_SET_VALUE) == 0)
-            return ERROR_ACCESS_DENIED;
     }
     std::string data = storedData(dwType, lpData, cbData);
     return state_->store.modify([&](RegistryFile& registry, bool& changed) {
@@ -313,11 +313,9 @@ LONG WineRegistry::RegDeleteValueA(HKEY hKey, const char* lpValueName) {
     const std::u16string name = fromAnsiName(lpValueName);
     const std::u16string folded = foldName(name);
     {
-        const ResolvedKey key = state_->resolve(hKey, state_->store.current());
+        const ResolvedKey key = state_->resolve(hKey, state_->store.current(), KEY_SET_VALUE);
         if (key.status != ERROR_SUCCESS)
             return key.status;
-        if ((key.access & KEY_SET_VALUE) == 0)
-            return ERROR_ACCESS_DENIED;
         if (key.key->findValue(folded) == nullptr)
             return ERROR_FILE_NOT_FOUND;
     }

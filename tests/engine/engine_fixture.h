@@ -19,6 +19,7 @@
 #include "platform/wine_file_system.h"
 #include "platform/wine_registry.h"
 #include "recording_dialogs.h"
+#include "recording_shell.h"
 #include "temp_prefix.h"
 
 namespace vellorin::testing {
@@ -68,14 +69,6 @@ public:
     }
     std::vector<std::string> flushed;
     bool failFlush = false;
-};
-
-struct NoShell : platform::Shell {
-    long ShellExecuteA(unsigned long long, std::string_view, std::string_view, const char*,
-                       std::string_view, int) override {
-        return 0;
-    }
-    bool startProgram(std::string_view) override { return false; }
 };
 
 inline const std::vector<std::string> kIcqDataFolders = {"Db", "NewDB", "Db99b", "Bookmark", "Uin"};
@@ -141,7 +134,7 @@ protected:
     RecordingFileSystem files{prefix.prefix()};
     platform::WineRegistry registry{prefix.prefix()};
     platform::SystemUserAccount user;
-    NoShell shell;
+    RecordingShell shell;  // the backup and the restore open and start nothing
     platform::Platform platform{files, registry, user, shell};
     RecordingDialogs dialogs;
     FakeHost window{dialogs};

@@ -144,6 +144,37 @@ TEST_F(SafeCopyTest, UnreadableSourceFails70AndLeavesNothing) {
     expectOldTargetAlone();
 }
 
+// Copies with the kernel, but another program creates the target's name meanwhile.
+class TargetAppearsDuringCopy : public ContentCopier {
+public:
+    TargetAppearsDuringCopy(testing::TempPrefix& temp, fs::path target)
+        : temp_(temp), target_(std::move(target)) {}
+    void copy(int from, int to) override {
+        temp_.writeFile(target_, "written by someone else");
+        KernelCopier().copy(from, to);
+    }
+
+private:
+    testing::TempPrefix& temp_;
+    fs::path target_;
+};
+
+TEST_F(SafeCopyTest, AFailedNewFileLeavesNothingBehind) {
+    const fs::path source = temp.writeFile(temp.driveC() / "source.dat", randomBytes(100000));
+    DiskFullAfter full(4096);
+    EXPECT_EQ(errorOf([&] { replaceWithCopy(source, folder / "New.dat", full); }), err::kDiskFull);
+    expectOldTargetAlone();
+}
+
+TEST_F(SafeCopyTest, ANameTakenDuringTheCopyIsReplacedWhole) {
+    const std::string content = randomBytes(50000);
+    const fs::path source = temp.writeFile(temp.driveC() / "source.dat", content);
+    TargetAppearsDuringCopy racer(temp, folder / "New.dat");
+    replaceWithCopy(source, folder / "New.dat", racer);
+    EXPECT_EQ(temp.readFile(folder / "New.dat"), content);
+    EXPECT_THAT(entryNames(folder), ElementsAre("Contacts.dat", "New.dat"));
+}
+
 // A small file system of its own, so that "disk full" is the kernel's own answer. Mounting needs
 // rights that not every machine gives; the tests skip where it is refused.
 class SmallDiskTest : public ::testing::Test {
