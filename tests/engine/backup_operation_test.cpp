@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,64 @@ TEST_F(BackupTest, MissingReleaseFolderLeavesItsNumberedFolderEmpty) {
                                        "D:\\Vellorin."});
 }
 
+// ---- Paths handed to the file system ----------------------------------------------------------
+
+TEST_F(BackupTest, IcqProbeJoinsOverCToNAndCopySourcesAreConcatenated) {
+    prefix.addDrive('a');
+    prefix.addDrive('n');
+    prefix.addDrive('o');
+    const struct {
+        const char* icq;
+        const char* probe;   // the root test over C to N only
+        const char* source;  // plain concatenation: a root keeps a doubled backslash
+    } cases[] = {
+        {"C:\\", "C:\\Icq.exe", "C:\\\\Bookmark\\"},
+        {"n:\\", "n:\\Icq.exe", "n:\\\\Bookmark\\"},
+        {"A:\\", "A:\\\\Icq.exe", "A:\\\\Bookmark\\"},
+        {"O:\\", "O:\\\\Icq.exe", "O:\\\\Bookmark\\"},
+        {kIcq, "C:\\Program Files\\Icq\\Icq.exe", "C:\\Program Files\\Icq\\Bookmark\\"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icq);
+        makeIcqFolder(c.icq);
+        files.probed.clear();
+        files.listed.clear();
+        files.copyTargets.clear();
+        window.icq = c.icq;
+        backUp("D:\\", {false, true, false, IcqRelease::Icq99a});
+        EXPECT_EQ(files.probed, std::vector<std::string>{c.probe});
+        EXPECT_EQ(files.listed, std::vector<std::string>{c.source});
+        std::sort(files.copyTargets.begin(), files.copyTargets.end());
+        EXPECT_EQ(files.copyTargets, (std::vector<std::string>{"D:\\Vellorin\\2\\Bookmark-a.dat",
+                                                               "D:\\Vellorin\\2\\Bookmark-b.idx"}));
+        EXPECT_EQ(dialogs.boxes.back().icon, MessageIcon::Information);
+    }
+}
+
+TEST_F(BackupTest, EveryCaptionButExactlyRestoreNowRunsTheBackup) {
+    // D:\ holds no "Vellorin.txt", so a restore stops at M2; a backup ends with its message.
+    window.backup = "D:\\";
+    window.chosen = {false, true, false, IcqRelease::Icq98a};
+    const struct {
+        const char* caption;
+        bool restore;
+    } cases[] = {
+        {"&Restore now", true},       {"&restore now", false},
+        {"&Restore now ", false},     {"Restore now", false},
+        {"&Back up now", false},      {"Your ICQ is now being restored ...", false},
+        {"Copying UIN(s)...", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        operations.actionClicked(c.caption);
+        ASSERT_FALSE(dialogs.boxes.empty());
+        EXPECT_EQ(dialogs.boxes.back().title,
+                  c.restore ? "ICQ back up not found!" : kApplicationTitle);
+        EXPECT_EQ(dialogs.boxes.back().icon,
+                  c.restore ? MessageIcon::Critical : MessageIcon::Information);
+    }
+}
+
 // ---- Refusals: a box, nothing created, the registry already written ---------------------------
 
 TEST_F(BackupTest, RefusalsCreateNothingButTheLocationsAreRecorded) {
@@ -267,6 +326,16 @@ TEST_F(BackupTest, RefusalsCreateNothingButTheLocationsAreRecorded) {
         EXPECT_EQ(registryPath(kRestoreKey), "D:\\Saves");
         fs::remove(prefix.root() / "system.reg");
     }
+}
+
+TEST_F(BackupTest, RegistryThatCannotBeWrittenIsIgnored) {
+    const std::string junk = "not a registry file\n";
+    prefix.writeFile(prefix.root() / "system.reg", junk);
+    backUp("D:\\", {false, false, true, IcqRelease::Icq99b});
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"A back up of your UIN(s)\ris now saved in D:\\Vellorin."});
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
+    EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), junk);
 }
 
 // ---- Failures during the copy -----------------------------------------------------------------

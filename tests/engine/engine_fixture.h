@@ -57,16 +57,32 @@ struct FakeHost : OperationHost {
     std::function<void(std::string_view)> onCaption;
 };
 
-// The real WineFileSystem; only its flush can be told to fail, and it records what it flushed.
+// The real WineFileSystem; only its flush can be told to fail. It records the paths the
+// operations hand it, which the doubled backslashes of the join rules make invisible on disk.
 class RecordingFileSystem : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
+    bool fileExists(std::string_view path) const override {
+        probed.emplace_back(path);
+        return WineFileSystem::fileExists(path);
+    }
+    std::vector<std::string> listPlainFiles(std::string_view folder) const override {
+        listed.emplace_back(folder);
+        return WineFileSystem::listPlainFiles(folder);
+    }
+    void copyFile(std::string_view source, std::string_view target) override {
+        copyTargets.emplace_back(target);
+        WineFileSystem::copyFile(source, target);
+    }
     void flushToDisk(std::string_view path) override {
         flushed.emplace_back(path);
         if (failFlush)
             throw platform::RuntimeError(platform::err::kDeviceIo);
         WineFileSystem::flushToDisk(path);
     }
+    mutable std::vector<std::string> probed;  // fileExists
+    mutable std::vector<std::string> listed;  // listPlainFiles
+    std::vector<std::string> copyTargets;
     std::vector<std::string> flushed;
     bool failFlush = false;
 };

@@ -21,6 +21,17 @@ namespace fs = std::filesystem;
 using testing::RecordingDialogs;
 using testing::TempPrefix;
 
+// The real file system, recording every folder creation it is asked for.
+class FolderRecordingFileSystem : public platform::WineFileSystem {
+public:
+    using WineFileSystem::WineFileSystem;
+    void createFolder(std::string_view path) override {
+        attempts.emplace_back(path);
+        WineFileSystem::createFolder(path);
+    }
+    std::vector<std::string> attempts;
+};
+
 class FileMethodsTest : public ::testing::Test {
 protected:
     FileMethodsTest() { prefix.addDrive('d'); }
@@ -48,7 +59,7 @@ protected:
     }
 
     TempPrefix prefix;
-    platform::WineFileSystem files{prefix.prefix()};
+    FolderRecordingFileSystem files{prefix.prefix()};
     RecordingDialogs dialogs;
     bool stop = false;
     FileMethods methods{files, dialogs, [this] { return stop; }};
@@ -217,24 +228,31 @@ TEST_F(FileMethodsTest, CreateNewDirectoryCreatesEveryLevelAndAppendsTheBackslas
 TEST_F(FileMethodsTest, CreateNewDirectoryEdgeForms) {
     prefix.addDrive('a');
     prefix.addDrive('o');
+    // The scan: 1-based, from position 4, each "\" found ends a folder to create, until the next
+    // position is no longer less than the length.
     const struct {
         const char* dirName;
         const char* after;
+        std::vector<std::string> attempts;
         const char* created;  // a host folder that must exist afterwards, or null
     } cases[] = {
-        {"A:\\", "A:\\", nullptr},
-        {"a:", "a:\\", nullptr},
-        {"", "\\", nullptr},
-        {"O:\\\\Vellorin\\", "O:\\\\Vellorin\\", "O:\\Vellorin"},
-        {"C:\\a\\b\\c", "C:\\a\\b\\c\\", "C:\\a\\b\\c"},
-        {"C:\\bad|name\\x", "C:\\bad|name\\x\\", nullptr},
+        {"A:\\", "A:\\", {"A:"}, nullptr},
+        {"a:", "a:\\", {"a:"}, nullptr},
+        {"", "\\", {}, nullptr},
+        {"O:\\\\Vellorin\\", "O:\\\\Vellorin\\", {"O:\\", "O:\\\\Vellorin"}, "O:\\Vellorin"},
+        {"C:\\a\\b\\c", "C:\\a\\b\\c\\", {"C:\\a", "C:\\a\\b", "C:\\a\\b\\c"}, "C:\\a\\b\\c"},
+        {"C:\\d\\\\", "C:\\d\\\\", {"C:\\d"}, "C:\\d"},
+        {"C:\\bad|name\\x", "C:\\bad|name\\x\\", {"C:\\bad|name", "C:\\bad|name\\x"}, nullptr},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.dirName);
+        files.attempts.clear();
         std::string dirName = c.dirName;
         methods.CreateNewDirectory(dirName);
         EXPECT_EQ(dirName, c.after);
+        EXPECT_EQ(files.attempts, c.attempts);
         if (c.created) {
-            EXPECT_TRUE(fs::is_directory(host(c.created))) << c.dirName;
+            EXPECT_TRUE(fs::is_directory(host(c.created)));
         }
     }
     EXPECT_TRUE(filesIn(host("A:\\")).empty());

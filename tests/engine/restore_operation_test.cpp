@@ -2,6 +2,7 @@
 // M7 for a drive that is not ready, and the durability rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,19 +188,35 @@ TEST_F(RestoreTest, RefusalsCopyNothingAndLeaveTheCaption) {
 }
 
 TEST_F(RestoreTest, SetAtADriveRootAndIcqAtADriveRootUseTheirOwnJoins) {
-    // "D:\" passes the root test (C to N); "A:\" does not, and gets a doubled backslash, which
-    // reads as one. An ICQ folder at C:\ gets "C:\\Db\" as its target.
+    // The checks join by the root test over C to N: "D:\" passes it, "A:\" does not and gets a
+    // doubled backslash. Sources and targets are plain concatenations: "C:\" + "\Db\".
     prefix.addDrive('a');
     makeSet("D:\\");
     makeSet("A:\\");
     prefix.writeFile(host("C:\\Icq.exe"), "MZ");
-    fs::create_directories(host("C:\\Db"));
     window.icq = "C:\\";
-    for (const char* set : {"D:\\", "A:\\"}) {
+    const struct {
+        const char* set;
+        const char* probe;
+        const char* source;
+    } cases[] = {
+        {"D:\\", "D:\\Vellorin.txt", "D:\\\\1\\"},
+        {"A:\\", "A:\\\\Vellorin.txt", "A:\\\\1\\"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
         fs::remove_all(host("C:\\Db"));
         fs::create_directories(host("C:\\Db"));
-        restore(set, {true, false, false, IcqRelease::Icq98a});
-        EXPECT_EQ(filesIn(host("C:\\Db")), filesIn(host(std::string(set) + "1"))) << set;
+        files.probed.clear();
+        files.listed.clear();
+        files.copyTargets.clear();
+        restore(c.set, {true, false, false, IcqRelease::Icq98a});
+        EXPECT_EQ(files.probed, (std::vector<std::string>{"C:\\Icq.exe", c.probe}));
+        EXPECT_EQ(files.listed, std::vector<std::string>{c.source});
+        std::sort(files.copyTargets.begin(), files.copyTargets.end());
+        EXPECT_EQ(files.copyTargets,
+                  (std::vector<std::string>{"C:\\\\Db\\common.idx", "C:\\\\Db\\saved-1.dat"}));
+        EXPECT_EQ(filesIn(host("C:\\Db")), filesIn(host(std::string(c.set) + "1")));
         EXPECT_EQ(dialogs.boxes.back().text, "Your ICQ Contact List(s) is now restored.");
     }
 }

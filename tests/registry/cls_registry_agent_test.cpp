@@ -37,6 +37,9 @@ public:
     LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
                           DWORD* size) override {
         ++queries;
+        queriedWith.push_back({type ? *type : ~DWORD{0}, size ? *size : ~DWORD{0}});
+        if (failing == "secondQuery" && queries == 2)
+            return failure;  // buffer and size left as they were
         return real_.RegQueryValueExA(key, name, reserved, type, data, size);
     }
     LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data,
@@ -63,6 +66,7 @@ public:
     std::set<HKEY> open;
     int opened = 0;
     int queries = 0;
+    std::vector<std::pair<DWORD, DWORD>> queriedWith;  // type and size on entry, per query
     std::string failing;
     LONG failure = 0;
 
@@ -165,6 +169,43 @@ TEST_F(RegistryAgentTest, MissingValueReadsEmptyWithStatus2AndLeavesTheKeyPath) 
     EXPECT_EQ(agent.KeyValue(), "");
     EXPECT_EQ(agent.GetErrorText(), "");
     EXPECT_TRUE(keyExists("Software\\Fresh\\Deeper"));
+    EXPECT_TRUE(registry.open.empty());
+}
+
+TEST_F(RegistryAgentTest, GetValueAsksForTheSizeThenReadsIntoABufferOneByteLarger) {
+    clsRegistryAgent agent = agentFor(kBackUpKey, "Path", "C:\\Backup");
+    agent.SetValue();
+    agent.setKeyValue("stale");
+    agent.GetValue();
+    EXPECT_EQ(agent.Status(), 0);
+    EXPECT_EQ(agent.KeyValue(), "C:\\Backup");
+    // Both queries start with the type REG_SZ; the first with no room, the second with 11 bytes.
+    EXPECT_EQ(registry.queriedWith,
+              (std::vector<std::pair<DWORD, DWORD>>{{REG_SZ, 0}, {REG_SZ, 11}}));
+}
+
+TEST_F(RegistryAgentTest, GetValueOfOneByteIsEmptyWithTheSizeQuerysStatus) {
+    HKEY key{};
+    ASSERT_EQ(real.RegCreateKeyA(HKEY_LOCAL_MACHINE, kBackUpKey, &key), 0);
+    const BYTE one[] = {'x'};
+    ASSERT_EQ(real.RegSetValueExA(key, "One", 0, REG_BINARY, one, 1), 0);
+    real.RegCloseKey(key);
+    clsRegistryAgent agent = agentFor(kBackUpKey, "One", "stale");
+    agent.GetValue();
+    EXPECT_EQ(agent.Status(), ERROR_MORE_DATA);
+    EXPECT_EQ(agent.KeyValue(), "");
+    EXPECT_EQ(registry.queries, 1);
+}
+
+TEST_F(RegistryAgentTest, FailedSecondQueryStillSetsKeyValueFromTheBlankBuffer) {
+    clsRegistryAgent agent = agentFor(kBackUpKey, "Path", "C:\\Backup");
+    agent.SetValue();
+    registry.failing = "secondQuery";
+    registry.failure = 1012;
+    agent.setKeyValue("stale");
+    agent.GetValue();
+    EXPECT_EQ(agent.Status(), 1012);
+    EXPECT_EQ(agent.KeyValue(), std::string(10, ' '));  // 11 blanks without the last byte
     EXPECT_TRUE(registry.open.empty());
 }
 
@@ -282,11 +323,14 @@ TEST_F(RegistryAgentTest, ErrorTextsForEveryCodeOfTheTable) {
     for (const auto& [code, text] : table) {
         registry.failing = "create";
         registry.failure = code;
-        clsRegistryAgent agent = agentFor(kBackUpKey, "Path");
+        clsRegistryAgent agent = agentFor(kBackUpKey, "Path", "kept");
         agent.CreateKey();
         EXPECT_EQ(agent.Status(), code);
         EXPECT_EQ(agent.GetErrorText(), text) << code;
         EXPECT_EQ(agent.Status(), code);  // GetErrorText changes nothing
+        agent.GetValue();                 // a failed open leaves KeyValue as it was
+        EXPECT_EQ(agent.Status(), code);
+        EXPECT_EQ(agent.KeyValue(), "kept");
     }
 }
 
