@@ -202,10 +202,18 @@ QString frmVellorin::modeCaption() const {
     return cmdBackRest->text();
 }
 
-void frmVellorin::applyModeTexts(Page page) {
+void frmVellorin::applyModeTexts(Page page, NewFolderOnBackup newFolder) {
     const bool backup = page == Page::Backup;
     setWindowTitle(backup ? "Tarnwick Vellorin v3.5 - BACK UP"
                           : "Tarnwick Vellorin v3.5 - RESTORE");
+    if (backup) {
+        cmdNewFolder->setText("&New folder ..");
+        if (newFolder == NewFolderOnBackup::Enable)
+            cmdNewFolder->setEnabled(true);
+    } else {
+        cmdNewFolder->setText(QString());
+        cmdNewFolder->setEnabled(false);
+    }
     Frame3->setTitle(backup ? "What to back up:" : "What to restore:");
     cmdBackRest->setText(backup ? kBackupMode : kRestoreMode);
     Label2->setText(backup ? "Where do you want to save your" : "Where is your ICQ back up saved?");
@@ -223,14 +231,7 @@ void frmVellorin::enterPage(Page page) {
     for (QGroupBox* frame : {Frame1, Frame2, Frame3, Frame4})
         frame->show();
     cmdBackRest->setEnabled(true);
-
-    if (page == Page::Backup) {
-        cmdNewFolder->setText("&New folder ..");
-    } else {
-        cmdNewFolder->setText(QString());
-        cmdNewFolder->setEnabled(false);
-    }
-    applyModeTexts(page);
+    applyModeTexts(page, NewFolderOnBackup::KeepState);
     if (page == Page::Backup) {
         LocateSaveFolder();
     } else {
@@ -249,9 +250,7 @@ void frmVellorin::mnuBackup_Click() {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
-    cmdNewFolder->setText("&New folder ..");
-    cmdNewFolder->setEnabled(true);
-    applyModeTexts(Page::Backup);
+    applyModeTexts(Page::Backup, NewFolderOnBackup::Enable);
     resetSelection();
     Text4->hide();
     Drive2->setDrive("C:\\");
@@ -270,9 +269,7 @@ void frmVellorin::mnuRestore_Click() {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
-    cmdNewFolder->setText(QString());
-    cmdNewFolder->setEnabled(false);
-    applyModeTexts(Page::Restore);
+    applyModeTexts(Page::Restore, NewFolderOnBackup::Enable);
     resetSelection();
     Text4->show();
     CheckIcqFolder();

@@ -92,7 +92,11 @@ private:
     void mnuExit_Click();
     void cmdCancel_Click();
     void enterPage(Page page);
-    void applyModeTexts(Page page);
+    // The page's title, New-folder button, Frame3 caption, mode caption and Label2/Label4, in
+    // this order. On the restore page the button loses its caption and is disabled; on the
+    // backup page it gets its caption and, through the File menu, is enabled as well.
+    enum class NewFolderOnBackup { KeepState, Enable };
+    void applyModeTexts(Page page, NewFolderOnBackup newFolder);
     void makeDefaultButton(QPushButton* button);
     QString modeCaption() const;
     // Runs a slot's work through the event guard.

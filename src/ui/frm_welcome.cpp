@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <string>
 
@@ -93,6 +94,12 @@ void frmWelcome::buildControls() {
     Command1_->setDefault(true);
     placeAt(*Command1_, 1800, 1560, 1095, 375);
     connect(Command1_, &QPushButton::clicked, this, &frmWelcome::Command1_Click);
+
+    // Where a window manager leaves Alt+F4 to the program, it closes the window as the title
+    // bar's close button does: the program ends without the main window.
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    altF4->setContext(Qt::WindowShortcut);
+    connect(altF4, &QShortcut::activated, this, [this] { close(); });
 }
 
 void frmWelcome::Form_Load() {

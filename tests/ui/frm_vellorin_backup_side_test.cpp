@@ -127,6 +127,45 @@ TEST_F(BackupSideTest, AKeyThatCannotBeClosed) {
     EXPECT_EQ(pathOf("Dir2"), "D:\\Data\\Vellorin");
 }
 
+// A remembered name that cannot be a folder ends the lookup where it got to; that shows where the
+// File menu's switch left the backup side before the lookup: on "C:\" for the backup page, where
+// it stood for the restore page.
+TEST_F(BackupSideTest, ABadRememberedNameLeavesTheSideWhereTheSwitchPutIt) {
+    writeBackupSet(dataDrive / "Data" / "Vellorin");
+    rememberBackup("D:\\Da|ta", "D:\\Data\\Vellorin");
+    enter("Option4");
+    ASSERT_EQ(pathOf("Dir2"), "D:\\Data\\Vellorin");
+    menu("mnuBackup");
+    EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
+    // Moved to "C:\", then to drive D by the lookup, which stopped at the bad name.
+    EXPECT_EQ(pathOf("Dir2"), "d:\\");
+    EXPECT_EQ(textOf("Text2"), "d:\\");
+
+    rememberBackup("D:\\Data", "D:\\Da|ta");
+    enter("Option3");
+    ASSERT_EQ(pathOf("Dir2"), "D:\\Data");
+    menu("mnuRestore");
+    EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
+    EXPECT_EQ(pathOf("Dir2"), "D:\\Data");
+    EXPECT_EQ(textOf("Text2"), "D:\\Data");
+    // The switch disabled the button; the lookup's failure rule enables it again off a floppy.
+    EXPECT_TRUE(button("cmdNewFolder").isEnabled());
+}
+
+// The switch to the restore page tests the backup side where it stands, even when the lookup
+// then finds it already in place and moves nothing.
+TEST_F(BackupSideTest, RestoreMenuTestsTheBackupSideWhereItStands) {
+    writeBackupSet(dataDrive / "Data" / "Vellorin");
+    rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
+    enter("Option3");
+    doubleClickFolder("Dir2", "D:\\Data\\Vellorin");
+    ASSERT_EQ(textOf("Text4"), "");
+    menu("mnuRestore");
+    EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
+    EXPECT_TRUE(shown("Text4"));
+    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
+}
+
 // ---- A remembered floppy disk --------------------------------------------------------------
 
 class FloppyBackupTest : public BackupSideTest {
@@ -222,6 +261,8 @@ TEST_F(BackupSideTest, BackupPageKeepsTheStatusHidden) {
     writeBackupSet(dataDrive / "Data" / "Vellorin");
     rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
     enter("Option3");
+    // Whatever showed the status line before, a move on the backup page hides it.
+    text("Text4").show();
     doubleClickFolder("Dir2", "D:\\Data\\Vellorin");
     EXPECT_FALSE(shown("Text4"));
     EXPECT_EQ(textOf("Text2"), "D:\\Data\\Vellorin");

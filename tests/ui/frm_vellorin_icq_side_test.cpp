@@ -33,6 +33,13 @@ TEST_F(IcqSideTest, WarnsAndStartsOnDriveCWhenTheRegistrationFails) {
          [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\" + std::string(253, 'x')); }},
         {"a folder that was deleted",
          [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\Program Files\\Gone"); }},
+        // The reset moves the ICQ side back from drive D, so its handlers find C:\Icq.exe; the
+        // empty status comes after them.
+        {"a folder on another drive that was deleted",
+         [](IcqSideTest& t) {
+             t.prefix.addDrive('d');
+             t.writeValue(kIcqKey, "D:\\Gone");
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.condition);

@@ -263,9 +263,12 @@ TEST_F(MainWindowTest, NextEntersTheChosenPage) {
 
 TEST_F(MainWindowTest, NextWithoutAChoiceDoesNothing) {
     open();
-    button("cmdNext").click();  // from code: the button is disabled for the user
+    // The button is disabled until a mode is chosen; enabled from code, its handler runs.
+    button("cmdNext").setEnabled(true);
+    click("cmdNext");
     EXPECT_TRUE(shown("Frame5"));
     EXPECT_FALSE(button("cmdBackRest").isEnabled());
+    EXPECT_EQ(button("cmdBackRest").text(), "cmdBackRest");
 }
 
 // The File menu in each state of the window: what each mode entry shows and where it leads.
@@ -329,8 +332,15 @@ TEST_F(MainWindowTest, SwitchingPagesResetsTheSelectionAndKeepsTheIcqSide) {
     doubleClickFolder("Dir1", "C:\\");
     doubleClickFolder("Dir1", "C:\\Other");
     ASSERT_EQ(pathOf("Dir1"), "C:\\Other");
+    // Icq.exe goes and comes back behind the window's back: each switch tests the ICQ side anew.
+    const std::filesystem::path icqExe = prefix.driveC() / "Other" / "Icq.exe";
     for (const char* entry : {"mnuRestore", "mnuBackup"}) {
         SCOPED_TRACE(entry);
+        const bool icqThere = std::string(entry) == "mnuBackup";
+        if (icqThere)
+            prefix.writeFile(icqExe, "MZ");
+        else
+            std::filesystem::remove(icqExe);
         click("Check4");
         click("Option5");
         menu(entry);
@@ -339,7 +349,7 @@ TEST_F(MainWindowTest, SwitchingPagesResetsTheSelectionAndKeepsTheIcqSide) {
         for (const char* release : {"Option1", "Option2", "Option5"})
             EXPECT_FALSE(option(release).isChecked()) << release;
         EXPECT_EQ(pathOf("Dir1"), "C:\\Other");
-        EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+        EXPECT_EQ(textOf("Text3"), icqThere ? "ICQ successfully found" : "");
     }
 }
 

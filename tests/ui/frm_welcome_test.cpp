@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -173,6 +174,14 @@ TEST_F(frmWelcomeTest, CloseBoxEndsWithoutMainWindow) {
     EXPECT_EQ(mainWindowsShown, 0);
     testing::processEvents();
     EXPECT_TRUE(window.isNull());
+}
+
+// Where the window manager leaves Alt+F4 to the program, it closes the greeting as the close
+// box does.
+TEST_F(frmWelcomeTest, AltF4EndsWithoutMainWindow) {
+    QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_EQ(mainWindowsShown, 0);
 }
 
 }  // namespace
