@@ -191,25 +191,30 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
             setLinkColor(systemColor(SystemColor::MenuText));
             return false;
         case QEvent::MouseButtonPress:
-            return watched == Label2_ || watched == lblVersion_;
+        case QEvent::MouseButtonDblClick:
+            if (watched != Label2_ && watched != lblVersion_)
+                break;
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                // The second press of a double-click is no click of its own: a double-click
+                // on the name opens the mailbox once.
+                pressedControl_ = event->type() == QEvent::MouseButtonPress ? watched : nullptr;
+            }
+            return true;
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget == nullptr || mouse->button() != Qt::LeftButton)
+            if (widget == nullptr || mouse->button() != Qt::LeftButton ||
+                (watched != Label2_ && watched != lblVersion_))
                 break;
             // A click counts when the button is released over the control it was pressed on.
-            const bool inside = widget->rect().contains(mouse->position().toPoint());
-            if (watched == Label2_) {
-                if (inside)
-                    runGuarded(context_.ui, [this] { Label2_Click(); });
-                return true;
-            }
-            if (watched == lblVersion_) {
-                if (inside)
-                    lblVersion_Click();
-                return true;
-            }
-            break;
+            const bool clicked =
+                pressedControl_ == watched && widget->rect().contains(mouse->position().toPoint());
+            pressedControl_ = nullptr;
+            if (clicked && watched == Label2_)
+                runGuarded(context_.ui, [this] { Label2_Click(); });
+            else if (clicked)
+                lblVersion_Click();
+            return true;
         }
         default:
             break;

@@ -51,7 +51,7 @@ public:
     // Reads the value `SubKeyRef` of the key `KeyName` below `KeyRoot` into `KeyVal`: a string
     // as it is, a 32-bit number as its decimal text; any other type leaves `KeyVal` as it was.
     // False, with `KeyVal` empty, when the key cannot be opened with kSysInfoKeyAccess or the
-    // value cannot be read into 1024 bytes. The key is closed on every path.
+    // value cannot be read into 1024 bytes or has none. The key is closed on every path.
     bool GetKeyValue(platform::HKEY KeyRoot, const std::string& KeyName,
                      const std::string& SubKeyRef, std::string& KeyVal);
 
@@ -80,6 +80,8 @@ private:
     QPushButton* cmdSysInfo_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* Label2_ = nullptr;
+    // The name or the version while the left button, pressed on it, is down; else null.
+    QObject* pressedControl_ = nullptr;
 };
 
 }  // namespace vellorin::ui

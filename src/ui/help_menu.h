@@ -22,8 +22,9 @@ class QWidget;
 
 namespace vellorin::ui {
 
-// The four fixed addresses of the Help menu's links.
-inline constexpr const char* kFaqAddress = "http://www.tarnwick.example.com/vellorin/faq/";
+// The four fixed addresses of the Help menu's links: the FAQ and message board and the
+// guestbook at hosted services, the maker's home page and software mailbox.
+inline constexpr const char* kFaqAddress = "http://boards.example.com/board?name=vellorin";
 inline constexpr const char* kHomepageAddress = "http://www.tarnwick.example.com/";
 inline constexpr const char* kSoftwareMailAddress = "mailto:software@tarnwick.example.com";
 inline constexpr const char* kGuestbookAddress = "http://guestbook.example.com/sign?book=tarnwick";

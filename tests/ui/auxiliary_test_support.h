@@ -16,9 +16,28 @@
 #include "recording_shell.h"
 #include "recording_ui.h"
 #include "temp_prefix.h"
+#include "ui/twip_geometry.h"
 #include "ui/ui_context.h"
 
 namespace vellorin::testing {
+
+// Where a control of a window stands, in twips; a zero width and height leave the size out
+// (a control sized to its text).
+struct Placement {
+    const char* control;
+    int left, top, width = 0, height = 0;
+};
+
+inline void expectLaidOut(QWidget& window, std::initializer_list<Placement> placements) {
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.control);
+        auto& control = findWidget<QWidget>(window, p.control);
+        EXPECT_EQ(control.pos(), ui::twipPoint(window, p.left, p.top));
+        if (p.width > 0) {
+            EXPECT_EQ(control.size(), ui::twipSize(window, p.width, p.height));
+        }
+    }
+}
 
 // A temporary prefix with the real file system and registry, the recording shell and the
 // recording user-dialog seam.

@@ -357,6 +357,19 @@ TEST_F(AboutTest, NameOpensTheAuthorsMailbox) {
     EXPECT_EQ(call.showCommand, 1);
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_TRUE(about.isVisible());
+
+    // A double-click arrives as press, release, press, double-click, release: one click.
+    shell.opened.clear();
+    auto& name = findWidget<QLabel>(about, "Label2");
+    for (QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent mouse(type, QPointF(2, 2), QPointF(name.mapToGlobal(QPoint(2, 2))),
+                          Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&name, &mouse);
+    }
+    EXPECT_EQ(shell.opened.size(), 1u);
 }
 
 TEST_F(AboutTest, EscAndEnterPressOkUnlessSystemInfoHasTheFocus) {
@@ -385,6 +398,20 @@ TEST_F(AboutTest, EscAndEnterPressOkUnlessSystemInfoHasTheFocus) {
         // Enter on "System Info..." looks for the tool (none here) instead of closing.
         EXPECT_EQ(ui.boxes.size(), row.closes ? 0u : 1u);
     }
+}
+
+TEST_F(AboutTest, ControlsStandWhereTheyAreLaidOut) {
+    EXPECT_EQ(about.size(), ui::twipSize(about, 5730, 4155));
+    EXPECT_EQ(about.pos(), ui::twipPoint(about, 2340, 1935));
+    expectLaidOut(about, {{"picIcon", 240, 240, 480, 480},
+                          {"Image1", 1050, 240, 4155, 705},
+                          {"lblVersion", 1080, 960},
+                          {"lblDescription", 1080, 1320, 3885, 1410},
+                          {"lblDisclaimer", 360, 2880, 3870, 825},
+                          {"cmdOK", 4320, 2880, 1260, 345},
+                          {"cmdSysInfo", 4320, 3720, 1245, 345},
+                          {"Label1", 360, 3840, 1335, 255},
+                          {"Label2", 1725, 3840}});
 }
 
 TEST_F(AboutTest, ShowsItsFixedTexts) {

@@ -103,7 +103,7 @@ TEST_F(NewFolderTest, CreatesTheFolderAndMovesTheBackupSideIntoIt) {
     EXPECT_EQ(shownFolder, "D:\\Data\\Old");
 }
 
-TEST_F(NewFolderTest, ShowsItsCaptions) {
+TEST_F(NewFolderTest, ShowsItsCaptionsAndLayout) {
     open([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Create new folder");
         EXPECT_EQ(findWidget<QLabel>(dialog, "Label1").text(), "Current folder:");
@@ -114,6 +114,13 @@ TEST_F(NewFolderTest, ShowsItsCaptions) {
         EXPECT_TRUE(findWidget<QLineEdit>(dialog, "Text2").text().isEmpty());
         EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(dialog.size(), ui::twipSize(dialog, 4815, 2175));
+        expectLaidOut(dialog, {{"Label1", 240, 240},
+                               {"Label2", 240, 480, 4320, 195},
+                               {"Label3", 240, 1140},
+                               {"Text2", 240, 1560, 3100, 285},
+                               {"Command2", 3480, 1140, 1095, 320},
+                               {"Command1", 3480, 1560, 1095, 320}});
     });
 }
 
@@ -164,6 +171,7 @@ TEST_F(NewFolderTest, NameThatCannotBecomeAFolderKeepsTheDialogOpenForAnother) {
             EXPECT_EQ(ui.boxes[0].title, kApplicationTitle);
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(side.Dir2.path(), "C:\\");
+            EXPECT_EQ(side.Text2.text(), "C:\\");
             EXPECT_EQ(side.changes, 0);
         }
         // The levels above the bad one are made and show in the list, which stays put.

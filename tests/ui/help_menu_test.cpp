@@ -12,6 +12,8 @@
 #include "ui/frm_help_restore.h"
 #include "ui/help_menu.h"
 #include "ui/help_texts.h"
+#include "ui/twip_geometry.h"
+#include "ui/windows_system_colors.h"
 
 namespace vellorin::testing {
 namespace {
@@ -147,7 +149,7 @@ TEST_F(HelpMenuTest, LinksHandTheirAddressToTheShellAndChangeNothing) {
         const char* address;
     };
     const Row rows[] = {
-        {&ui::HelpMenu::faq_Click, "http://www.tarnwick.example.com/vellorin/faq/"},
+        {&ui::HelpMenu::faq_Click, "http://boards.example.com/board?name=vellorin"},
         {&ui::HelpMenu::mnuHomepage_Click, "http://www.tarnwick.example.com/"},
         {&ui::HelpMenu::mnuEmail_Click, "mailto:software@tarnwick.example.com"},
         {&ui::HelpMenu::mnuGuestbook_Click, "http://guestbook.example.com/sign?book=tarnwick"},
@@ -176,19 +178,44 @@ TEST_F(HelpMenuTest, LinksHandTheirAddressToTheShellAndChangeNothing) {
     EXPECT_TRUE(shell.started.empty());
 }
 
-TEST_F(HelpMenuTest, TextWindowsCarryTheirCaptionsAndCloseButtons) {
+TEST_F(HelpMenuTest, TextWindowsCarryTheirCaptionsLayoutAndCloseButtons) {
     struct Row {
         void (ui::HelpMenu::*item)();
         const char* window;
         const char* caption;
         const char* closeButton;
+        QSize size;  // in twips, as the rest
+        QRect text, button;
+        bool minimizeBox;
     };
     const Row rows[] = {
-        {&ui::HelpMenu::mnuHowBackup_Click, "frmHelpBackup",
-         "How to Back up your ICQ Contact List and Bookmarks", "cmdClose"},
-        {&ui::HelpMenu::mnuHowRestore_Click, "frmHelpRestore",
-         "How to Restore your ICQ Contact List and Bookmarks", "Command1"},
-        {&ui::HelpMenu::mnuHelpMe_Click, "frmHelpMe", "You can help me!", "cmdClose"},
+        {&ui::HelpMenu::mnuHowBackup_Click,
+         "frmHelpBackup",
+         "How to Back up your ICQ Contact List and Bookmarks",
+         "cmdClose",
+         {5895, 3720},
+         {120, 0, 5655, 3015},
+         {120, 3240, 5655, 375},
+         true},
+        {&ui::HelpMenu::mnuHowRestore_Click,
+         "frmHelpRestore",
+         "How to Restore your ICQ Contact List and Bookmarks",
+         "Command1",
+         {5895, 3720},
+         {120, 120, 5655, 3015},
+         {120, 3240, 5655, 375},
+         true},
+        {&ui::HelpMenu::mnuHelpMe_Click,
+         "frmHelpMe",
+         "You can help me!",
+         "cmdClose",
+         {4830, 3720},
+         {120, 120, 4575, 3015},
+         {120, 3240, 4575, 375},
+         false},
+    };
+    const auto twips = [](const QWidget& widget, const QRect& box) {
+        return ui::twipRect(widget, box.x(), box.y(), box.width(), box.height());
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window);
@@ -200,7 +227,13 @@ TEST_F(HelpMenuTest, TextWindowsCarryTheirCaptionsAndCloseButtons) {
             EXPECT_TRUE(text.isReadOnly());
             EXPECT_EQ(text.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             EXPECT_TRUE(text.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+            EXPECT_EQ(text.palette().color(QPalette::Base), ui::systemColor(ui::SystemColor::Menu));
+            EXPECT_EQ(window.size(), ui::twipSize(window, row.size.width(), row.size.height()));
+            EXPECT_EQ(text.geometry(), twips(window, row.text));
+            EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), row.minimizeBox);
+            EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
             auto& close = findWidget<QPushButton>(window, row.closeButton);
+            EXPECT_EQ(close.geometry(), twips(window, row.button));
             EXPECT_EQ(close.text(), "Close");
             close.click();
             EXPECT_FALSE(window.isVisible());
