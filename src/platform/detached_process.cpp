@@ -91,7 +91,8 @@ std::optional<fs::path> findProgramOnPath(std::string_view name) {
 }
 
 bool startDetached(const fs::path& program, const std::vector<std::string>& arguments,
-                   const std::vector<std::pair<std::string, std::string>>& environment) {
+                   const std::vector<std::pair<std::string, std::string>>& environment,
+                   const fs::path& workingFolder) {
     std::vector<std::string> argvTexts{program.string()};
     argvTexts.insert(argvTexts.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envTexts = mergedEnvironment(environment);
@@ -108,6 +109,8 @@ bool startDetached(const fs::path& program, const std::vector<std::string>& argu
     sigfillset(&all);
     posix_spawnattr_setsigdefault(&setup.attributes, &all);
     posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (!workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&setup.actions, workingFolder.c_str());
 
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(),

@@ -22,8 +22,10 @@ std::optional<std::filesystem::path> findProgramOnPath(std::string_view name);
 
 // Starts `program` with `arguments` (argv[1] on) and this process's environment plus
 // `environment` (which overrides variables of the same name), with standard input from
-// /dev/null. The child is reaped in the background. False when it could not be started.
+// /dev/null, in `workingFolder` when one is given. The child is reaped in the background. False
+// when it could not be started.
 bool startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                   const std::vector<std::pair<std::string, std::string>>& environment = {});
+                   const std::vector<std::pair<std::string, std::string>>& environment = {},
+                   const std::filesystem::path& workingFolder = {});
 
 }  // namespace vellorin::platform

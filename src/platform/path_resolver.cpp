@@ -79,8 +79,7 @@ std::vector<std::string_view> splitComponents(std::string_view rest) {
     return components;
 }
 
-fs::path joined(fs::path base, const std::vector<std::string_view>& components,
-                std::size_t count) {
+fs::path joined(fs::path base, const std::vector<std::string_view>& components, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         base /= components[i];
     return base;
@@ -121,7 +120,8 @@ ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPa
             // When the folder was found exactly, the look at the whole path already showed that
             // its last name is not there exactly.
             const bool exactNameMissing = start > 0 && i == start;
-            if (const auto match = findEntry(resolved.host, components[i], index, exactNameMissing)) {
+            if (const auto match =
+                    findEntry(resolved.host, components[i], index, exactNameMissing)) {
                 resolved.host /= *match;
                 ++resolved.foundCount;
                 continue;

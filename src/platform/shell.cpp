@@ -34,13 +34,20 @@ DesktopShell::DesktopShell(Prefix prefix) : prefix_(std::move(prefix)) {}
 
 long DesktopShell::ShellExecuteA(unsigned long long /*window*/, std::string_view /*operation*/,
                                  std::string_view file, const char* /*parameters*/,
-                                 std::string_view /*directory*/, int /*showCommand*/) {
+                                 std::string_view directory, int /*showCommand*/) {
     if (file.empty())
         return kShellFileNotFound;
     const auto opener = findProgramOnPath("xdg-open");
     if (!opener)
         return kShellNoAssociation;
-    return startDetached(*opener, {std::string(file)}) ? kShellStarted : kShellNoAssociation;
+    // The desktop's handler has no verb or show command; it does start in the folder asked for,
+    // when that is a folder here.
+    std::filesystem::path folder(directory);
+    std::error_code notAFolder;
+    if (!std::filesystem::is_directory(folder, notAFolder))
+        folder.clear();
+    return startDetached(*opener, {std::string(file)}, {}, folder) ? kShellStarted
+                                                                   : kShellNoAssociation;
 }
 
 bool DesktopShell::startProgram(std::string_view commandLine) {

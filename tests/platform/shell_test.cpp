@@ -108,7 +108,8 @@ protected:
             "#!/bin/sh\n"
             "{ printf 'WINEPREFIX=%s\\n' \"$WINEPREFIX\"; for a in \"$@\"; do printf '%s\\n' "
             "\"$a\"; done; } > '" +
-            log.string() + ".part' && mv '" + log.string() + ".part' '" + log.string() + "'\n";
+            log.string() + ".part' && pwd > '" + log.string() + ".pwd' && mv '" + log.string() +
+            ".part' '" + log.string() + "'\n";
         temp.writeFile(bin / name, script);
         fs::permissions(bin / name, fs::perms::owner_all);
         ::setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
@@ -165,6 +166,18 @@ TEST_F(ShellTest, ShellExecuteHandsTheAddressToTheDesktopUnchanged) {
     const std::vector<std::string> lines = waitForLog(log);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], address);
+}
+
+TEST_F(ShellTest, ShellExecuteStartsTheHandlerInTheFolderAskedFor) {
+    const fs::path log = addFake("xdg-open");
+    const fs::path folder = temp.root() / "program folder";
+    fs::create_directories(folder);
+    DesktopShell shell(temp.prefix());
+    EXPECT_GT(shell.ShellExecuteA(0, "Open", "http://example.com/", nullptr, folder.string(),
+                                  SW_SHOWNORMAL),
+              32);
+    waitForLog(log);
+    EXPECT_EQ(temp.readFile(log.string() + ".pwd"), folder.string() + "\n");
 }
 
 TEST_F(ShellTest, ShellExecuteWithoutAHandlerReportsFailure) {
