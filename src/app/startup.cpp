@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/prefix.h"
@@ -23,6 +24,29 @@
 namespace vellorin::app {
 
 namespace {
+
+// What Qt says while it connects to the display. Its platform plugin ends the process with a
+// fatal message when the display cannot be reached; the user then hears one plain sentence
+// instead. Anything else said meanwhile is passed on once the connection stands.
+QStringList startupMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::cerr << kUnreachableDisplayMessage << '\n';
+        std::_Exit(1);
+    }
+    startupMessages << qFormatLogMessage(type, context, message);
+}
+
+// Connects to the display (the application's construction); see holdStartupMessage.
+std::unique_ptr<ui::GuardedApplication> connectToDisplay(int& argc, char** argv) {
+    qInstallMessageHandler(holdStartupMessage);
+    auto application = std::make_unique<ui::GuardedApplication>(argc, argv);
+    qInstallMessageHandler(nullptr);
+    for (const QString& message : std::exchange(startupMessages, {}))
+        std::cerr << message.toStdString() << '\n';
+    return application;
+}
 
 bool isSet(const EnvironmentReader& environment, const char* name) {
     const char* value = environment(name);
@@ -89,7 +113,8 @@ int run(int argc, char** argv) {
     // The program reads no command line, Qt's own options included: only the program's name is
     // handed on.
     int qtArgc = argc > 0 ? 1 : 0;
-    ui::GuardedApplication application(qtArgc, argv);
+    const std::unique_ptr<ui::GuardedApplication> connected = connectToDisplay(qtArgc, argv);
+    ui::GuardedApplication& application = *connected;
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setWindowIcon(ui::programIcon());
     // The windows' message boxes; the application has its own for errors that escape.

@@ -23,6 +23,10 @@ namespace vellorin::app {
 inline constexpr const char* kNoDisplayMessage =
     "Vellorin needs a graphical desktop: no display was found (DISPLAY is not set).";
 
+// Said instead of the toolkit's own report when the display that is set cannot be reached.
+inline constexpr const char* kUnreachableDisplayMessage =
+    "Vellorin needs a graphical desktop: the display it was given cannot be reached.";
+
 // Reads an environment variable; null when it is not set.
 using EnvironmentReader = std::function<const char*(const char*)>;
 

@@ -51,20 +51,31 @@ TEST(displayAvailable, NeedsAChosenPlatformOrADisplay) {
     }
 }
 
-// The real program, started as from a terminal without a desktop, says so in one sentence.
+// The real program, started as from a terminal without a reachable desktop, says so in one
+// sentence and ends with 1.
 TEST(vellorin, WithoutADisplaySaysSoInOneSentence) {
-    const std::string command =
-        "env -i HOME=/nonexistent PATH=/usr/bin:/bin " VELLORIN_PROGRAM " 2>&1";
-    FILE* program = ::popen(command.c_str(), "r");
-    ASSERT_NE(program, nullptr);
-    std::string output;
-    std::array<char, 256> chunk{};
-    while (std::fgets(chunk.data(), chunk.size(), program) != nullptr)
-        output += chunk.data();
-    const int status = ::pclose(program);
-    EXPECT_EQ(output, std::string(kNoDisplayMessage) + "\n");
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const struct {
+        const char* environment;
+        const char* sentence;
+    } cases[] = {
+        {"", kNoDisplayMessage},
+        {"DISPLAY=:4711 XAUTHORITY=/nonexistent", kUnreachableDisplayMessage},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.environment);
+        const std::string command = std::string("env -i HOME=/nonexistent PATH=/usr/bin:/bin ") +
+                                    test.environment + " " VELLORIN_PROGRAM " 2>&1";
+        FILE* program = ::popen(command.c_str(), "r");
+        ASSERT_NE(program, nullptr);
+        std::string output;
+        std::array<char, 256> chunk{};
+        while (std::fgets(chunk.data(), chunk.size(), program) != nullptr)
+            output += chunk.data();
+        const int status = ::pclose(program);
+        EXPECT_EQ(output, std::string(test.sentence) + "\n");
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+    }
 }
 
 TEST(locatePrefix, UnusablePrefixIsReportedOnceInACriticalBox) {
