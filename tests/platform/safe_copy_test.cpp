@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "file_test_helpers.h"
 #include "ordinary_user.h"
 #include "platform/runtime_error.h"
 #include "temp_prefix.h"
@@ -23,23 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-std::vector<std::string> entryNames(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string randomBytes(std::size_t size) {
     std::mt19937 generator(42);

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "file_test_helpers.h"
 #include "ordinary_user.h"
 #include "platform/runtime_error.h"
 #include "temp_prefix.h"
@@ -25,26 +26,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-// The run-time error number `action` throws, or 0 when it throws nothing.
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 bool setDosAttrib(const fs::path& path, const std::string& text) {
     return ::setxattr(path.c_str(), "user.DOSATTRIB", text.data(), text.size(), 0) == 0;
-}
-
-std::vector<std::string> entryNames(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class WineFileSystemTest : public ::testing::Test {
