@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/queued_interface_thread.h"
 #include "platform/prefix.h"
 #include "platform/shell.h"
 #include "platform/user_account.h"
@@ -118,7 +119,8 @@ Figures measure(const fs::path& work, int count, std::size_t size, int repetitio
     platform::Platform platform{files, registry, user, shell};
     QuietDialogs dialogs;
     BenchHost host;
-    Operations operations(platform, dialogs, host);
+    QueuedInterfaceThread interfaceThread;
+    Operations operations(platform, dialogs, host, interfaceThread);
 
     std::vector<double> ours, oursFlush, theirs;
     const std::string source = (driveC / "Icq" / "Db").string();

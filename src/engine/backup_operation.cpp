@@ -71,13 +71,20 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         std::string target = setFolder + "\\" + item.setFolder + "\\";
         methods.CreateNewDirectory(target);
     }
+    const auto source = [&inputs](const ItemFolders& item) {
+        return inputs.icqFolder + "\\" + item.icqFolder + "\\";
+    };
+    std::vector<std::string> sources;
+    for (const ItemFolders& item : items)
+        sources.push_back(source(item));
+    announceCopies(context, sources);
     for (const ItemFolders& item : items) {
         host.setActionCaption(copyingCaption(item.item));
         std::int16_t copied = 0;
-        methods.CopyFile(inputs.icqFolder + "\\" + item.icqFolder + "\\",
-                         setFolder + "\\" + item.setFolder + "\\", copied);
+        methods.CopyFile(source(item), setFolder + "\\" + item.setFolder + "\\", copied);
     }
     // The closing message promises the backup is on the medium.
+    announceFlush(context);
     flushTarget(context.platform.files, setFolder);
 }
 

@@ -18,8 +18,11 @@ void appendBackslash(std::string& path) {
 }  // namespace
 
 FileMethods::FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
-                         std::function<bool()> stopRequested)
-    : files_(files), dialogs_(dialogs), stopRequested_(std::move(stopRequested)) {}
+                         std::function<bool()> stopRequested, CopyListener* listener)
+    : files_(files),
+      dialogs_(dialogs),
+      stopRequested_(std::move(stopRequested)),
+      listener_(listener) {}
 
 void FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles) {
     appendBackslash(SrcDir);
@@ -30,7 +33,9 @@ void FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t
     const std::vector<std::string> names = files_.listPlainFiles(SrcDir);
     for (const std::string& name : names) {
         try {
-            files_.copyFile(SrcDir + name, TrgtDir + name);
+            const std::uint64_t bytes = files_.copyFile(SrcDir + name, TrgtDir + name);
+            if (listener_ != nullptr)
+                listener_->fileCopied(bytes);
             // The counter stops at its largest value instead of wrapping.
             if (NumFiles < std::numeric_limits<std::int16_t>::max())
                 ++NumFiles;

@@ -1,7 +1,8 @@
 // The main window's three file methods: CopyFile, CreateNewDirectory and FileExists.
 //
-// CopyFile copies the plain files of one folder level, one box per failed file, and lets the
-// window process pending events after every file. CreateNewDirectory creates every missing
+// CopyFile copies the plain files of one folder level, one box per failed file, tells its copy
+// listener (when it has one) of every file put in place, and lets the window process pending
+// events after every file. CreateNewDirectory creates every missing
 // level of a path and never reports anything. FileExists is the OF_EXIST probe.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/copy_listener.h"
 #include "engine/user_dialogs.h"
 #include "platform/file_system.h"
 
@@ -21,9 +23,10 @@ struct OperationAbandoned {};
 
 class FileMethods {
 public:
-    // `stopRequested`, when given, is asked after the pending events of every file.
+    // `stopRequested`, when given, is asked after the pending events of every file; `listener`,
+    // when given, hears every file copied.
     FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
-                std::function<bool()> stopRequested = {});
+                std::function<bool()> stopRequested = {}, CopyListener* listener = nullptr);
 
     // Copies every plain file directly in SrcDir into TrgtDir, replacing files of the same name.
     // A failed file: beep, then a critical box titled "Error copying the file " + name with the
@@ -45,6 +48,7 @@ private:
     platform::FileSystem& files_;
     UserDialogs& dialogs_;
     std::function<bool()> stopRequested_;
+    CopyListener* listener_;
 };
 
 }  // namespace vellorin

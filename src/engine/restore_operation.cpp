@@ -93,9 +93,17 @@ void runRestore(const OperationContext& context) {
         const IcqRelease release = *inputs.selection.release;
         host.setActionCaption(kRestoringCaption);
         // Plain concatenation on both sides, as the copy plan reads.
-        for (const ItemFolders& item : selectedItems(inputs.selection, release)) {
+        const std::vector<ItemFolders> items = selectedItems(inputs.selection, release);
+        const auto source = [&inputs](const ItemFolders& item) {
+            return inputs.backupFolder + "\\" + item.setFolder + "\\";
+        };
+        std::vector<std::string> sources;
+        for (const ItemFolders& item : items)
+            sources.push_back(source(item));
+        announceCopies(context, sources);
+        for (const ItemFolders& item : items) {
             std::int16_t copied = 0;
-            context.fileMethods.CopyFile(inputs.backupFolder + "\\" + item.setFolder + "\\",
+            context.fileMethods.CopyFile(source(item),
                                          inputs.icqFolder + "\\" + item.icqFolder + "\\", copied);
         }
     } catch (const std::exception&) {
@@ -105,6 +113,7 @@ void runRestore(const OperationContext& context) {
     }
     try {
         // The closing message promises the restored files are on the disk.
+        announceFlush(context);
         flushTarget(context.platform.files, inputs.icqFolder);
     } catch (const platform::RuntimeError& error) {
         host.setActionCaption(kRestoreCaption);

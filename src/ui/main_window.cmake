@@ -7,4 +7,6 @@ set(VELLORIN_UI_MAIN_WINDOW_SOURCES
     backup_side.cpp
     registry_path_value.cpp
     banner_pictures.cpp
+    operation_progress_bar.cpp
+    qt_interface_thread.cpp
 )

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/queued_interface_thread.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
 #include "platform/shell.h"
@@ -70,9 +72,9 @@ public:
         listed.emplace_back(folder);
         return WineFileSystem::listPlainFiles(folder);
     }
-    void copyFile(std::string_view source, std::string_view target) override {
+    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
         copyTargets.emplace_back(target);
-        WineFileSystem::copyFile(source, target);
+        return WineFileSystem::copyFile(source, target);
     }
     void flushToDisk(std::string_view path) override {
         flushed.emplace_back(path);
@@ -154,7 +156,8 @@ protected:
     platform::Platform platform{files, registry, user, shell};
     RecordingDialogs dialogs;
     FakeHost window{dialogs};
-    Operations operations{platform, dialogs, window};
+    QueuedInterfaceThread interfaceThread;  // this test's thread
+    Operations operations{platform, dialogs, window, interfaceThread};
 };
 
 inline constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";

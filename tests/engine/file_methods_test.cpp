@@ -201,7 +201,7 @@ public:
     std::vector<std::string> listPlainFiles(std::string_view) const override {
         return std::vector<std::string>(40000, "f");
     }
-    void copyFile(std::string_view, std::string_view) override {}
+    std::uint64_t copyFile(std::string_view, std::string_view) override { return 0; }
 };
 
 TEST_F(FileMethodsTest, CopyCounterStopsAtItsLargestValue) {
