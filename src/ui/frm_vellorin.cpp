@@ -349,6 +349,8 @@ Selection frmVellorin::selection() const {
 
 void frmVellorin::setActionCaption(std::string_view caption) {
     cmdBackRest->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    // Painted now: the operation may set its next caption before a deferred repaint would run.
+    cmdBackRest->repaint();
     // A progress text means an operation is under way; the mode caption means it is over.
     progressBar_->follow(caption != kBackupMode && caption != kRestoreMode);
 }

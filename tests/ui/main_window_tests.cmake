@@ -19,3 +19,8 @@ vellorin_add_test(backup_restore_flow_test
 vellorin_add_test(window_survey_test
     SOURCES window_survey_test.cpp
     LIBS vellorin_ui vellorin_gui_test_support Qt6::Test)
+
+# The whole window while a backup runs on a slow medium: answering, progress, Exit.
+vellorin_add_test(responsive_window_test
+    SOURCES responsive_window_test.cpp
+    LIBS vellorin_ui vellorin_gui_test_support Qt6::Test)
