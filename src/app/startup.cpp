@@ -12,6 +12,7 @@
 #include "platform/shell.h"
 #include "platform/user_account.h"
 #include "platform/wine_file_system.h"
+#include "platform/wine_program_activity.h"
 #include "platform/wine_registry.h"
 #include "ui/event_guard.h"
 #include "ui/frm_vellorin.h"
@@ -56,13 +57,14 @@ bool isSet(const EnvironmentReader& environment, const char* name) {
 // Everything the windows work with, built on one prefix.
 struct RealPlatform {
     explicit RealPlatform(const platform::Prefix& prefix)
-        : files(prefix), registry(prefix), shell(prefix) {}
+        : files(prefix), registry(prefix), shell(prefix), programs(prefix) {}
 
     platform::WineFileSystem files;
     platform::WineRegistry registry;
     platform::SystemUserAccount user;
     platform::DesktopShell shell;
-    platform::Platform platform{files, registry, user, shell};
+    platform::WineProgramActivity programs;
+    platform::Platform platform{files, registry, user, shell, &programs};
 };
 
 }  // namespace
