@@ -13,7 +13,7 @@
 
 #include "gui_test_support.h"
 #include "platform/runtime_error.h"
-#include "platform/wine_file_system.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_dialogs.h"
 #include "temp_prefix.h"
 
