@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "forwarding_registry.h"
 #include "platform/wine/registry/wine_registry.h"
+#include "registry_values.h"
 #include "temp_prefix.h"
 
 namespace vellorin {
@@ -22,17 +24,17 @@ constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back 
 
 // Passes every call to the real registry, keeps the set of open handles, and can make the
 // call named `failing` answer `failure` instead.
-class CountingRegistry : public Registry {
+class CountingRegistry : public testing::ForwardingRegistry {
 public:
-    explicit CountingRegistry(Registry& real) : real_(real) {}
+    using ForwardingRegistry::ForwardingRegistry;
 
     LONG RegOpenKeyExA(HKEY key, const char* sub, DWORD options, REGSAM sam, HKEY* out) override {
-        return track(real_.RegOpenKeyExA(key, sub, options, sam, out), out);
+        return track(ForwardingRegistry::RegOpenKeyExA(key, sub, options, sam, out), out);
     }
     LONG RegCreateKeyA(HKEY key, const char* sub, HKEY* out) override {
         if (failing == "create")
             return failure;
-        return track(real_.RegCreateKeyA(key, sub, out), out);
+        return track(ForwardingRegistry::RegCreateKeyA(key, sub, out), out);
     }
     LONG RegQueryValueExA(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
                           DWORD* size) override {
@@ -40,27 +42,27 @@ public:
         queriedWith.push_back({type ? *type : ~DWORD{0}, size ? *size : ~DWORD{0}});
         if (failing == "secondQuery" && queries == 2)
             return failure;  // buffer and size left as they were
-        return real_.RegQueryValueExA(key, name, reserved, type, data, size);
+        return ForwardingRegistry::RegQueryValueExA(key, name, reserved, type, data, size);
     }
     LONG RegSetValueExA(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data,
                         DWORD size) override {
         if (failing == "set")
             return failure;
-        return real_.RegSetValueExA(key, name, reserved, type, data, size);
+        return ForwardingRegistry::RegSetValueExA(key, name, reserved, type, data, size);
     }
     LONG RegDeleteKeyA(HKEY key, const char* sub) override {
         if (failing == "deleteKey")
             return failure;
-        return real_.RegDeleteKeyA(key, sub);
+        return ForwardingRegistry::RegDeleteKeyA(key, sub);
     }
     LONG RegDeleteValueA(HKEY key, const char* name) override {
         if (failing == "deleteValue")
             return failure;
-        return real_.RegDeleteValueA(key, name);
+        return ForwardingRegistry::RegDeleteValueA(key, name);
     }
     LONG RegCloseKey(HKEY key) override {
         open.erase(key);
-        return real_.RegCloseKey(key);
+        return ForwardingRegistry::RegCloseKey(key);
     }
 
     std::set<HKEY> open;
@@ -78,7 +80,6 @@ private:
         }
         return status;
     }
-    Registry& real_;
 };
 
 class RegistryAgentTest : public ::testing::Test {
@@ -92,17 +93,7 @@ protected:
     // The raw value as the Win32 calls see it: type and bytes; nullopt when it is not there.
     std::optional<std::pair<DWORD, std::string>> raw(const char* key, const char* name) {
         WineRegistry reader(prefix.prefix());
-        HKEY handle{};
-        if (reader.RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &handle) != 0)
-            return std::nullopt;
-        BYTE data[256] = {};
-        DWORD size = sizeof data;
-        DWORD type = 0;
-        const LONG status = reader.RegQueryValueExA(handle, name, nullptr, &type, data, &size);
-        reader.RegCloseKey(handle);
-        if (status != 0)
-            return std::nullopt;
-        return std::pair{type, std::string(reinterpret_cast<char*>(data), size)};
+        return testing::readRegistryValue(reader, key, name);
     }
 
     bool keyExists(const char* key) {
