@@ -5,18 +5,17 @@
 #include <vector>
 
 #include "engine/backup_set.h"
+#include "engine/captions.h"
+#include "engine/file_names.h"
 #include "engine/icq_release.h"
 #include "engine/operation_messages.h"
+#include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 
 namespace vellorin {
 
 namespace {
-
-constexpr const char* kBackUpCaption = "&Back up now";
-constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-constexpr const char* kRestoreKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 const char* copyingCaption(IcqItem item) {
     switch (item) {
@@ -33,11 +32,11 @@ const char* copyingCaption(IcqItem item) {
 // Both remembered locations, before any check; the agent's status is not examined.
 void recordLocations(clsRegistryAgent& agent, const std::string& setFolder,
                      const std::string& saveFolder) {
-    const std::pair<const char*, const std::string*> values[] = {{kBackUpKey, &setFolder},
-                                                                 {kRestoreKey, &saveFolder}};
+    const std::pair<const char*, const std::string*> values[] = {{kBackupSetKey, &setFolder},
+                                                                 {kSaveFolderKey, &saveFolder}};
     for (const auto& [key, value] : values) {
         agent.setRegistryKey(key);
-        agent.setSubKey("Path");
+        agent.setSubKey(kPathValue);
         agent.CreateKey();
         agent.setKeyValue(*value);
         agent.SetValue();
@@ -93,7 +92,7 @@ void runBackup(const OperationContext& context, std::unique_ptr<clsRegistryAgent
 
     try {
         const std::string icqProgram =
-            platform::joinPath(inputs.icqFolder, "Icq.exe", platform::kLettersCtoN);
+            platform::joinPath(inputs.icqFolder, kIcqProgramName, platform::kLettersCtoN);
         if (!context.fileMethods.FileExists(icqProgram)) {
             dialogs.showMessage(icqNotFoundBox());
             return;
@@ -107,20 +106,20 @@ void runBackup(const OperationContext& context, std::unique_ptr<clsRegistryAgent
             return;
         }
         createAndFillSet(context, inputs, *inputs.selection.release, setFolder);
-        context.host.setActionCaption(kBackUpCaption);
+        context.host.setActionCaption(kBackUpNowCaption);
         dialogs.showMessage(savedBox(inputs.selection, setFolder));
     } catch (const platform::RuntimeError& error) {
         if (error.number() == platform::err::kBadFileName) {
             dialogs.showMessage(icqNotFoundBox());
             context.host.resetIcqSideToDriveC();
-            context.host.setActionCaption(kBackUpCaption);
+            context.host.setActionCaption(kBackUpNowCaption);
             return;
         }
         // A backup tool must not fail silently: the failure is named, and no success follows.
-        context.host.setActionCaption(kBackUpCaption);
+        context.host.setActionCaption(kBackUpNowCaption);
         dialogs.showMessage(failureBox(error));
     } catch (const std::exception& failure) {
-        context.host.setActionCaption(kBackUpCaption);
+        context.host.setActionCaption(kBackUpNowCaption);
         dialogs.showMessage(failureBox(failure));
     }
 }

@@ -1,14 +1,13 @@
 #include "engine/operations.h"
 
 #include "engine/backup_operation.h"
+#include "engine/captions.h"
 #include "engine/restore_operation.h"
 #include "registry_agent/cls_registry_agent.h"
 
 namespace vellorin {
 
 namespace {
-
-constexpr std::string_view kRestoreCaption = "&Restore now";
 
 // Marks an operation as running for as long as it lasts, also when it ends by an exception.
 class RunningFlag {
@@ -39,7 +38,7 @@ void Operations::actionClicked(std::string_view caption) {
     RunningFlag running(running_);
     const OperationContext context{platform_, dialogs_, host_, fileMethods_};
     try {
-        if (caption == kRestoreCaption)
+        if (caption == kRestoreNowCaption)
             runRestore(context);
         else
             runBackup(context, registryAgent_);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/backup_set.h"
+#include "engine/captions.h"
+#include "engine/file_names.h"
 #include "engine/icq_release.h"
 #include "engine/operation_messages.h"
 #include "platform/runtime_error.h"
@@ -14,7 +16,6 @@ namespace vellorin {
 
 namespace {
 
-constexpr const char* kRestoreCaption = "&Restore now";
 constexpr const char* kRestoringCaption = "Your ICQ is now being restored ...";
 
 MessageBox setNotFoundBox() {  // M2
@@ -62,7 +63,7 @@ bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
     const auto file = [](const std::string& folder, const char* name) {
         return platform::joinPath(folder, name, platform::kLettersCtoN);
     };
-    if (!methods.FileExists(file(inputs.icqFolder, "Icq.exe"))) {
+    if (!methods.FileExists(file(inputs.icqFolder, kIcqProgramName))) {
         dialogs.showMessage(icqNotFoundBox());
         return false;
     }
@@ -100,18 +101,18 @@ void runRestore(const OperationContext& context) {
         }
     } catch (const std::exception&) {
         dialogs.showMessage(setPathWrongBox());
-        host.setActionCaption(kRestoreCaption);
+        host.setActionCaption(kRestoreNowCaption);
         return;
     }
     try {
         // The closing message promises the restored files are on the disk.
         flushTarget(context.platform.files, inputs.icqFolder);
     } catch (const platform::RuntimeError& error) {
-        host.setActionCaption(kRestoreCaption);
+        host.setActionCaption(kRestoreNowCaption);
         dialogs.showMessage(failureBox(error));
         return;
     }
-    host.setActionCaption(kRestoreCaption);
+    host.setActionCaption(kRestoreNowCaption);
     dialogs.showMessage(restoredBox(inputs.selection, *inputs.selection.release));
 }
 

@@ -130,8 +130,8 @@ TEST_P(BackupCase, CopiesTheRowsFoldersAndReportsWhereTheSetIs) {
                                                          MessageIcon::Information)});
 
     // Remembered locations, and the set flushed once before the message.
-    EXPECT_EQ(registryPath(kBackUpKey), setFolder);
-    EXPECT_EQ(registryPath(kRestoreKey), saveFolder);
+    EXPECT_EQ(registryPath(kBackupSetKey), setFolder);
+    EXPECT_EQ(registryPath(kSaveFolderKey), saveFolder);
     EXPECT_EQ(files.flushed, std::vector<std::string>{setFolder});
     EXPECT_FALSE(operations.running());
 }
@@ -322,8 +322,8 @@ TEST_F(BackupTest, RefusalsCreateNothingButTheLocationsAreRecorded) {
         EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{c.expected});
         EXPECT_TRUE(window.captions.empty());
         EXPECT_FALSE(fs::exists(host("D:\\Saves")));
-        EXPECT_EQ(registryPath(kBackUpKey), "D:\\Saves\\Vellorin");
-        EXPECT_EQ(registryPath(kRestoreKey), "D:\\Saves");
+        EXPECT_EQ(registryPath(kBackupSetKey), "D:\\Saves\\Vellorin");
+        EXPECT_EQ(registryPath(kSaveFolderKey), "D:\\Saves");
         fs::remove(prefix.root() / "system.reg");
     }
 }
@@ -390,7 +390,7 @@ TEST_F(BackupTest, FloppyWithoutDiskIsReportedAndTheIcqSideStays) {
               std::vector<MessageBox>{box("Device unavailable", MessageIcon::Critical)});
     EXPECT_EQ(window.captions.back(), "&Back up now");
     EXPECT_EQ(window.resets, 0);
-    EXPECT_EQ(registryPath(kBackUpKey), "a:\\Vellorin");
+    EXPECT_EQ(registryPath(kBackupSetKey), "a:\\Vellorin");
 }
 
 TEST_F(BackupTest, FailedFlushIsReportedAndNeverAsSuccess) {

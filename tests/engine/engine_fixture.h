@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/registry_keys.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/desktop_shell.h"
@@ -148,8 +149,5 @@ protected:
     FakeHost window{dialogs};
     Operations operations{platform, dialogs, window};
 };
-
-inline constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-inline constexpr const char* kRestoreKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 }  // namespace vellorin::testing
