@@ -8,7 +8,7 @@ add_library(vellorin_gui_test_support OBJECT
     ${PROJECT_SOURCE_DIR}/tests/support/gui_test_main.cpp
 )
 target_include_directories(vellorin_gui_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests/support)
-target_link_libraries(vellorin_gui_test_support PUBLIC Qt6::Widgets Qt6::Test GTest::gtest)
+target_link_libraries(vellorin_gui_test_support PUBLIC vellorin_ui Qt6::Widgets Qt6::Test GTest::gtest)
 
 vellorin_add_test(drive_list_test
     SOURCES drive_list_test.cpp
@@ -16,6 +16,10 @@ vellorin_add_test(drive_list_test
 
 vellorin_add_test(folder_list_test
     SOURCES folder_list_test.cpp
+    LIBS vellorin_ui vellorin_gui_test_support)
+
+vellorin_add_test(dialog_font_test
+    SOURCES dialog_font_test.cpp
     LIBS vellorin_ui vellorin_gui_test_support)
 
 vellorin_add_test(fitted_font_test
