@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/operation_context.h"
-#include "registry/cls_registry_agent.h"
+#include "registry_agent/cls_registry_agent.h"
 
 namespace vellorin {
 

@@ -2,7 +2,7 @@
 
 #include "engine/backup_operation.h"
 #include "engine/restore_operation.h"
-#include "registry/cls_registry_agent.h"
+#include "registry_agent/cls_registry_agent.h"
 
 namespace vellorin {
 
