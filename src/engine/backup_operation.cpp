@@ -5,20 +5,19 @@
 #include <vector>
 
 #include "engine/backup_set.h"
+#include "engine/captions.h"
 #include "engine/closing_report.h"
+#include "engine/file_names.h"
 #include "engine/icq_release.h"
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
+#include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 
 namespace vellorin {
 
 namespace {
-
-constexpr const char* kBackUpCaption = "&Back up now";
-constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-constexpr const char* kRestoreKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 const char* copyingCaption(IcqItem item) {
     switch (item) {
@@ -36,8 +35,8 @@ const char* copyingCaption(IcqItem item) {
 // the first failing call's status and sentence are kept for the box after the closing one.
 void recordLocations(clsRegistryAgent& agent, const std::string& setFolder,
                      const std::string& saveFolder, OperationResult& result) {
-    const std::pair<const char*, const std::string*> values[] = {{kBackUpKey, &setFolder},
-                                                                 {kRestoreKey, &saveFolder}};
+    const std::pair<const char*, const std::string*> values[] = {{kBackupSetKey, &setFolder},
+                                                                 {kSaveFolderKey, &saveFolder}};
     const auto keepFirstFailure = [&] {
         if (agent.Status() != 0 && result.locationStatus == 0) {
             result.locationStatus = agent.Status();
@@ -46,7 +45,7 @@ void recordLocations(clsRegistryAgent& agent, const std::string& setFolder,
     };
     for (const auto& [key, value] : values) {
         agent.setRegistryKey(key);
-        agent.setSubKey("Path");
+        agent.setSubKey(kPathValue);
         agent.CreateKey();
         keepFirstFailure();
         agent.setKeyValue(*value);
@@ -139,7 +138,7 @@ OperationResult runBackup(const OperationContext& context,
 
     try {
         const std::string icqProgram =
-            platform::joinPath(inputs.icqFolder, "Icq.exe", platform::kLettersCtoN);
+            platform::joinPath(inputs.icqFolder, kIcqProgramName, platform::kLettersCtoN);
         if (!context.fileMethods.FileExists(icqProgram)) {
             dialogs.showMessage(icqNotFoundBox());
             return result;
@@ -154,7 +153,7 @@ OperationResult runBackup(const OperationContext& context,
         }
         result.outcome = OperationOutcome::Incomplete;  // until the end is reached
         createAndFillSet(context, inputs, *inputs.selection.release, setFolder, result);
-        context.host.setActionCaption(kBackUpCaption);
+        context.host.setActionCaption(kBackUpNowCaption);
         if (result.somethingLeftOut()) {
             dialogs.showMessage(
                 backupIncompleteBox(backupSummary(inputs.selection), setFolder, result));
@@ -167,15 +166,15 @@ OperationResult runBackup(const OperationContext& context,
         if (error.number() == platform::err::kBadFileName) {
             dialogs.showMessage(icqNotFoundBox());
             context.host.resetIcqSideToDriveC();
-            context.host.setActionCaption(kBackUpCaption);
+            context.host.setActionCaption(kBackUpNowCaption);
         } else {
             // A backup tool must not fail silently: the failure is named, and no success follows.
-            context.host.setActionCaption(kBackUpCaption);
+            context.host.setActionCaption(kBackUpNowCaption);
             dialogs.showMessage(failureBox(error));
         }
     } catch (const std::exception& failure) {
         result.stoppedBy = failureDescription(failure);
-        context.host.setActionCaption(kBackUpCaption);
+        context.host.setActionCaption(kBackUpNowCaption);
         dialogs.showMessage(failureBox(failure));
     }
     if (result.locationStatus != platform::ERROR_SUCCESS)

@@ -15,7 +15,7 @@
 
 #include "engine/operation_context.h"
 #include "engine/operation_result.h"
-#include "registry/cls_registry_agent.h"
+#include "registry_agent/cls_registry_agent.h"
 
 namespace vellorin {
 

@@ -15,13 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/file_names.h"
 #include "platform/file_system.h"
 
 namespace vellorin {
-
-inline constexpr const char* kSetFolderName = "Vellorin";
-inline constexpr const char* kInformationFileName = "Vellorin.txt";
-inline constexpr const char* kUnfinishedMarkName = "Vellorin.unfinished";
 
 // S for the save folder P: "D:\" gives "D:\Vellorin", "D:\Data" gives "D:\Data\Vellorin", a
 // root after N keeps a doubled backslash ("O:\\Vellorin").

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/backup_set.h"
+#include "engine/captions.h"
 #include "engine/closing_report.h"
+#include "engine/file_names.h"
 #include "engine/icq_release.h"
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
@@ -16,7 +18,6 @@ namespace vellorin {
 
 namespace {
 
-constexpr const char* kRestoreCaption = "&Restore now";
 constexpr const char* kRestoringCaption = "Your ICQ is now being restored ...";
 
 MessageBox setNotFoundBox() {  // M2
@@ -95,7 +96,7 @@ bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
     const auto file = [](const std::string& folder, const char* name) {
         return platform::joinPath(folder, name, platform::kLettersCtoN);
     };
-    if (!methods.FileExists(file(inputs.icqFolder, "Icq.exe"))) {
+    if (!methods.FileExists(file(inputs.icqFolder, kIcqProgramName))) {
         dialogs.showMessage(icqNotFoundBox());
         return false;
     }
@@ -147,7 +148,7 @@ OperationResult runRestore(const OperationContext& context) {
     } catch (const std::exception& failure) {
         result.stoppedBy = failureDescription(failure);
         dialogs.showMessage(setPathWrongBox());
-        host.setActionCaption(kRestoreCaption);
+        host.setActionCaption(kRestoreNowCaption);
         return result;
     }
     try {
@@ -155,11 +156,11 @@ OperationResult runRestore(const OperationContext& context) {
         flushTarget(context.platform.files, inputs.icqFolder);
     } catch (const platform::RuntimeError& error) {
         result.stoppedBy = error.description();
-        host.setActionCaption(kRestoreCaption);
+        host.setActionCaption(kRestoreNowCaption);
         dialogs.showMessage(failureBox(error));
         return result;
     }
-    host.setActionCaption(kRestoreCaption);
+    host.setActionCaption(kRestoreNowCaption);
     if (result.somethingLeftOut()) {
         dialogs.showMessage(restoreIncompleteBox(inputs.icqFolder, result));
         return result;

@@ -131,8 +131,8 @@ TEST_P(BackupCase, CopiesTheRowsFoldersAndReportsWhereTheSetIs) {
 
     // Remembered locations, and the set flushed with its unfinished mark, with its copies and
     // information file, and without the mark, before the message.
-    EXPECT_EQ(registryPath(kBackUpKey), setFolder);
-    EXPECT_EQ(registryPath(kRestoreKey), saveFolder);
+    EXPECT_EQ(registryPath(kBackupSetKey), setFolder);
+    EXPECT_EQ(registryPath(kSaveFolderKey), saveFolder);
     EXPECT_EQ(files.flushed, std::vector<std::string>(3, setFolder));
     EXPECT_FALSE(operations.running());
 }
@@ -333,8 +333,8 @@ TEST_F(BackupTest, RefusalsCreateNothingButTheLocationsAreRecorded) {
         EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{c.expected});
         EXPECT_TRUE(window.captions.empty());
         EXPECT_FALSE(fs::exists(host("D:\\Saves")));
-        EXPECT_EQ(registryPath(kBackUpKey), "D:\\Saves\\Vellorin");
-        EXPECT_EQ(registryPath(kRestoreKey), "D:\\Saves");
+        EXPECT_EQ(registryPath(kBackupSetKey), "D:\\Saves\\Vellorin");
+        EXPECT_EQ(registryPath(kSaveFolderKey), "D:\\Saves");
         fs::remove(prefix.root() / "system.reg");
     }
 }
@@ -412,7 +412,7 @@ TEST_F(BackupTest, FloppyWithoutDiskIsReportedAndTheIcqSideStays) {
               std::vector<MessageBox>{box("Device unavailable", MessageIcon::Critical)});
     EXPECT_EQ(window.captions.back(), "&Back up now");
     EXPECT_EQ(window.resets, 0);
-    EXPECT_EQ(registryPath(kBackUpKey), "a:\\Vellorin");
+    EXPECT_EQ(registryPath(kBackupSetKey), "a:\\Vellorin");
 }
 
 TEST_F(BackupTest, FailedFlushIsReportedAndNeverAsSuccess) {
@@ -477,7 +477,7 @@ TEST_F(BackupTest, LocationNotRememberedWhileWineRunsIsToldAfterTheClosingBox) {
                       "start will not find it by itself.\rRegistry status 33: A Windows program "
                       "still runs in this Wine prefix, and Wine holds its registry until it ends.",
                       MessageIcon::Information)}));
-    EXPECT_EQ(registryPath(kBackUpKey), "<none>");
+    EXPECT_EQ(registryPath(kBackupSetKey), "<none>");
     // A refused backup ends with its refusal alone.
     dialogs.boxes.clear();
     backUp("D:\\", {});

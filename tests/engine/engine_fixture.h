@@ -12,16 +12,18 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/registry_keys.h"
 #include "fake_wine_server.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
-#include "platform/shell.h"
-#include "platform/user_account.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_program_activity.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/desktop_shell.h"
+#include "platform/wine/registry/wine_program_activity.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_dialogs.h"
 #include "recording_shell.h"
+#include "registry_values.h"
 #include "temp_prefix.h"
 
 namespace vellorin::testing {
@@ -152,16 +154,7 @@ protected:
     // "<none>" when it is not there.
     std::string registryPath(const char* key) const {
         platform::WineRegistry reader(prefix.prefix());
-        platform::HKEY handle{};
-        if (reader.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, key, 0, platform::KEY_READ,
-                                 &handle) != 0)
-            return "<none>";
-        char data[1024] = {};
-        platform::DWORD size = sizeof data;
-        const platform::LONG status = reader.RegQueryValueExA(
-            handle, "Path", nullptr, nullptr, reinterpret_cast<platform::BYTE*>(data), &size);
-        reader.RegCloseKey(handle);
-        return status == 0 ? std::string(data) : "<none>";
+        return readRegistryString(reader, key, "Path").value_or("<none>");
     }
 
     // Where this test's Wine servers keep their folders, inside the prefix.
@@ -185,8 +178,5 @@ protected:
     FakeHost window{dialogs};
     Operations operations{platform, dialogs, window};
 };
-
-inline constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-inline constexpr const char* kRestoreKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 }  // namespace vellorin::testing

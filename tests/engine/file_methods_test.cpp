@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
-#include "platform/wine_file_system.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_dialogs.h"
 #include "temp_prefix.h"
 

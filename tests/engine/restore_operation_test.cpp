@@ -149,7 +149,7 @@ TEST_P(RestoreCase, CopiesTheChosenNumberedFoldersBackAndReportsThem) {
                                         std::string("caption:") + kRestoreNow,
                                         "box:Tarnwick Vellorin v3.5"}));
     EXPECT_EQ(files.flushed, std::vector<std::string>{kIcq});
-    EXPECT_EQ(registryPath(kBackUpKey), "<none>");  // the restore writes no registry value
+    EXPECT_EQ(registryPath(kBackupSetKey), "<none>");  // the restore writes no registry value
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
     EXPECT_FALSE(operations.lastResult().somethingLeftOut());
 }
@@ -404,7 +404,7 @@ TEST_F(RestoreTest, ClickDuringTheCopyStartsNoBackupAndTheSameRestoreCanRunAgain
     };
     restore(kSet, {true, true, true, IcqRelease::Icq98a});
     EXPECT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(registryPath(kBackUpKey), "<none>");
+    EXPECT_EQ(registryPath(kBackupSetKey), "<none>");
     EXPECT_EQ(restored("Db"), saved("1"));
     dialogs.onPendingEvents = {};
     restore(kSet, {true, true, true, IcqRelease::Icq98a});
