@@ -35,9 +35,9 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "platform/registry_file.h"
-#include "platform/registry_unicode.h"
-#include "platform/registry_value_text.h"
+#include "platform/wine/registry/registry_file.h"
+#include "platform/wine/registry/registry_unicode.h"
+#include "platform/wine/registry/registry_value_text.h"
 
 namespace fs = std::filesystem;
 

@@ -1,14 +1,13 @@
 #include "engine/operations.h"
 
 #include "engine/backup_operation.h"
+#include "engine/captions.h"
 #include "engine/restore_operation.h"
-#include "registry/cls_registry_agent.h"
+#include "registry_agent/cls_registry_agent.h"
 
 namespace vellorin {
 
 namespace {
-
-constexpr std::string_view kRestoreCaption = "&Restore now";
 
 // Marks an operation as running for as long as it lasts, also when it ends by an exception,
 // and leaves its progress idle afterwards.
@@ -42,29 +41,32 @@ Operations::Operations(platform::Platform& platform, UserDialogs& dialogs, Opera
 
 Operations::~Operations() = default;
 
-void Operations::actionClicked(std::string_view caption) {
+OperationResult Operations::actionClicked(std::string_view caption) {
     // A click from the events handled while an operation runs starts nothing.
     if (running_)
-        return;
+        return {};
     RunningFlag running(running_, progress_);
-    const bool restore = caption == kRestoreCaption;
-    runner_.run(dialogs_, host_, [this, restore](UserDialogs& dialogs, OperationHost& host) {
-        runOperation(restore, dialogs, host);
+    const bool restore = caption == kRestoreNowCaption;
+    OperationResult result;
+    runner_.run(dialogs_, host_, [&](UserDialogs& dialogs, OperationHost& host) {
+        result = runOperation(restore, dialogs, host);
     });
+    lastResult_ = result;
+    return lastResult_;
 }
 
 // On the operation's own thread, with the window's seams carried over to the interface thread.
-void Operations::runOperation(bool restore, UserDialogs& dialogs, OperationHost& host) {
+OperationResult Operations::runOperation(bool restore, UserDialogs& dialogs, OperationHost& host) {
     FileMethods methods(
         platform_.files, dialogs, [&host] { return host.closeRequested(); }, &progress_);
     const OperationContext context{platform_, dialogs, host, methods, &progress_};
     try {
-        if (restore)
-            runRestore(context);
-        else
-            runBackup(context, registryAgent_);
+        return restore ? runRestore(context) : runBackup(context, registryAgent_);
     } catch (const OperationAbandoned&) {
         // The window is closing: the operation ends quietly between two files.
+        OperationResult abandoned;
+        abandoned.outcome = OperationOutcome::Abandoned;
+        return abandoned;
     }
 }
 

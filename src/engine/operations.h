@@ -13,6 +13,7 @@
 #include "engine/interface_thread.h"
 #include "engine/operation_host.h"
 #include "engine/operation_progress.h"
+#include "engine/operation_result.h"
 #include "engine/operation_runner.h"
 #include "engine/user_dialogs.h"
 #include "platform/platform.h"
@@ -30,12 +31,16 @@ public:
     ~Operations();
 
     // cmdBackRest_Click: the restore when `caption` is exactly "&Restore now", the backup for
-    // every other caption. A click while an operation runs starts nothing. The operation uses
-    // the folders and the selection as they are at the click, whatever happens to the lists
-    // while it runs.
-    void actionClicked(std::string_view caption);
+    // every other caption. Returns what the operation came to, also kept as lastResult(). A
+    // click while an operation runs starts nothing and returns a refusal, leaving lastResult().
+    // The operation uses the folders and the selection as they are at the click, whatever
+    // happens to the lists while it runs.
+    OperationResult actionClicked(std::string_view caption);
 
     bool running() const { return running_; }
+
+    // What the last operation that ran came to; a refusal before any operation ran.
+    const OperationResult& lastResult() const { return lastResult_; }
 
     const OperationProgress& progress() const { return progress_; }
 
@@ -43,7 +48,7 @@ public:
     FileMethods& fileMethods() { return fileMethods_; }
 
 private:
-    void runOperation(bool restore, UserDialogs& dialogs, OperationHost& host);
+    OperationResult runOperation(bool restore, UserDialogs& dialogs, OperationHost& host);
 
     platform::Platform& platform_;
     UserDialogs& dialogs_;
@@ -53,6 +58,7 @@ private:
     OperationProgress progress_;
     std::unique_ptr<clsRegistryAgent> registryAgent_;  // the last backup's, kept until the next
     bool running_ = false;
+    OperationResult lastResult_;
 };
 
 }  // namespace vellorin
