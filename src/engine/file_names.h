@@ -8,6 +8,9 @@ namespace vellorin {
 inline constexpr const char* kSetFolderName = "Vellorin";
 inline constexpr const char* kInformationFileName = "Vellorin.txt";
 
+// Inside a backup set while a backup into it has not finished (see backup_set.h).
+inline constexpr const char* kUnfinishedMarkName = "Vellorin.unfinished";
+
 // The program file whose presence marks a folder as ICQ's.
 inline constexpr const char* kIcqProgramName = "Icq.exe";
 

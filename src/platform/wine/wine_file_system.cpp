@@ -232,6 +232,19 @@ void WineFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     index_->noteAdded(to.parent_path(), to.filename().string());
 }
 
+void WineFileSystem::removeFile(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found()) {
+        const bool folderThere = resolved.parentFound() && isFolder(resolved.host.parent_path());
+        throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
+    }
+    if (isFolder(resolved.host))
+        throw RuntimeError(err::kPathFileAccess);
+    if (::unlink(resolved.host.c_str()) != 0)
+        throwFromErrno(errno);
+    index_->forget(resolved.host.parent_path());
+}
+
 void WineFileSystem::flushToDisk(std::string_view path) {
     // The file system that holds `path` is that of its nearest existing ancestor.
     fs::path host = hostPath(path);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "fake_wine_server.h"
 #include "ordinary_user.h"
 #include "platform/wine/registry/registry_file_lock.h"
 #include "platform/wine/registry/wine_registry.h"
@@ -114,52 +115,10 @@ TEST_F(RegistryStoreTest, ConcurrentWritersInTwoProcessesKeepEveryChange) {
     EXPECT_NE(fileText().find("[Software\\\\WineFmtTest\\\\Sub\\[1\\]]"), std::string::npos);
 }
 
-// A stand-in for a running Wine server: a child process holding the write lock on byte 0 of
-// `lock` in the server's folder, until the object is destroyed.
-class FakeWineServer {
-public:
-    explicit FakeWineServer(const fs::path& folder) {
-        fs::create_directories(folder);
-        const std::string lockFile = (folder / "lock").string();
-        int ready[2];
-        if (::pipe(ready) != 0)
-            throw std::runtime_error("pipe");
-        child_ = ::fork();
-        if (child_ == 0) {
-            const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
-            struct flock lock {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            lock.l_len = 1;
-            const char ok = (fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0) ? 'y' : 'n';
-            [[maybe_unused]] auto written = ::write(ready[1], &ok, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        char ok = 'n';
-        [[maybe_unused]] auto got = ::read(ready[0], &ok, 1);
-        ::close(ready[0]);
-        ::close(ready[1]);
-        if (ok != 'y')
-            throw std::runtime_error("could not lock " + lockFile);
-    }
-    ~FakeWineServer() {
-        ::kill(child_, SIGKILL);
-        ::waitpid(child_, nullptr, 0);
-    }
-
-private:
-    pid_t child_ = -1;
-};
+using testing::FakeWineServer;
 
 std::string serverName(const fs::path& prefixRoot) {
-    struct stat status {};
-    ::stat(prefixRoot.c_str(), &status);
-    char name[64];
-    std::snprintf(name, sizeof name, "server-%llx-%llx",
-                  static_cast<unsigned long long>(status.st_dev),
-                  static_cast<unsigned long long>(status.st_ino));
-    return name;
+    return testing::serverFolderName(prefixRoot);
 }
 
 TEST_F(RegistryStoreTest, WhileAWineServerRunsChangesFailWith33AndReadsWork) {
