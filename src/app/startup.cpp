@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "platform/platform.h"
-#include "platform/prefix.h"
-#include "platform/shell.h"
-#include "platform/user_account.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/desktop_shell.h"
+#include "platform/wine/prefix.h"
+#include "platform/wine/registry/wine_program_activity.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
+#include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
@@ -56,13 +58,14 @@ bool isSet(const EnvironmentReader& environment, const char* name) {
 // Everything the windows work with, built on one prefix.
 struct RealPlatform {
     explicit RealPlatform(const platform::Prefix& prefix)
-        : files(prefix), registry(prefix), shell(prefix) {}
+        : files(prefix), registry(prefix), shell(prefix), programs(prefix) {}
 
     platform::WineFileSystem files;
     platform::WineRegistry registry;
     platform::SystemUserAccount user;
     platform::DesktopShell shell;
-    platform::Platform platform{files, registry, user, shell};
+    platform::WineProgramActivity programs;
+    platform::Platform platform{files, registry, user, shell, &programs};
 };
 
 }  // namespace
@@ -117,6 +120,7 @@ int run(int argc, char** argv) {
     ui::GuardedApplication& application = *connected;
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setWindowIcon(ui::programIcon());
+    ui::useDesignFontForApplication();
     // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/user_dialogs.h"
-#include "platform/prefix.h"
+#include "platform/wine/prefix.h"
 
 class QApplication;
 

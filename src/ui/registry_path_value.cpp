@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/registry_keys.h"
 #include "platform/code_page.h"
 
 namespace vellorin::ui {
@@ -30,7 +31,7 @@ std::optional<std::string> RegistryPathValue::queryPath() {
     platform::DWORD type = 0;
     platform::DWORD size = kBufferSize;
     const platform::LONG status =
-        registry_.RegQueryValueExA(key_, "Path", nullptr, &type, buffer.data(), &size);
+        registry_.RegQueryValueExA(key_, kPathValue, nullptr, &type, buffer.data(), &size);
     if (status != platform::ERROR_SUCCESS)
         return std::nullopt;
     // The text without its terminating zero; an empty value without one gives no text.

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "auxiliary_test_support.h"
+#include "forwarding_registry.h"
 #include "ui/frm_about.h"
 #include "ui/twip_geometry.h"
 #include "ui/windows_system_colors.h"
@@ -25,9 +26,9 @@ constexpr const char* kUnavailable = "System Information Is Unavailable At This 
 
 // The real registry, watched: which keys are opened with which rights, and that every key
 // opened is closed again.
-class WatchedRegistry : public platform::Registry {
+class WatchedRegistry : public ForwardingRegistry {
 public:
-    explicit WatchedRegistry(platform::Registry& inner) : inner_(inner) {}
+    using ForwardingRegistry::ForwardingRegistry;
 
     platform::LONG RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions,
                                  platform::REGSAM samDesired, HKEY* phkResult) override {
@@ -35,32 +36,20 @@ public:
         options.push_back(ulOptions);
         access.push_back(samDesired);
         const platform::LONG rc =
-            inner_.RegOpenKeyExA(hKey, lpSubKey, ulOptions, samDesired, phkResult);
+            ForwardingRegistry::RegOpenKeyExA(hKey, lpSubKey, ulOptions, samDesired, phkResult);
         if (rc == platform::ERROR_SUCCESS)
             ++openHandles;
         return rc;
-    }
-    platform::LONG RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResult) override {
-        return inner_.RegCreateKeyA(hKey, lpSubKey, phkResult);
     }
     platform::LONG RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved,
                                     DWORD* lpType, platform::BYTE* lpData,
                                     DWORD* lpcbData) override {
         queriedWithBuffer.push_back(lpcbData != nullptr ? *lpcbData : 0);
-        return inner_.RegQueryValueExA(hKey, lpValueName, lpReserved, lpType, lpData, lpcbData);
-    }
-    platform::LONG RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD Reserved, DWORD dwType,
-                                  const platform::BYTE* lpData, DWORD cbData) override {
-        return inner_.RegSetValueExA(hKey, lpValueName, Reserved, dwType, lpData, cbData);
-    }
-    platform::LONG RegDeleteKeyA(HKEY hKey, const char* lpSubKey) override {
-        return inner_.RegDeleteKeyA(hKey, lpSubKey);
-    }
-    platform::LONG RegDeleteValueA(HKEY hKey, const char* lpValueName) override {
-        return inner_.RegDeleteValueA(hKey, lpValueName);
+        return ForwardingRegistry::RegQueryValueExA(hKey, lpValueName, lpReserved, lpType, lpData,
+                                                    lpcbData);
     }
     platform::LONG RegCloseKey(HKEY hKey) override {
-        const platform::LONG rc = inner_.RegCloseKey(hKey);
+        const platform::LONG rc = ForwardingRegistry::RegCloseKey(hKey);
         if (rc == platform::ERROR_SUCCESS)
             --openHandles;
         return rc;
@@ -71,9 +60,6 @@ public:
     std::vector<platform::REGSAM> access;
     std::vector<DWORD> queriedWithBuffer;
     int openHandles = 0;
-
-private:
-    platform::Registry& inner_;
 };
 
 class AboutTest : public AuxiliaryWindowTest {
@@ -87,10 +73,7 @@ protected:
 
 public:
     void writeDword(const char* key, const char* name, DWORD value) {
-        const platform::BYTE bytes[4] = {
-            static_cast<platform::BYTE>(value), static_cast<platform::BYTE>(value >> 8),
-            static_cast<platform::BYTE>(value >> 16), static_cast<platform::BYTE>(value >> 24)};
-        writeValue(key, name, platform::REG_DWORD, bytes, 4);
+        ASSERT_EQ(writeRegistryDword(registry, key, name, value), 0);
     }
 
 protected:
