@@ -1,10 +1,14 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/platform.h"
@@ -55,10 +59,42 @@ bool isSet(const EnvironmentReader& environment, const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+// Runs `then` once the event loop is idle after `window` was first painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, then_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 // Everything the windows work with, built on one prefix.
 struct RealPlatform {
     explicit RealPlatform(const platform::Prefix& prefix)
         : files(prefix), registry(prefix), shell(prefix), programs(prefix) {}
+    ~RealPlatform() {
+        if (registryReader.joinable())
+            registryReader.join();
+    }
+    RealPlatform(const RealPlatform&) = delete;
+    RealPlatform& operator=(const RealPlatform&) = delete;
+
+    // Reads system.reg on a thread of its own (a real one is megabytes); the first registry
+    // call waits for it when it comes sooner.
+    void startReadingRegistry() {
+        registryReader = std::thread([this] { registry.preload(); });
+    }
 
     platform::WineFileSystem files;
     platform::WineRegistry registry;
@@ -66,6 +102,7 @@ struct RealPlatform {
     platform::DesktopShell shell;
     platform::WineProgramActivity programs;
     platform::Platform platform{files, registry, user, shell, &programs};
+    std::thread registryReader;
 };
 
 }  // namespace
@@ -89,12 +126,34 @@ void StartupWindows::start() {
     application_.setQuitOnLastWindowClosed(false);
     auto* greeting = new ui::frmWelcome(context_.platform.user, [this] { showMainWindow(); });
     greeting->setDismissHandler([] { QCoreApplication::quit(); });
+    new AfterFirstPaint(*greeting, [this] { prepareMainWindow(); });
     greeting->show();
 }
 
+// The user reads the greeting meanwhile; a click on OK waits at most for what runs here.
+void StartupWindows::prepareMainWindow() {
+    if (builtAhead_ || mainWindow_)
+        return;
+    if (warmUp_)
+        std::exchange(warmUp_, {})();
+    try {
+        builtAhead_ = std::make_unique<ui::frmVellorin>(context_, nullptr,
+                                                        ui::frmVellorin::Opening::Deferred);
+    } catch (...) {
+        // Built again at OK, where a failure is reported.
+        builtAhead_.reset();
+    }
+}
+
 void StartupWindows::showMainWindow() {
-    ui::runGuarded(context_.ui,
-                   [this] { mainWindow_ = std::make_unique<ui::frmVellorin>(context_); });
+    ui::runGuarded(context_.ui, [this] {
+        if (builtAhead_) {
+            mainWindow_ = std::move(builtAhead_);
+            mainWindow_->open();
+        } else {
+            mainWindow_ = std::make_unique<ui::frmVellorin>(context_);
+        }
+    });
     if (!mainWindow_) {
         QCoreApplication::quit();
         return;
@@ -133,6 +192,7 @@ int run(int argc, char** argv) {
     int exitCode = 0;
     {
         StartupWindows windows(application, context);
+        windows.setWarmUp([&real] { real.startReadingRegistry(); });
         windows.start();
         exitCode = application.exec();
     }
