@@ -54,7 +54,11 @@ public:
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return closeRequested_; }
 
-    // The window's file methods, shared with the operations and the new-folder dialog.
+    // The window's file methods, on the FileMethods it shares with the operations and the
+    // new-folder dialog. The sides test for "Icq.exe" and "Vellorin.txt" through FileExists; the
+    // operations and the dialog are handed the FileMethods itself (they sit below the window or
+    // beside it), so CopyFile and CreateNewDirectory are the window's procedures kept whole for
+    // code that works on the window, not a path the program's own copies take.
     void CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
     void CreateNewDirectory(std::string& DirName);
     bool FileExists(std::string_view FileName) const;
