@@ -22,6 +22,7 @@
 
 #include "engine/operation_host.h"
 #include "engine/operations.h"
+#include "ui/qt_interface_thread.h"
 #include "ui/ui_context.h"
 
 class QAction;
@@ -39,6 +40,7 @@ namespace vellorin::ui {
 class DriveList;
 class FolderList;
 class HelpMenu;
+class OperationProgressBar;
 
 class frmVellorin : public QMainWindow, public OperationHost {
     Q_OBJECT
@@ -132,6 +134,7 @@ private:
     void refreshText2();
 
     UiContext& context_;
+    QtInterfaceThread interfaceThread_;
     Operations operations_;
     FileMethods& fileMethods_;
     std::unique_ptr<HelpMenu> helpMenu_;
@@ -185,6 +188,7 @@ private:
     QGroupBox* Frame4 = nullptr;
     QPushButton* cmdBackRest = nullptr;
     QPushButton* cmdExit = nullptr;
+    OperationProgressBar* progressBar_ = nullptr;
     // Menus.
     QMenu* mnuFile = nullptr;
     QAction* mnuBackup = nullptr;
