@@ -107,8 +107,4 @@ QFont greetingFont(double pointSize) {
     return font;
 }
 
-void useDesignFontForApplication() {
-    QGuiApplication::setFont(designFont(8.0));
-}
-
 }  // namespace vellorin::ui

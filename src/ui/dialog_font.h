@@ -37,8 +37,4 @@ QFont dialogFont();
 // The greeting's face (Verdana in the design) at `pointSize`, bold.
 QFont greetingFont(double pointSize);
 
-// Makes the design face at 8 points the application's font, for what no window sets a font on
-// (menus, message boxes, tool tips).
-void useDesignFontForApplication();
-
 }  // namespace vellorin::ui

@@ -104,14 +104,12 @@ void frmAbout::buildControls() {
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDescription_);
     placeAt(*lblDescription_, 1080, 1320, 3885, 1410);
-    fitCaption(*lblDescription_);
 
     lblDisclaimer_ = makeLabel(*this, "lblDisclaimer", kDisclaimer);
     lblDisclaimer_->setWordWrap(true);
     lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDisclaimer_);
     placeAt(*lblDisclaimer_, 360, 2880, 3870, 825);
-    fitCaption(*lblDisclaimer_);
 
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
@@ -123,6 +121,8 @@ void frmAbout::buildControls() {
     placeAt(*cmdSysInfo_, 4320, 3720, 1245, 345);
 
     Label1_ = makeLabel(*this, "Label1", {});
+    // On the line of the name beside it: both labels start their text at their top.
+    Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeAt(*Label1_, 360, 3840, 1335, 255);
 
     Label2_ = makeLabel(*this, "Label2", QString::fromUtf8(kAuthorName));
@@ -150,7 +150,8 @@ void frmAbout::buildControls() {
 
 void frmAbout::Form_Load() {
     Label1_->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
-    fitCaption(*Label1_);
+    fitCaptionsTogether(*this, {lblDescription_, lblDisclaimer_, Label1_, Label2_, lblVersion_,
+                                cmdOK_, cmdSysInfo_});
 }
 
 void frmAbout::cmdOK_Click() {

@@ -53,15 +53,6 @@ Widget* placed(QWidget& parent, const char* name, const QString& caption, int le
     return widget;
 }
 
-// A check box or option button of a fixed size, its caption made to fit it.
-template <typename Button>
-Button* fittedButton(QWidget& parent, const char* name, const QString& caption, int left, int top,
-                     int width, int height) {
-    Button* button = placed<Button>(parent, name, caption, left, top, width, height);
-    fitCaption(*button);
-    return button;
-}
-
 // A label with a single border and no text: a side panel of the start page.
 QLabel* makePanel(QWidget& parent, const char* name, int left) {
     QLabel* panel = make<QLabel>(parent, name);
@@ -157,16 +148,19 @@ void frmVellorin::buildControls() {
     buildBackupSide(*client);
     buildSelection(*client);
     buildActions(*client);
+    // One size for the window's ordinary text, whichever fixed caption is the tightest.
+    fitCaptionsTogether(*client, {Option3, Option4, cmdCancel, cmdNext, Check1, Check2, Check3,
+                                  Check4, Option1, Option2, Option5, cmdNewFolder, cmdExit});
     buildMenus();
 }
 
 void frmVellorin::buildStartPage(QWidget& client) {
     Frame5 = placed<WindowsFrame>(client, "Frame5", "Vellorin options:", 1240, 1920, 4500, 2055);
     Label7 = placed<QLabel>(*Frame5, "Label7", "Select what you want to do:", 360, 360);
-    Option3 = fittedButton<QRadioButton>(
-        *Frame5, "Option3", "I want to BACK UP my ICQ Contact List(s)", 360, 720, 3375, 255);
-    Option4 = fittedButton<QRadioButton>(
-        *Frame5, "Option4", "I want to RESTORE my ICQ Contact List(s)", 360, 1080, 3495, 255);
+    Option3 = placed<QRadioButton>(*Frame5, "Option3", "I want to BACK UP my ICQ Contact List(s)",
+                                   360, 720, 3375, 255);
+    Option4 = placed<QRadioButton>(*Frame5, "Option4", "I want to RESTORE my ICQ Contact List(s)",
+                                   360, 1080, 3495, 255);
     cmdCancel = placed<QPushButton>(*Frame5, "cmdCancel", "Cancel", 360, 1440, 1815, 375);
     cmdNext = placed<QPushButton>(*Frame5, "cmdNext", "Next >>", 2400, 1440, 1695, 375);
 }
@@ -212,16 +206,16 @@ void frmVellorin::buildBackupSide(QWidget& client) {
 void frmVellorin::buildSelection(QWidget& client) {
     // Named by its caption, which each page sets.
     Frame3 = placed<WindowsFrame>(client, "Frame3", QString(), 120, 4080, 3255, 1695);
-    Check1 = fittedButton<QCheckBox>(*Frame3, "Check1", "Contact List(s)", 240, 240, 1335, 255);
-    Check2 = fittedButton<QCheckBox>(*Frame3, "Check2", "Bookmarks", 240, 600, 1215, 255);
-    Check3 = fittedButton<QCheckBox>(*Frame3, "Check3", "UIN(s)", 240, 960, 1215, 255);
-    Check4 = fittedButton<QCheckBox>(*Frame3, "Check4", "All above", 240, 1320, 975, 255);
+    Check1 = placed<QCheckBox>(*Frame3, "Check1", "Contact List(s)", 240, 240, 1335, 255);
+    Check2 = placed<QCheckBox>(*Frame3, "Check2", "Bookmarks", 240, 600, 1215, 255);
+    Check3 = placed<QCheckBox>(*Frame3, "Check3", "UIN(s)", 240, 960, 1215, 255);
+    Check4 = placed<QCheckBox>(*Frame3, "Check4", "All above", 240, 1320, 975, 255);
     Line1_0 = makeLine(*Frame3, "Line1_0", 2040, QColor(0x80, 0x80, 0x80));
     Line1_1 = makeLine(*Frame3, "Line1_1", 2055, QColor(0xff, 0xff, 0xff));
     Label3 = placed<QLabel>(*Frame3, "Label3", "I am using:", 2160, 240);
-    Option1 = fittedButton<QRadioButton>(*Frame3, "Option1", "ICQ98a", 2160, 600, 975, 255);
-    Option2 = fittedButton<QRadioButton>(*Frame3, "Option2", "ICQ99a", 2160, 960, 975, 255);
-    Option5 = fittedButton<QRadioButton>(*Frame3, "Option5", "ICQ99b", 2160, 1320, 855, 255);
+    Option1 = placed<QRadioButton>(*Frame3, "Option1", "ICQ98a", 2160, 600, 975, 255);
+    Option2 = placed<QRadioButton>(*Frame3, "Option2", "ICQ99a", 2160, 960, 975, 255);
+    Option5 = placed<QRadioButton>(*Frame3, "Option5", "ICQ99b", 2160, 1320, 855, 255);
     Frame3->hide();
 }
 

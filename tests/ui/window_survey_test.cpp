@@ -1,12 +1,14 @@
 // Every window of the program as a user meets it, looked over control by control: each caption
 // of a fixed-size control is whole on screen, each frame keeps its border off its controls, and
 // each control has a name that assistive technology can speak.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "frm_vellorin_fixture.h"
@@ -115,6 +117,63 @@ TEST_F(WindowSurveyTest, EveryFixedSizeCaptionFitsItsControl) {
             if (auto* frame = qobject_cast<ui::WindowsFrame*>(control)) {
                 EXPECT_LE(frame->captionRect().right(), frame->width() - 8) << describe(*frame);
             }
+        }
+    });
+}
+
+// The caption a control shows, empty for one without.
+QString captionOf(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return frame->title();
+    return {};
+}
+
+// A kind of text: the face, its weight and slant (an underlined link is of its neighbours' kind).
+std::string kindOf(const QFont& font) {
+    return font.families().join(',').toStdString() + (font.bold() ? " bold" : "") +
+           (font.italic() ? " italic" : "");
+}
+
+// Where the first line of a label's text stands, from its parent's top.
+int baselineOf(const QLabel& label) {
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect room = label.contentsRect();
+    int top = room.top();
+    if (label.alignment() & Qt::AlignVCenter)
+        top += (room.height() - metrics.height()) / 2;
+    else if (label.alignment() & Qt::AlignBottom)
+        top += room.height() - metrics.height();
+    return label.y() + top + metrics.ascent();
+}
+
+// One size for each kind of text in a window, so neighbouring captions never differ, and labels
+// that stand side by side on one line write on one baseline.
+TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
+    surveyEveryWindow([](QWidget& shownWindow) {
+        std::map<std::string, std::map<double, std::string>> sizesByKind;
+        std::map<std::pair<QWidget*, int>, std::vector<const QLabel*>> labelsByRow;
+        for (QWidget* control : controlsOf(shownWindow)) {
+            if (!control->isVisibleTo(&shownWindow) || captionOf(*control).isEmpty())
+                continue;
+            sizesByKind[kindOf(control->font())][control->font().pointSizeF()] = describe(*control);
+            if (const auto* label = qobject_cast<const QLabel*>(control);
+                label != nullptr && !label->wordWrap())
+                labelsByRow[{label->parentWidget(), label->y()}].push_back(label);
+        }
+        for (const auto& [kind, sizes] : sizesByKind) {
+            std::string seen;
+            for (const auto& [size, control] : sizes)
+                seen += " " + control + " at " + std::to_string(size);
+            EXPECT_EQ(sizes.size(), 1u) << kind << ":" << seen;
+        }
+        for (const auto& [row, labels] : labelsByRow) {
+            for (const QLabel* label : labels)
+                EXPECT_EQ(baselineOf(*label), baselineOf(*labels.front()))
+                    << describe(*label) << " beside " << describe(*labels.front());
         }
     });
 }
