@@ -6,9 +6,7 @@
 #include <string>
 
 #include "ui/frm_about.h"
-#include "ui/frm_help_backup.h"
-#include "ui/frm_help_me.h"
-#include "ui/frm_help_restore.h"
+#include "ui/help_text_window.h"
 
 namespace vellorin::ui {
 
@@ -22,8 +20,7 @@ void showExclamation(UserDialogs& dialogs, const char* text) {
 }
 
 // Shows the open window in front, or a new one that deletes itself when closed.
-template <typename Window>
-void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner) {
+void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner, const HelpTextLayout& layout) {
     if (slot) {
         if (slot->isMinimized())
             slot->showNormal();
@@ -31,7 +28,7 @@ void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner) {
         slot->activateWindow();
         return;
     }
-    auto* window = new Window(&owner);
+    auto* window = new HelpTextWindow(layout, &owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     slot = window;
     window->show();
@@ -56,7 +53,7 @@ void HelpMenu::mnuHowBackup_Click() {
         showExclamation(context_.ui, "How to back up ICQ is not available in the restore window.");
         return;
     }
-    showSingleInstance<frmHelpBackup>(helpBackup_, mainWindow_);
+    showSingleInstance(helpBackup_, mainWindow_, kHelpBackupLayout);
 }
 
 void HelpMenu::mnuHowRestore_Click() {
@@ -64,7 +61,7 @@ void HelpMenu::mnuHowRestore_Click() {
         showExclamation(context_.ui, "How to restore ICQ is not available in the back up window.");
         return;
     }
-    showSingleInstance<frmHelpRestore>(helpRestore_, mainWindow_);
+    showSingleInstance(helpRestore_, mainWindow_, kHelpRestoreLayout);
 }
 
 void HelpMenu::faq_Click() {
@@ -72,7 +69,7 @@ void HelpMenu::faq_Click() {
 }
 
 void HelpMenu::mnuHelpMe_Click() {
-    frmHelpMe window(&mainWindow_);
+    HelpTextWindow window(kHelpMeLayout, &mainWindow_);
     context_.ui.execModal(window);
 }
 

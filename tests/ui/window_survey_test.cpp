@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <functional>
 #include <map>
 #include <string>
@@ -176,6 +179,32 @@ TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
                     << describe(*label) << " beside " << describe(*labels.front());
         }
     });
+}
+
+// The Help windows' texts break their lines only where the texts break them: every line stands
+// whole within the box, the box wraps none of them again, and the read-only text shows no cursor.
+TEST_F(WindowSurveyTest, HelpTextsKeepTheirOwnLineBreaks) {
+    int textsSeen = 0;
+    surveyEveryWindow([&](QWidget& shownWindow) {
+        for (auto* text : shownWindow.findChildren<QPlainTextEdit*>("Text1")) {
+            ++textsSeen;
+            const QFontMetrics metrics(text->document()->defaultFont());
+            const int room = text->viewport()->width() -
+                             2 * static_cast<int>(text->document()->documentMargin());
+            for (QTextBlock line = text->document()->begin(); line.isValid(); line = line.next()) {
+                EXPECT_LE(metrics.horizontalAdvance(line.text()), room)
+                    << "wider than its box: \"" << line.text().toStdString() << '"';
+                if (line.layout() != nullptr && line.layout()->lineCount() > 0) {
+                    EXPECT_EQ(line.layout()->lineCount(), 1)
+                        << "wrapped by the box: \"" << line.text().toStdString() << '"';
+                }
+            }
+            EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+            EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(text->cursorWidth(), 0) << "a text cursor in read-only text";
+        }
+    });
+    EXPECT_EQ(textsSeen, 3);
 }
 
 // As on Windows: the top border runs through the middle of the caption, the caption stands on it
