@@ -17,6 +17,7 @@
 #include "ui/fitted_font.h"
 #include "ui/folder_list.h"
 #include "ui/frm_vellorin.h"
+#include "ui/path_field.h"
 #include "ui/twip_geometry.h"
 #include "ui/windows_frame.h"
 #include "ui/windows_system_colors.h"
@@ -78,6 +79,7 @@ QLineEdit* makePathField(QWidget& parent, const char* name, const QString& text,
     QLineEdit* field = make<QLineEdit>(parent, name, text);
     field->setReadOnly(true);
     field->setAccessibleName(description);
+    showPathsFromTheirStart(*field);
     placeAt(*field, 120, 3000, 3015, 285);
     return field;
 }
@@ -95,6 +97,8 @@ QLineEdit* makeStatusLine(QWidget& parent, const char* name, const QString& text
     colours.setColor(QPalette::Text, Qt::red);
     status->setPalette(colours);
     status->setAccessibleName(description);
+    // It lies over a button, which takes the clicks on its whole face.
+    status->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeAt(*status, 240, 3440, 2775, height);
     return status;
 }
