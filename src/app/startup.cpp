@@ -17,8 +17,8 @@
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
 #include "ui/guarded_application.h"
-#include "ui/program_look.h"
 #include "ui/program_icon.h"
+#include "ui/program_look.h"
 #include "ui/ui_context.h"
 #include "ui/user_interface.h"
 

@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/runtime_error.h"
 #include "ui/about_banner.h"
+#include "ui/accessible_controls.h"
 #include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/fitted_font.h"
@@ -85,7 +86,7 @@ frmAbout::frmAbout(UiContext& context, QWidget* parent) : QDialog(parent), conte
 void frmAbout::buildControls() {
     picIcon_ = makeLabel(*this, "picIcon", {});
     picIcon_->setPixmap(programIconPixmap(twipsToPixels(*this, 480)));
-    picIcon_->setAccessibleName("Tarnwick Vellorin icon");
+    markAsDecoration(*picIcon_);  // the banner beside it says the name
     placeAt(*picIcon_, 240, 240, 480, 480);
 
     Image1_ = makeLabel(*this, "Image1", {});

@@ -1,11 +1,11 @@
 #include "ui/frm_new_folder.h"
 
 #include <QKeyEvent>
-#include <QStringList>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 #include <optional>
 #include <string>
 

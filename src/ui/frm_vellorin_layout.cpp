@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/accessible_controls.h"
 #include "ui/banner_pictures.h"
 #include "ui/dialog_font.h"
 #include "ui/drive_list.h"
@@ -58,7 +59,7 @@ Widget* placed(QWidget& parent, const char* name, const QString& caption, int le
 QLabel* makePanel(QWidget& parent, const char* name, int left) {
     QLabel* panel = make<QLabel>(parent, name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setAccessibleName("Side panel");
+    markAsDecoration(*panel);
     placeAt(*panel, left, 2040, 975, 1935);
     return panel;
 }
@@ -107,6 +108,7 @@ QLineEdit* makeStatusLine(QWidget& parent, const char* name, const QString& text
 QFrame* makeLine(QWidget& parent, const char* name, int left, QColor colour) {
     QFrame* line = make<QFrame>(parent, name);
     line->setAutoFillBackground(true);
+    markAsDecoration(*line);
     QPalette colours = line->palette();
     colours.setColor(QPalette::Window, colour);
     line->setPalette(colours);
@@ -181,7 +183,7 @@ void frmVellorin::buildIcqSide(QWidget& client) {
     placeAt(*Dir1, 120, 1080, 3015, 1890);
     Text1 = makePathField(*Frame1, "Text1", "Text1", "ICQ folder path");
     Command1 = placed<QPushButton>(*Frame1, "Command1", QString(), 120, 3360, 3015, 375);
-    Command1->setAccessibleName("ICQ status panel");
+    markAsDecoration(*Command1);  // only the backdrop of the status line Text3
     Text3 = makeStatusLine(*Frame1, "Text3", "ICQ successfully found", 195, "ICQ folder status");
     setSideCaptionLook(*Frame1);
     Frame1->hide();

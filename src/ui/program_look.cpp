@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "ui/accessible_controls.h"
 #include "ui/dialog_font.h"
 
 namespace vellorin::ui {
@@ -38,6 +39,7 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 void useProgramLook() {
     QApplication::setStyle(new ProgramStyle);
     QApplication::setFont(designFont(8.0));
+    installAccessibleControls();
 }
 
 }  // namespace vellorin::ui

@@ -3,6 +3,8 @@
 // (a 13-pixel box, 12-pixel button and 4 pixels before the caption), and the design face at 8
 // points for what no window sets a font on (menus, message boxes, tool tips). The desktop's
 // style and font settings then change neither the room a caption has nor the face it is drawn in.
+// It also installs what assistive technology hears of the program's own controls
+// (accessible_controls.h).
 #pragma once
 
 #include <QProxyStyle>

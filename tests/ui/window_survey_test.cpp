@@ -12,9 +12,11 @@
 #include <QTextLayout>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "frm_vellorin_fixture.h"
+#include "ui/accessible_controls.h"
 #include "ui/fitted_font.h"
 #include "ui/frm_welcome.h"
 #include "ui/windows_frame.h"
@@ -102,8 +104,8 @@ QRect inkOf(const QWidget& control) {
     return metrics.tightBoundingRect(label->text()).translated(baseline);
 }
 
-// The new-folder dialog's path is a folder's name, not a caption: a long one is cut at the
-// label's edge and shows whole in its tool tip.
+// The new-folder dialog's path is a folder's name, not a caption: a long one is drawn with its
+// middle left out and shows whole in its tool tip.
 bool showsAPath(const QWidget& control) {
     return control.window()->objectName() == "frmNewFolder" && control.objectName() == "Label2";
 }
@@ -250,19 +252,48 @@ TEST_F(WindowSurveyTest, FramesKeepTheirBorderAndCaptionOffTheirControls) {
     EXPECT_EQ(framesSeen, 1 + 4 + 4);  // the start page's frame, then four on each page
 }
 
+// The objects assistive technology reaches from `root` by walking the accessible tree down.
+void collectSpoken(QAccessibleInterface& root, std::set<QObject*>& reached) {
+    for (int i = 0; i < root.childCount(); ++i) {
+        QAccessibleInterface* child = root.child(i);
+        if (child == nullptr || child->object() == nullptr ||
+            !reached.insert(child->object()).second)
+            continue;
+        collectSpoken(*child, reached);
+    }
+}
+
 // Every control on screen and every menu, as assistive technology finds them (a hidden control
-// is not offered; a menu is whenever it drops down).
-TEST_F(WindowSurveyTest, EveryControlHasAnAccessibleName) {
-    surveyEveryWindow([](QWidget& shownWindow) {
+// is not offered; a menu is whenever it drops down), has a name; decorations are not found at all
+// in the window's accessible tree.
+TEST_F(WindowSurveyTest, EveryControlHasAnAccessibleNameAndDecorationsAreLeftOut) {
+    int decorationsSeen = 0;
+    surveyEveryWindow([&](QWidget& shownWindow) {
+        std::set<QObject*> reached;
+        collectSpoken(*QAccessible::queryAccessibleInterface(&shownWindow), reached);
+        for (QWidget* widget : shownWindow.findChildren<QWidget*>()) {
+            if (widget->isVisibleTo(&shownWindow) && ui::isDecoration(*widget)) {
+                ++decorationsSeen;
+                EXPECT_EQ(reached.count(widget), 0u) << describe(*widget) << " is spoken";
+            }
+        }
         for (QWidget* control : controlsOf(shownWindow)) {
             if (!control->isVisibleTo(&shownWindow) && qobject_cast<QMenu*>(control) == nullptr)
                 continue;
+            if (ui::isDecoration(*control))
+                continue;
+            if (qobject_cast<QMenu*>(control) == nullptr) {
+                EXPECT_EQ(reached.count(control), 1u) << describe(*control) << " is not spoken";
+            }
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(spoken, nullptr) << describe(*control);
             EXPECT_FALSE(spoken->text(QAccessible::Name).trimmed().isEmpty())
                 << describe(*control) << " has no accessible name";
         }
     });
+    // The About window's icon; the side panels on the start page; the ICQ status line's backdrop
+    // and the selection's etched line of two on each page.
+    EXPECT_EQ(decorationsSeen, 1 + 2 + 3 + 3);
 }
 
 TEST_F(WindowSurveyTest, PathFieldsListsAndStatusLinesSayWhatTheyAre) {
@@ -273,8 +304,13 @@ TEST_F(WindowSurveyTest, PathFieldsListsAndStatusLinesSayWhatTheyAre) {
         {"Drive2", "Back up drive"},      {"Dir2", "Back up folder"},
         {"Text2", "Back up folder path"}, {"Text4", "Back up folder status"},
     };
-    for (const auto& [control, name] : names)
-        EXPECT_EQ(find<QWidget>(control).accessibleName().toStdString(), name) << control;
+    // As a screen reader hears them, which for a drop-down list is not its widget's name alone.
+    for (const auto& [control, name] : names) {
+        QAccessibleInterface* spoken =
+            QAccessible::queryAccessibleInterface(&find<QWidget>(control));
+        ASSERT_NE(spoken, nullptr) << control;
+        EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), name) << control;
+    }
 }
 
 }  // namespace
