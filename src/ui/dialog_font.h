@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace vellorin::ui {
 
@@ -23,6 +24,9 @@ inline constexpr const char* kGreetingFamily = "DejaVu Sans";
 // Loads the program's faces from their packages' folders; later calls do nothing. Needs the
 // QGuiApplication. The font functions below call it themselves.
 void loadProgramFonts();
+
+// The font files the program loaded its faces from.
+QStringList programFontFiles();
 
 // Empty when the program's faces are loaded; else what is missing, in one sentence that names the
 // Debian package.

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -29,9 +30,14 @@ using WindowCheck = std::function<void(QWidget& window)>;
 class WindowSurveyTest : public MainWindowTest {
 public:
     // Runs `check` on the greeting, the main window's three pages, the new-folder dialog, the
-    // three Help windows and the About window, each open as the user sees it.
+    // three Help windows and the About window, each open as the user sees it; the backup side
+    // stands in a folder with a long path. With VELLORIN_SCREENSHOTS naming a folder, a picture
+    // of each window goes there too.
     void surveyEveryWindow(const WindowCheck& check) {
         installIcq();
+        const std::filesystem::path deep =
+            prefix.driveC() / "Резервные копии" / "Папка с очень длинным именем" / "Last folder";
+        std::filesystem::create_directories(deep);
         FixedUser user;
         {
             auto* greeting = new ui::frmWelcome(user, {});
@@ -52,6 +58,8 @@ public:
         inspectModal("mnuAbout", check);
 
         enterBackupPage();
+        dir("Dir2").setPath(
+            QString::fromUtf8("c:\\Резервные копии\\Папка с очень длинным именем\\Last folder"));
         inspect("the backup page", *window, check);
         seam.onModal([&](QDialog& dialog) { inspect("the new-folder dialog", dialog, check); });
         click("cmdNewFolder");
@@ -64,6 +72,11 @@ private:
     static void inspect(const char* where, QWidget& shownWindow, const WindowCheck& check) {
         SCOPED_TRACE(where);
         processEvents();
+        const QString pictures = qEnvironmentVariable("VELLORIN_SCREENSHOTS");
+        if (!pictures.isEmpty()) {
+            const QString name = QString::fromLatin1(where).replace(' ', '-');
+            shownWindow.grab().save(pictures + '/' + name + ".png");
+        }
         check(shownWindow);
     }
 
