@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/wine/desktop_shell.h"
 #include "platform/wine/prefix.h"
+#include "platform/wine/registry/wine_program_activity.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "platform/wine/system_user_account.h"
 #include "platform/wine/wine_file_system.h"
@@ -57,13 +58,14 @@ bool isSet(const EnvironmentReader& environment, const char* name) {
 // Everything the windows work with, built on one prefix.
 struct RealPlatform {
     explicit RealPlatform(const platform::Prefix& prefix)
-        : files(prefix), registry(prefix), shell(prefix) {}
+        : files(prefix), registry(prefix), shell(prefix), programs(prefix) {}
 
     platform::WineFileSystem files;
     platform::WineRegistry registry;
     platform::SystemUserAccount user;
     platform::DesktopShell shell;
-    platform::Platform platform{files, registry, user, shell};
+    platform::WineProgramActivity programs;
+    platform::Platform platform{files, registry, user, shell, &programs};
 };
 
 }  // namespace

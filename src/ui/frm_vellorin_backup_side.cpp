@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine/captions.h"
+#include "engine/file_names.h"
+#include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 #include "ui/drive_list.h"
@@ -15,10 +18,7 @@ namespace vellorin::ui {
 
 namespace {
 
-constexpr const char* kSaveFolderKey = "SOFTWARE\\Tarnwick Software\\Vellorin\\Restore";
-constexpr const char* kBackupSetKey = "SOFTWARE\\Tarnwick Software\\Vellorin\\Back up";
 constexpr const char* kBackupFoundText = "ICQ back up successfully found";
-constexpr const char* kDriveC = "c:\\";
 constexpr const char* kFloppyTitle = "OOPS! Floppy disk not found!";
 
 // Thrown out of a statement when the user cancelled the floppy prompt.
@@ -150,9 +150,9 @@ void frmVellorin::LocateBackupSet() {
 }
 
 void frmVellorin::CheckBackupSet() {
-    const std::string infoFile =
-        platform::joinPath(Dir2->path().toStdString(), "Vellorin.txt", platform::kLettersAtoN);
-    if (fileMethods_.FileExists(infoFile)) {
+    const std::string infoFile = platform::joinPath(Dir2->path().toStdString(),
+                                                    kInformationFileName, platform::kLettersAtoN);
+    if (FileExists(infoFile)) {
         Text4->show();
         Text4->setText(kBackupFoundText);
     } else {
@@ -162,9 +162,9 @@ void frmVellorin::CheckBackupSet() {
 }
 
 void frmVellorin::Dir2_Change() {
-    if (modeCaption() == "&Back up now")
+    if (modeCaption() == kBackUpNowCaption)
         Text4->hide();
-    if (modeCaption() == "&Restore now")
+    if (modeCaption() == kRestoreNowCaption)
         CheckBackupSet();
     refreshText2();
 }

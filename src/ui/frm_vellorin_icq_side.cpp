@@ -2,6 +2,8 @@
 // "Icq.exe" test that the status line Text3 shows after every move of Dir1.
 #include <QLineEdit>
 
+#include "engine/file_names.h"
+#include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 #include "ui/drive_list.h"
@@ -13,10 +15,7 @@ namespace vellorin::ui {
 
 namespace {
 
-constexpr const char* kIcqAppPathsKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe";
 constexpr const char* kIcqFoundText = "ICQ successfully found";
-constexpr const char* kDriveC = "c:\\";
 
 bool isDriveText(const QString& drive, const char* lower, const char* upperRoot) {
     return drive == lower || drive == upperRoot;
@@ -87,8 +86,8 @@ void frmVellorin::LocateIcqFolder() {
 
 void frmVellorin::CheckIcqFolder() {
     const std::string candidate =
-        platform::joinPath(Dir1->path().toStdString(), "Icq.exe", platform::kLettersCtoN);
-    Text3->setText(fileMethods_.FileExists(candidate) ? kIcqFoundText : "");
+        platform::joinPath(Dir1->path().toStdString(), kIcqProgramName, platform::kLettersCtoN);
+    Text3->setText(FileExists(candidate) ? kIcqFoundText : "");
     Text1->setText(Dir1->path());
 }
 

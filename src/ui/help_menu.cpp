@@ -5,15 +5,13 @@
 #include <QWidget>
 #include <string>
 
+#include "engine/captions.h"
 #include "ui/frm_about.h"
 #include "ui/help_text_window.h"
 
 namespace vellorin::ui {
 
 namespace {
-
-constexpr const char* kRestoreModeCaption = "&Restore now";
-constexpr const char* kBackupModeCaption = "&Back up now";
 
 void showExclamation(UserDialogs& dialogs, const char* text) {
     dialogs.showMessage({.text = text, .icon = MessageIcon::Exclamation});
@@ -49,7 +47,7 @@ HelpMenu::HelpMenu(UiContext& context, QWidget& mainWindow, std::function<QStrin
 HelpMenu::~HelpMenu() = default;
 
 void HelpMenu::mnuHowBackup_Click() {
-    if (modeCaption_() == QLatin1String(kRestoreModeCaption)) {
+    if (modeCaption_() == QLatin1String(kRestoreNowCaption)) {
         showExclamation(context_.ui, "How to back up ICQ is not available in the restore window.");
         return;
     }
@@ -57,7 +55,7 @@ void HelpMenu::mnuHowBackup_Click() {
 }
 
 void HelpMenu::mnuHowRestore_Click() {
-    if (modeCaption_() == QLatin1String(kBackupModeCaption)) {
+    if (modeCaption_() == QLatin1String(kBackUpNowCaption)) {
         showExclamation(context_.ui, "How to restore ICQ is not available in the back up window.");
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,9 +13,13 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/queued_interface_thread.h"
+#include "engine/registry_keys.h"
+#include "fake_wine_server.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/desktop_shell.h"
+#include "platform/wine/registry/wine_program_activity.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "platform/wine/system_user_account.h"
 #include "platform/wine/wine_file_system.h"
@@ -71,9 +76,19 @@ public:
         listed.emplace_back(folder);
         return WineFileSystem::listPlainFiles(folder);
     }
-    void copyFile(std::string_view source, std::string_view target) override {
+    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
         copyTargets.emplace_back(target);
-        WineFileSystem::copyFile(source, target);
+        const std::uint64_t bytes = WineFileSystem::copyFile(source, target);
+        changed();
+        return bytes;
+    }
+    void writeFile(std::string_view path, std::string_view bytes) override {
+        WineFileSystem::writeFile(path, bytes);
+        changed();
+    }
+    void removeFile(std::string_view path) override {
+        WineFileSystem::removeFile(path);
+        changed();
     }
     void flushToDisk(std::string_view path) override {
         flushed.emplace_back(path);
@@ -86,6 +101,14 @@ public:
     std::vector<std::string> copyTargets;
     std::vector<std::string> flushed;
     bool failFlush = false;
+    // Runs after every file the operations write, copy or remove: a moment a crash could cut.
+    std::function<void()> afterChange;
+
+private:
+    void changed() {
+        if (afterChange)
+            afterChange();
+    }
 };
 
 inline const std::vector<std::string> kIcqDataFolders = {"Db", "NewDB", "Db99b", "Bookmark", "Uin"};
@@ -119,14 +142,13 @@ protected:
     }
 
     // An ICQ installation at `windowsFolder`: Icq.exe and two files in each data folder, plus
-    // a sub-folder and a hidden file that no copy may take along.
+    // a hidden file that no copy may take along.
     void makeIcqFolder(const std::string& windowsFolder) {
         const fs::path root = host(windowsFolder);
         prefix.writeFile(root / "Icq.exe", "MZ");
         for (const std::string& name : kIcqDataFolders) {
             prefix.writeFile(root / name / (name + "-a.dat"), name + " first file");
             prefix.writeFile(root / name / (name + "-b.idx"), std::string(300, name[0]));
-            prefix.writeFile(root / name / "Nested" / "deep.dat", "not copied");
             prefix.writeFile(root / name / ".hidden", "not copied");
         }
     }
@@ -138,18 +160,27 @@ protected:
         return readRegistryString(reader, key, "Path").value_or("<none>");
     }
 
+    // Where this test's Wine servers keep their folders, inside the prefix.
+    platform::WineServerLocations serverLocations() const {
+        return {prefix.root() / "tmp", prefix.root() / "run", prefix.root() / "tmpdir"};
+    }
+    // The folder a Wine server for the test's prefix would use.
+    fs::path serverFolder() const {
+        return serverLocations().tmp / (".wine-" + std::to_string(::getuid())) /
+               serverFolderName(prefix.root());
+    }
+
     TempPrefix prefix;
     RecordingFileSystem files{prefix.prefix()};
-    platform::WineRegistry registry{prefix.prefix()};
+    platform::WineRegistry registry{prefix.prefix(), serverLocations()};
     platform::SystemUserAccount user;
     RecordingShell shell;  // the backup and the restore open and start nothing
-    platform::Platform platform{files, registry, user, shell};
+    platform::WineProgramActivity programs{prefix.prefix(), serverLocations()};
+    platform::Platform platform{files, registry, user, shell, &programs};
     RecordingDialogs dialogs;
     FakeHost window{dialogs};
-    Operations operations{platform, dialogs, window};
+    QueuedInterfaceThread interfaceThread;  // this test's thread
+    Operations operations{platform, dialogs, window, interfaceThread};
 };
-
-inline constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-inline constexpr const char* kRestoreKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 }  // namespace vellorin::testing

@@ -20,9 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/registry_keys.h"
 #include "fixed_user.h"
 #include "forwarding_registry.h"
 #include "gui_test_support.h"
+#include "main_window_controls.h"
 #include "platform/platform.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "platform/wine/wine_file_system.h"
@@ -47,11 +49,6 @@ public:
         return failClose ? platform::ERROR_INVALID_HANDLE : status;
     }
 };
-
-inline constexpr const char* kIcqKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe";
-inline constexpr const char* kBackupSetKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-inline constexpr const char* kSaveFolderKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 inline constexpr const char* kIcqWarning =
     "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.";
@@ -95,7 +92,7 @@ public:
     // An ICQ installation at C:\Program Files\Icq with Icq.exe, registered in App Paths.
     void installIcq() {
         prefix.writeFile(prefix.driveC() / "Program Files" / "Icq" / "Icq.exe", "MZ");
-        writeValue(kIcqKey, "C:\\Program Files\\Icq");
+        writeValue(kIcqAppPathsKey, "C:\\Program Files\\Icq");
     }
 
     // The two locations a backup into `saveFolder` on drive `letter` remembers.
@@ -156,12 +153,12 @@ public:
     }
 
     void enterBackupPage() {
-        click("Option3");
-        click("cmdNext");
+        click(kChooseBackupOption);
+        click(kNextButton);
     }
     void enterRestorePage() {
-        click("Option4");
-        click("cmdNext");
+        click(kChooseRestoreOption);
+        click(kNextButton);
     }
 
     bool shown(const char* name) { return find<QWidget>(name).isVisible(); }

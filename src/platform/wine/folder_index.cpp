@@ -102,4 +102,9 @@ void FolderIndex::noteAdded(const std::filesystem::path& folder, const std::stri
     known->second.namesByFolded.emplace(foldName(name), name);
 }
 
+void FolderIndex::forget(const std::filesystem::path& folder) {
+    std::lock_guard lock(mutex_);
+    folders_.erase(folder.string());
+}
+
 }  // namespace vellorin::platform

@@ -29,6 +29,10 @@ public:
     // Records that the program has just created `name` in `folder`.
     void noteAdded(const std::filesystem::path& folder, const std::string& name);
 
+    // Drops what is remembered of `folder`, after the program removed something from it: its
+    // times alone may not show the change, so it is read again at the next look.
+    void forget(const std::filesystem::path& folder);
+
 private:
     struct Stamp {
         dev_t device = 0;

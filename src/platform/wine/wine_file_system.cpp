@@ -15,6 +15,7 @@
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/folder_index.h"
+#include "platform/wine/folder_tally.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
 
@@ -189,7 +190,16 @@ std::vector<std::string> WineFileSystem::listPlainFiles(std::string_view folder)
     return folderEntries(resolved.host, isPlainFileEntry);
 }
 
-void WineFileSystem::copyFile(std::string_view source, std::string_view target) {
+FolderTally WineFileSystem::tallyPlainFiles(std::string_view folder) const {
+    try {
+        const ResolvedPath resolved = resolveWindowsPath(prefix_, folder, index_.get());
+        return resolved.found() ? tallyRegularFiles(resolved.host) : FolderTally{};
+    } catch (const RuntimeError&) {
+        return {};
+    }
+}
+
+std::uint64_t WineFileSystem::copyFile(std::string_view source, std::string_view target) {
     const ResolvedPath from = resolveWindowsPath(prefix_, source, index_.get());
     if (!from.found()) {
         const bool folderThere = from.parentFound() && isFolder(from.host.parent_path());
@@ -197,8 +207,9 @@ void WineFileSystem::copyFile(std::string_view source, std::string_view target) 
     }
     const fs::path to = targetFile(prefix_, target, *index_);
     KernelCopier copier;
-    replaceWithCopy(from.host, to, copier);
+    const std::uint64_t bytes = replaceWithCopy(from.host, to, copier);
     index_->noteAdded(to.parent_path(), to.filename().string());
+    return bytes;
 }
 
 void WineFileSystem::createFolder(std::string_view path) {
@@ -230,6 +241,19 @@ void WineFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     const fs::path to = targetFile(prefix_, path, *index_);
     replaceWithBytes(to, bytes);
     index_->noteAdded(to.parent_path(), to.filename().string());
+}
+
+void WineFileSystem::removeFile(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found()) {
+        const bool folderThere = resolved.parentFound() && isFolder(resolved.host.parent_path());
+        throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
+    }
+    if (isFolder(resolved.host))
+        throw RuntimeError(err::kPathFileAccess);
+    if (::unlink(resolved.host.c_str()) != 0)
+        throwFromErrno(errno);
+    index_->forget(resolved.host.parent_path());
 }
 
 void WineFileSystem::flushToDisk(std::string_view path) {
