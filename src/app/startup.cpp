@@ -14,12 +14,12 @@
 #include "platform/wine/registry/wine_registry.h"
 #include "platform/wine/system_user_account.h"
 #include "platform/wine/wine_file_system.h"
-#include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
 #include "ui/guarded_application.h"
 #include "ui/program_icon.h"
+#include "ui/program_look.h"
 #include "ui/ui_context.h"
 #include "ui/user_interface.h"
 
@@ -120,7 +120,7 @@ int run(int argc, char** argv) {
     ui::GuardedApplication& application = *connected;
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setWindowIcon(ui::programIcon());
-    ui::useDesignFontForApplication();
+    ui::useProgramLook();
     // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;
 
