@@ -55,8 +55,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPlainTextEdit* Text1 = nullptr;  // the instructions
-    QPushButton* closeButton_ = nullptr;
+    QPlainTextEdit* Text1 = nullptr;      // the instructions
+    QPushButton* closeButton_ = nullptr;  // closes the window; its name is the window's own
 };
 
 }  // namespace vellorin::ui
