@@ -7,13 +7,11 @@
 #include <optional>
 #include <utility>
 
+#include "app/operation_command.h"
+#include "app/real_platform.h"
 #include "cli/console_start.h"
 #include "platform/platform.h"
 #include "platform/prefix.h"
-#include "platform/shell.h"
-#include "platform/user_account.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
 #include "ui/event_guard.h"
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
@@ -53,18 +51,6 @@ bool isSet(const EnvironmentReader& environment, const char* name) {
     const char* value = environment(name);
     return value != nullptr && *value != '\0';
 }
-
-// Everything the windows work with, built on one prefix.
-struct RealPlatform {
-    explicit RealPlatform(const platform::Prefix& prefix)
-        : files(prefix), registry(prefix), shell(prefix) {}
-
-    platform::WineFileSystem files;
-    platform::WineRegistry registry;
-    platform::SystemUserAccount user;
-    platform::DesktopShell shell;
-    platform::Platform platform{files, registry, user, shell};
-};
 
 }  // namespace
 
@@ -114,7 +100,7 @@ bool displayAvailable(const EnvironmentReader& environment) {
 }
 
 int run(int argc, char** argv) {
-    const cli::ConsoleStart console = cli::startOnConsole(argc, argv);
+    const cli::ConsoleStart console = cli::startOnConsole(argc, argv, runOperationCommand);
     if (console.exitCode)
         return *console.exitCode;
     return runWindow(argc, argv, console.commandLine);

@@ -220,11 +220,13 @@ QString helpText() {
               "  vellorin restore --from 'D:\\Backups\\Vellorin' --items all --release 99b --yes\n"
               "\nEvery message box of the operation is printed as one line on standard error.\n"
               "\nExit status:\n"
-              "  0  everything was copied and is on the disk (or the window closed normally)\n"
-              "  1  the operation ran, but something was not copied; or no display, no prefix\n"
+              "  0  everything was copied and is on the disk (the window: it closed normally)\n"
+              "  1  the operation ran, but something was not copied, or it was interrupted\n"
+              "     (the window: no display, or no usable Wine prefix)\n"
               "  2  the command line is wrong\n"
-              "  3  the operation was refused: nothing selected, no ICQ, no backup set, Wine\n"
-              "     running in the prefix, the confirmation not given, ...\n");
+              "  3  the operation was refused: no usable prefix, a folder that is not there,\n"
+              "     nothing selected, no release, no ICQ, no backup set, Wine running in the\n"
+              "     prefix, the confirmation not given\n");
 }
 
 QString usageText() {

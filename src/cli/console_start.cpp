@@ -17,7 +17,7 @@ bool isPrefix(const std::filesystem::path& folder) {
 
 }  // namespace
 
-ConsoleStart startOnConsole(int argc, char** argv) {
+ConsoleStart startOnConsole(int argc, char** argv, const OperationCommand& runOperation) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vellorin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELLORIN_VERSION));
@@ -50,6 +50,7 @@ ConsoleStart startOnConsole(int argc, char** argv) {
             return {kCompleted, line};
         case Command::Backup:
         case Command::Restore:
+            return {runOperation(line), line};
         case Command::Window:
             break;
     }
