@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/operations.h"
-#include "platform/prefix.h"
-#include "platform/shell.h"
-#include "platform/user_account.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/desktop_shell.h"
+#include "platform/wine/prefix.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
 
 namespace fs = std::filesystem;
 using namespace vellorin;

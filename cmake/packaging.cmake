@@ -1,7 +1,8 @@
 # The Debian package (cpack -G DEB; scripts/package makes it in one command). Its dependencies
 # are the shared libraries the program links (dpkg-shlibdeps reads them from the binary) plus
-# what it uses at run time without linking it: Qt's platform plugins for the window, the font
-# the windows are drawn with, and xdg-open for the Help menu's addresses. Wine itself is
+# what it uses at run time without linking it: Qt's platform plugins for the window, the fonts
+# the windows are drawn in (Liberation Sans and DejaVu Sans Bold, which ui/dialog_font loads
+# from those packages' folders), and xdg-open for the Help menu's addresses. Wine itself is
 # recommended: the program works on a prefix's files without it, but the messenger needs it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vellorin)
@@ -19,7 +20,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELLORIN_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine")
 
 include(CPack)

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry_file.h"
-#include "platform/registry_key_path.h"
-#include "platform/registry_unicode.h"
+#include "platform/wine/registry/registry_file.h"
+#include "platform/wine/registry/registry_key_path.h"
+#include "platform/wine/registry/registry_unicode.h"
 
 using namespace vellorin::platform;
 

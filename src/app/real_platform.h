@@ -3,23 +3,25 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "platform/prefix.h"
-#include "platform/shell.h"
-#include "platform/user_account.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/desktop_shell.h"
+#include "platform/wine/prefix.h"
+#include "platform/wine/registry/wine_program_activity.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
 
 namespace vellorin::app {
 
 struct RealPlatform {
     explicit RealPlatform(const platform::Prefix& prefix)
-        : files(prefix), registry(prefix), shell(prefix) {}
+        : files(prefix), registry(prefix), shell(prefix), programs(prefix) {}
 
     platform::WineFileSystem files;
     platform::WineRegistry registry;
     platform::SystemUserAccount user;
     platform::DesktopShell shell;
-    platform::Platform platform{files, registry, user, shell};
+    platform::WineProgramActivity programs;
+    platform::Platform platform{files, registry, user, shell, &programs};
 };
 
 }  // namespace vellorin::app

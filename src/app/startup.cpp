@@ -11,7 +11,8 @@
 #include "app/real_platform.h"
 #include "cli/console_start.h"
 #include "platform/platform.h"
-#include "platform/prefix.h"
+#include "platform/wine/prefix.h"
+#include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
@@ -119,6 +120,7 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));
     application.setWindowIcon(ui::programIcon());
+    ui::useDesignFontForApplication();
     // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;
 

@@ -9,7 +9,7 @@
 
 #include "cli/command_line.h"
 #include "engine/user_dialogs.h"
-#include "platform/prefix.h"
+#include "platform/wine/prefix.h"
 
 class QApplication;
 

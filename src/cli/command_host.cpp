@@ -2,14 +2,10 @@
 
 #include <utility>
 
+#include "engine/captions.h"
+#include "engine/file_names.h"
+
 namespace vellorin::cli {
-
-namespace {
-
-constexpr const char* kBackUpCaption = "&Back up now";
-constexpr const char* kRestoreCaption = "&Restore now";
-
-}  // namespace
 
 CommandHost::CommandHost(std::string icqFolder, std::string backupFolder, Selection selection,
                          ProgressLine& progress, const std::atomic<bool>& stopRequested)
@@ -21,18 +17,14 @@ CommandHost::CommandHost(std::string icqFolder, std::string backupFolder, Select
 
 void CommandHost::setActionCaption(std::string_view caption) {
     // The mode captions come back when the operation ends; every other caption is a step.
-    if (caption == kBackUpCaption || caption == kRestoreCaption) {
+    if (caption == kBackUpNowCaption || caption == kRestoreNowCaption)
         progress_.clear();
-        return;
-    }
-    if (!started_ && onStart_)
-        onStart_();
-    started_ = true;
-    progress_.setStep(std::string(caption));
+    else
+        progress_.setStep(std::string(caption));
 }
 
-const char* CommandHost::actionCaption(bool restore) {
-    return restore ? kRestoreCaption : kBackUpCaption;
+void CommandHost::resetIcqSideToDriveC() {
+    icqFolder_ = kDriveC;
 }
 
 }  // namespace vellorin::cli

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <string>
 
 #include "cli/progress_line.h"
@@ -21,17 +20,8 @@ public:
     std::string backupFolder() const override { return backupFolder_; }
     Selection selection() const override { return selection_; }
     void setActionCaption(std::string_view caption) override;
-    void resetIcqSideToDriveC() override { icqFolder_ = "c:\\"; }
+    void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return stopRequested_.load(); }
-
-    // True once the operation showed a progress caption: its checks had passed.
-    bool started() const { return started_; }
-
-    // Called once, when the operation starts (its first progress caption).
-    void setStartHandler(std::function<void()> handler) { onStart_ = std::move(handler); }
-
-    // The caption that starts the operation: "&Back up now" or "&Restore now".
-    static const char* actionCaption(bool restore);
 
 private:
     std::string icqFolder_;
@@ -39,8 +29,6 @@ private:
     Selection selection_;
     ProgressLine& progress_;
     const std::atomic<bool>& stopRequested_;
-    bool started_ = false;
-    std::function<void()> onStart_;
 };
 
 }  // namespace vellorin::cli

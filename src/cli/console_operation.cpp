@@ -9,9 +9,9 @@
 #include "cli/counting_file_system.h"
 #include "cli/exit_status.h"
 #include "cli/icq_folder_discovery.h"
-#include "cli/operation_outcome.h"
 #include "cli/progress_line.h"
 #include "cli/terminal_dialogs.h"
+#include "engine/captions.h"
 #include "engine/operations.h"
 #include "platform/runtime_error.h"
 
@@ -50,7 +50,8 @@ int runOperation(const CommandLine& line, platform::Platform& platform,
     ProgressLine progress(terminal.err, terminal.errIsTerminal);
     TerminalDialogs dialogs(terminal.err, terminal.in, confirmationFor(line, terminal), progress);
     CountingFileSystem counting(platform.files, std::move(fileSize));
-    platform::Platform counted{counting, platform.registry, platform.user, platform.shell};
+    platform::Platform counted{counting, platform.registry, platform.user, platform.shell,
+                               platform.programs};
 
     const std::optional<std::string> backupFolder =
         givenFolder(platform.files, line.folder.value_or(std::string()), terminal.err);
@@ -68,24 +69,17 @@ int runOperation(const CommandLine& line, platform::Platform& platform,
     Operations operations(counted, dialogs, host);
     dialogs.setPendingEventsHandler(
         [&] { progress.setCounts(counting.filesCopied(), counting.bytesCopied()); });
-    std::size_t boxesBeforeStart = 0;
-    host.setStartHandler([&] { boxesBeforeStart = dialogs.boxes().size(); });
-    operations.actionClicked(CommandHost::actionCaption(restore));
+    const OperationResult result =
+        operations.actionClicked(restore ? kRestoreNowCaption : kBackUpNowCaption);
     progress.clear();
-
-    OperationTrace trace{host.started(), stop.load(), {}};
-    if (trace.started)
-        trace.boxes.assign(dialogs.boxes().begin() + std::ptrdiff_t(boxesBeforeStart),
-                           dialogs.boxes().end());
-    const OperationOutcome outcome = outcomeOf(trace);
-    if (outcome == OperationOutcome::Abandoned)
+    if (result.outcome == OperationOutcome::Abandoned)
         terminal.err << "vellorin: "
                      << tr("Interrupted between two files: %1 copied.")
                             .arg(QString::fromStdString(ProgressLine::countsText(
                                 counting.filesCopied(), counting.bytesCopied())))
                             .toStdString()
                      << std::endl;
-    return exitStatusFor(outcome);
+    return exitStatusFor(result.outcome);
 }
 
 }  // namespace vellorin::cli

@@ -23,11 +23,12 @@ struct Terminal {
     bool errIsTerminal;  // the progress line is drawn
 };
 
-// Runs the command of `line` (Backup or Restore) on `platform` and returns its exit status:
-// 0 everything copied and flushed, 1 something not copied (or interrupted through `stop`),
-// 3 refused: a folder that is not there, or the engine's own refusals (no Icq.exe, no set,
-// nothing selected, no release, the confirmation not given). `fileSize` gives the size of a
-// file by its Windows path, for the progress line.
+// Runs the command of `line` (Backup or Restore) on `platform` and returns its exit status
+// from the engine's outcome: 0 everything copied and flushed, 1 something not copied (or
+// interrupted through `stop`), 3 refused: a folder that is not there, or the engine's own
+// refusals (no Icq.exe, no set, nothing selected, no release, Windows programs running, the
+// confirmation not given). `fileSize` gives the size of a file by its Windows path, for the
+// progress line.
 int runOperation(const CommandLine& line, platform::Platform& platform,
                  std::function<std::uint64_t(std::string_view)> fileSize, Terminal terminal,
                  const std::atomic<bool>& stop);

@@ -46,6 +46,10 @@ void CountingFileSystem::writeFile(std::string_view path, std::string_view bytes
     files_.writeFile(path, bytes);
 }
 
+void CountingFileSystem::removeFile(std::string_view path) {
+    files_.removeFile(path);
+}
+
 void CountingFileSystem::flushToDisk(std::string_view path) {
     files_.flushToDisk(path);
 }

@@ -30,6 +30,7 @@ public:
     void copyFile(std::string_view source, std::string_view target) override;
     void createFolder(std::string_view path) override;
     void writeFile(std::string_view path, std::string_view bytes) override;
+    void removeFile(std::string_view path) override;
     void flushToDisk(std::string_view path) override;
 
 private:

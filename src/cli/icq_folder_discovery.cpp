@@ -2,16 +2,14 @@
 
 #include <optional>
 
+#include "engine/file_names.h"
+#include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
 #include "ui/registry_path_value.h"
 
 namespace vellorin::cli {
 
 namespace {
-
-constexpr const char* kIcqAppPathsKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe";
-constexpr const char* kDriveC = "c:\\";
 
 MessageBox icqWarning() {
     return {.text = "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.",

@@ -1,10 +1,13 @@
 #include "engine/file_methods.h"
 
 #include <limits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/operation_messages.h"
+#include "platform/name_case.h"
+#include "platform/runtime_error.h"
 
 namespace vellorin {
 
@@ -21,20 +24,29 @@ FileMethods::FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
                          std::function<bool()> stopRequested)
     : files_(files), dialogs_(dialogs), stopRequested_(std::move(stopRequested)) {}
 
-void FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles) {
+CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles) {
     appendBackslash(SrcDir);
     appendBackslash(TrgtDir);
     NumFiles = 0;
+    CopyReport report;
+    // Names this call has copied, folded: on a host folder that holds both "Case.dat" and
+    // "case.dat", the second would replace the first in a target matched without regard to case.
+    std::unordered_set<std::string> copiedNames;
     // This call's own listing, taken whole before the first copy: a copy started from the
     // pending events below cannot disturb it. A failing listing passes to the caller.
     const std::vector<std::string> names = files_.listPlainFiles(SrcDir);
     for (const std::string& name : names) {
         try {
+            std::string folded = platform::foldName(name);
+            if (copiedNames.contains(folded))
+                throw platform::RuntimeError(platform::err::kFileAlreadyExists);
             files_.copyFile(SrcDir + name, TrgtDir + name);
+            copiedNames.insert(std::move(folded));
             // The counter stops at its largest value instead of wrapping.
             if (NumFiles < std::numeric_limits<std::int16_t>::max())
                 ++NumFiles;
         } catch (const std::exception& failure) {
+            report.notCopied.push_back(name);
             dialogs_.beep();
             MessageBox box;
             box.text = failureDescription(failure);
@@ -46,6 +58,7 @@ void FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t
         if (stopRequested_ && stopRequested_())
             throw OperationAbandoned{};
     }
+    return report;
 }
 
 void FileMethods::CreateNewDirectory(std::string& DirName) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/user_dialogs.h"
 #include "platform/file_system.h"
@@ -19,6 +20,12 @@ namespace vellorin {
 // that called it ends at once, between two files.
 struct OperationAbandoned {};
 
+// What one CopyFile call left behind: the names of the listed files it did not copy, in listing
+// order (each one also had its own box).
+struct CopyReport {
+    std::vector<std::string> notCopied;
+};
+
 class FileMethods {
 public:
     // `stopRequested`, when given, is asked after the pending events of every file.
@@ -27,10 +34,12 @@ public:
 
     // Copies every plain file directly in SrcDir into TrgtDir, replacing files of the same name.
     // A failed file: beep, then a critical box titled "Error copying the file " + name with the
-    // error's standard description; the loop goes on. NumFiles ends as the number of files
-    // copied. A listing failure (a drive that is not ready: 52) passes to the caller as a
+    // error's standard description; the loop goes on. A file whose name differs only in case
+    // from one this call already copied is not copied (58, "File already exists"): it would
+    // replace that copy. NumFiles ends as the number of files copied; the report names the files
+    // that were not. A listing failure (a drive that is not ready: 52) passes to the caller as a
     // platform::RuntimeError. Throws OperationAbandoned when stopRequested() turns true.
-    void CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
+    CopyReport CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
 
     // Creates every level of DirName below its drive root, from the top; failures are skipped
     // silently. Appends "\" to the caller's string when it lacks one.

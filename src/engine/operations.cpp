@@ -1,14 +1,13 @@
 #include "engine/operations.h"
 
 #include "engine/backup_operation.h"
+#include "engine/captions.h"
 #include "engine/restore_operation.h"
-#include "registry/cls_registry_agent.h"
+#include "registry_agent/cls_registry_agent.h"
 
 namespace vellorin {
 
 namespace {
-
-constexpr std::string_view kRestoreCaption = "&Restore now";
 
 // Marks an operation as running for as long as it lasts, also when it ends by an exception.
 class RunningFlag {
@@ -32,20 +31,21 @@ Operations::Operations(platform::Platform& platform, UserDialogs& dialogs, Opera
 
 Operations::~Operations() = default;
 
-void Operations::actionClicked(std::string_view caption) {
+OperationResult Operations::actionClicked(std::string_view caption) {
     // A click from the pending events of a running copy starts nothing.
     if (running_)
-        return;
+        return {};
     RunningFlag running(running_);
     const OperationContext context{platform_, dialogs_, host_, fileMethods_};
     try {
-        if (caption == kRestoreCaption)
-            runRestore(context);
-        else
-            runBackup(context, registryAgent_);
+        lastResult_ = caption == kRestoreNowCaption ? runRestore(context)
+                                                    : runBackup(context, registryAgent_);
     } catch (const OperationAbandoned&) {
         // The window is closing: the operation ends quietly between two files.
+        lastResult_ = OperationResult();
+        lastResult_.outcome = OperationOutcome::Abandoned;
     }
+    return lastResult_;
 }
 
 }  // namespace vellorin

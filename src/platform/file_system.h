@@ -61,6 +61,10 @@ public:
     // safe replacement as copyFile.
     virtual void writeFile(std::string_view path, std::string_view bytes) = 0;
 
+    // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
+    // not be removed, 68 when the drive is missing or not ready.
+    virtual void removeFile(std::string_view path) = 0;
+
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for
     // a bad name, 68 when the drive is missing or not ready.

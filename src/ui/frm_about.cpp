@@ -5,10 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <algorithm>
 #include <string>
 
-#include "platform/code_page.h"
+#include "engine/file_names.h"
+#include "engine/key_value.h"
+#include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
 #include "ui/about_banner.h"
 #include "ui/dialog_font.h"
@@ -23,15 +24,7 @@ namespace vellorin::ui {
 
 namespace {
 
-using platform::DWORD;
 using platform::HKEY;
-
-constexpr const char* kSysInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr const char* kSysInfoValue = "PATH";
-constexpr const char* kSysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-constexpr const char* kSysInfoLocationValue = "MSINFO";
-constexpr const char* kSysInfoProgram = "\\MSINFO32.EXE";
-constexpr DWORD kValueBufferSize = 1024;
 
 constexpr const char* kDescription =
     "Tarnwick Vellorin is a small and simple application, that's really easy to use. It creates "
@@ -55,15 +48,6 @@ void makeTextBlack(QLabel& label) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label.setPalette(palette);
-}
-
-// The number in the first bytes of `data` (at most four, least significant first).
-std::string dwordText(const std::string& data) {
-    DWORD value = 0;
-    const std::size_t count = std::min<std::size_t>(data.size(), sizeof(DWORD));
-    for (std::size_t i = count; i-- > 0;)
-        value = (value << 8) | static_cast<unsigned char>(data[i]);
-    return std::to_string(value);
 }
 
 }  // namespace
@@ -281,37 +265,7 @@ void frmAbout::showUnavailable() {
 
 bool frmAbout::GetKeyValue(HKEY KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
                            std::string& KeyVal) {
-    platform::Registry& registry = context_.platform.registry;
-    HKEY hKey{};
-    if (registry.RegOpenKeyExA(KeyRoot, KeyName.c_str(), 0, kSysInfoKeyAccess, &hKey) !=
-        platform::ERROR_SUCCESS) {
-        KeyVal.clear();
-        return false;
-    }
-
-    std::string tmpVal(kValueBufferSize, '\0');
-    DWORD KeyValSize = kValueBufferSize;
-    DWORD KeyValType = 0;
-    const platform::LONG rc =
-        registry.RegQueryValueExA(hKey, SubKeyRef.c_str(), nullptr, &KeyValType,
-                                  reinterpret_cast<platform::BYTE*>(tmpVal.data()), &KeyValSize);
-    // A value of no bytes has no last character to test: it counts as unreadable.
-    if (rc != platform::ERROR_SUCCESS || KeyValSize == 0 || KeyValSize > kValueBufferSize) {
-        KeyVal.clear();
-        registry.RegCloseKey(hKey);
-        return false;
-    }
-
-    // A string value's size counts its terminating zero; keep what comes before it.
-    tmpVal.resize(tmpVal[KeyValSize - 1] == '\0' ? KeyValSize - 1 : KeyValSize);
-
-    if (KeyValType == platform::REG_SZ) {
-        KeyVal = platform::fromAnsi(tmpVal);
-    } else if (KeyValType == platform::REG_DWORD) {
-        KeyVal = dwordText(tmpVal);
-    }
-    registry.RegCloseKey(hKey);
-    return true;
+    return vellorin::GetKeyValue(context_.platform.registry, KeyRoot, KeyName, SubKeyRef, KeyVal);
 }
 
 }  // namespace vellorin::ui

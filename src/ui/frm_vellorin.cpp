@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include "engine/captions.h"
 #include "ui/drive_list.h"
 #include "ui/event_guard.h"
 #include "ui/folder_list.h"
@@ -24,8 +25,6 @@ namespace vellorin::ui {
 
 namespace {
 
-constexpr const char* kBackupMode = "&Back up now";
-constexpr const char* kRestoreMode = "&Restore now";
 constexpr const char* kNotAvailableText =
     "This menu item is not available before you click \"Next >>\".";
 constexpr const char* kAlreadyHereText = "You are already here.";
@@ -215,7 +214,7 @@ void frmVellorin::applyModeTexts(Page page, NewFolderOnBackup newFolder) {
         cmdNewFolder->setEnabled(false);
     }
     Frame3->setTitle(backup ? "What to back up:" : "What to restore:");
-    cmdBackRest->setText(backup ? kBackupMode : kRestoreMode);
+    cmdBackRest->setText(backup ? kBackUpNowCaption : kRestoreNowCaption);
     Label2->setText(backup ? "Where do you want to save your" : "Where is your ICQ back up saved?");
     Label4->setText(backup ? "ICQ back up? Etc. C:\\Back up:" : "Etc. C:\\Back up\\Vellorin:");
     Label2->adjustSize();
@@ -246,7 +245,7 @@ void frmVellorin::mnuBackup_Click() {
         showInformation(context_.ui, kNotAvailableText);
         return;
     }
-    if (modeCaption() != kRestoreMode) {
+    if (modeCaption() != kRestoreNowCaption) {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
@@ -265,7 +264,7 @@ void frmVellorin::mnuRestore_Click() {
         showInformation(context_.ui, kNotAvailableText);
         return;
     }
-    if (modeCaption() != kBackupMode) {
+    if (modeCaption() != kBackUpNowCaption) {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
@@ -311,7 +310,7 @@ void frmVellorin::closeEvent(QCloseEvent* event) {
 }
 
 void frmVellorin::Form_Unload() {
-    if (modeCaption() == kBackupMode)
+    if (modeCaption() == kBackUpNowCaption)
         showInformation(context_.ui, kFarewellText);
     // The program ends with this window: every other window goes, and the event loop stops.
     for (QWidget* window : QApplication::topLevelWidgets()) {

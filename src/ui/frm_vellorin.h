@@ -68,7 +68,7 @@ private:
     // Runs one statement of a location procedure; the restore page's floppy prompt retries it.
     using StatementRunner = std::function<void(const std::function<void()>&)>;
 
-    // Layout (main_window_layout.cpp).
+    // Layout (frm_vellorin_layout.cpp).
     void buildControls();
     void buildStartPage(QWidget& client);
     void buildIcqSide(QWidget& client);
@@ -102,12 +102,12 @@ private:
     // Runs a slot's work through the event guard.
     void guarded(const std::function<void()>& work);
 
-    // Selection coupling (selection_coupling.cpp).
+    // Selection coupling (frm_vellorin_selection.cpp).
     void CheckItem_Click(QCheckBox& item);
     void Check4_Click();
     void resetSelection();
 
-    // The ICQ side (icq_side.cpp).
+    // The ICQ side (frm_vellorin_icq_side.cpp).
     void LocateIcqFolder();
     void CheckIcqFolder();
     void Drive1_Change();
@@ -115,7 +115,7 @@ private:
     void resetBothSides();
     void showIcqWarning();
 
-    // The backup side (backup_side.cpp).
+    // The backup side (frm_vellorin_backup_side.cpp).
     void LocateSaveFolder();
     void LocateBackupSet();
     void CheckBackupSet();

@@ -71,10 +71,7 @@ void frmWelcome::buildControls() {
     setFixedSize(twipSize(*this, kClientWidth, kClientHeight));
 
     lblWelcome_ = makeLabel(*this, "lblWelcome", {});
-    QFont greetingFont(QStringLiteral("Verdana"));
-    greetingFont.setPointSizeF(12.0);
-    greetingFont.setBold(true);
-    lblWelcome_->setFont(greetingFont);
+    lblWelcome_->setFont(greetingFont(12.0));
     placeAt(*lblWelcome_, 240, 240, 4440, 375);
 
     Label1_ =

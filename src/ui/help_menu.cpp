@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <string>
 
+#include "engine/captions.h"
 #include "ui/frm_about.h"
 #include "ui/frm_help_backup.h"
 #include "ui/frm_help_me.h"
@@ -13,9 +14,6 @@
 namespace vellorin::ui {
 
 namespace {
-
-constexpr const char* kRestoreModeCaption = "&Restore now";
-constexpr const char* kBackupModeCaption = "&Back up now";
 
 void showExclamation(UserDialogs& dialogs, const char* text) {
     dialogs.showMessage({.text = text, .icon = MessageIcon::Exclamation});
@@ -52,7 +50,7 @@ HelpMenu::HelpMenu(UiContext& context, QWidget& mainWindow, std::function<QStrin
 HelpMenu::~HelpMenu() = default;
 
 void HelpMenu::mnuHowBackup_Click() {
-    if (modeCaption_() == QLatin1String(kRestoreModeCaption)) {
+    if (modeCaption_() == QLatin1String(kRestoreNowCaption)) {
         showExclamation(context_.ui, "How to back up ICQ is not available in the restore window.");
         return;
     }
@@ -60,7 +58,7 @@ void HelpMenu::mnuHowBackup_Click() {
 }
 
 void HelpMenu::mnuHowRestore_Click() {
-    if (modeCaption_() == QLatin1String(kBackupModeCaption)) {
+    if (modeCaption_() == QLatin1String(kBackUpNowCaption)) {
         showExclamation(context_.ui, "How to restore ICQ is not available in the back up window.");
         return;
     }

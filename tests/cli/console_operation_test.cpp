@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "fake_wine_server.h"
 #include "platform/runtime_error.h"
-#include "platform/user_account.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/registry/wine_program_activity.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_shell.h"
 #include "temp_prefix.h"
 
@@ -85,8 +87,8 @@ protected:
         fs::create_directories(prefix.root() / "drive_d" / "Backups");
     }
 
-    // An ICQ installation with two files in each data folder (one of them binary), a sub-folder
-    // and a hidden file that no copy takes along; registered in App Paths when `registered`.
+    // An ICQ installation with two files in each data folder (one of them binary) and a hidden
+    // file that no copy takes along; registered in App Paths when `registered`.
     void installIcq(bool registered = true) {
         const fs::path root = files.hostPath(kIcq);
         prefix.writeFile(root / "Icq.exe", "MZ");
@@ -96,7 +98,6 @@ protected:
                 binary[i] = char(i * 7 + folder[0]);
             prefix.writeFile(root / folder / "12345678.dat", binary);
             prefix.writeFile(root / folder / (std::string(folder) + ".idx"), folder);
-            prefix.writeFile(root / folder / "Nested" / "deep.dat", "not copied");
             prefix.writeFile(root / folder / ".hidden", "not copied");
         }
         if (registered)
@@ -249,8 +250,19 @@ TEST_F(ConsoleOperationTest, RefusalsPrintTheWindowsBoxAndEndWith3) {
     }
 }
 
-TEST_F(ConsoleOperationTest, AFileNotCopiedOrAFailedFlushEndsWith1) {
+TEST_F(ConsoleOperationTest, AFileOrASubFolderNotCopiedOrAFailedFlushEndsWith1) {
     installIcq();
+    prefix.writeFile(files.hostPath(kIcq) / "Uin" / "12345678" / "history.dat", "left behind");
+    const Result subFolder =
+        run({"backup", "--to", "D:\\Backups", "--items", "uins", "--release", "98a"});
+    EXPECT_EQ(subFolder.exitCode, 1);
+    EXPECT_EQ(subFolder.lines,
+              std::vector<std::string>{
+                  "Back up incomplete: A back up of your UIN(s) in D:\\Backups\\Vellorin is "
+                  "incomplete. 1 sub-folder was not copied (only the files directly in each "
+                  "folder are copied): Uin\\12345678"});
+    fs::remove_all(files.hostPath(kIcq) / "Uin" / "12345678");
+
     files.failingName = "Bookmark.idx";
     const Result failedFile =
         run({"backup", "--to", "D:\\Backups", "--items", "all", "--release", "98a"});
@@ -264,6 +276,29 @@ TEST_F(ConsoleOperationTest, AFileNotCopiedOrAFailedFlushEndsWith1) {
                                     "bookmarks", "--release", "98a", "--yes"});
     EXPECT_EQ(failedFlush.exitCode, 1);
     EXPECT_EQ(failedFlush.lines.back(), "Tarnwick Vellorin v3.5: Device I/O error");
+}
+
+// A restore while a Wine server runs for the prefix is refused before anything is asked.
+TEST_F(ConsoleOperationTest, ARestoreWhileWineRunsInThePrefixIsRefusedWith3) {
+    installIcq();
+    ASSERT_EQ(run({"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"}).exitCode,
+              0);
+    const platform::WineServerLocations places{prefix.root() / "tmp", prefix.root() / "run",
+                                               std::nullopt};
+    platform::WineProgramActivity activity(prefix.prefix(), places);
+    platform.programs = &activity;
+    FakeWineServer running(places.tmp / (".wine-" + std::to_string(::getuid())) /
+                           serverFolderName(prefix.root()));
+    const Result result = run({"restore", "--from", "D:\\Backups\\Vellorin", "--items", "all",
+                               "--release", "99b", "--yes"});
+    EXPECT_EQ(result.exitCode, 3);
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_EQ(result.lines[0],
+              "Close ICQ first!: ICQ or another Windows program is still running in this Wine "
+              "prefix. When it ends, it would write its old data over the restored files. Close "
+              "ICQ and the other Windows programs of this prefix, or end them all with this "
+              "command: WINEPREFIX='" +
+                  prefix.root().string() + "' wineserver -k Then click \"Restore now\" again.");
 }
 
 TEST_F(ConsoleOperationTest, TheConfirmationIsAskedOnATerminal) {

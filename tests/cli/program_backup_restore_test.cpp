@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/wine_registry.h"
+#include "platform/wine/registry/wine_registry.h"
 #include "program_run.h"
 #include "temp_prefix.h"
 

@@ -12,14 +12,18 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/registry_keys.h"
+#include "fake_wine_server.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
-#include "platform/shell.h"
-#include "platform/user_account.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/desktop_shell.h"
+#include "platform/wine/registry/wine_program_activity.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_dialogs.h"
 #include "recording_shell.h"
+#include "registry_values.h"
 #include "temp_prefix.h"
 
 namespace vellorin::testing {
@@ -73,6 +77,15 @@ public:
     void copyFile(std::string_view source, std::string_view target) override {
         copyTargets.emplace_back(target);
         WineFileSystem::copyFile(source, target);
+        changed();
+    }
+    void writeFile(std::string_view path, std::string_view bytes) override {
+        WineFileSystem::writeFile(path, bytes);
+        changed();
+    }
+    void removeFile(std::string_view path) override {
+        WineFileSystem::removeFile(path);
+        changed();
     }
     void flushToDisk(std::string_view path) override {
         flushed.emplace_back(path);
@@ -85,6 +98,14 @@ public:
     std::vector<std::string> copyTargets;
     std::vector<std::string> flushed;
     bool failFlush = false;
+    // Runs after every file the operations write, copy or remove: a moment a crash could cut.
+    std::function<void()> afterChange;
+
+private:
+    void changed() {
+        if (afterChange)
+            afterChange();
+    }
 };
 
 inline const std::vector<std::string> kIcqDataFolders = {"Db", "NewDB", "Db99b", "Bookmark", "Uin"};
@@ -118,14 +139,13 @@ protected:
     }
 
     // An ICQ installation at `windowsFolder`: Icq.exe and two files in each data folder, plus
-    // a sub-folder and a hidden file that no copy may take along.
+    // a hidden file that no copy may take along.
     void makeIcqFolder(const std::string& windowsFolder) {
         const fs::path root = host(windowsFolder);
         prefix.writeFile(root / "Icq.exe", "MZ");
         for (const std::string& name : kIcqDataFolders) {
             prefix.writeFile(root / name / (name + "-a.dat"), name + " first file");
             prefix.writeFile(root / name / (name + "-b.idx"), std::string(300, name[0]));
-            prefix.writeFile(root / name / "Nested" / "deep.dat", "not copied");
             prefix.writeFile(root / name / ".hidden", "not copied");
         }
     }
@@ -134,30 +154,29 @@ protected:
     // "<none>" when it is not there.
     std::string registryPath(const char* key) const {
         platform::WineRegistry reader(prefix.prefix());
-        platform::HKEY handle{};
-        if (reader.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, key, 0, platform::KEY_READ,
-                                 &handle) != 0)
-            return "<none>";
-        char data[1024] = {};
-        platform::DWORD size = sizeof data;
-        const platform::LONG status = reader.RegQueryValueExA(
-            handle, "Path", nullptr, nullptr, reinterpret_cast<platform::BYTE*>(data), &size);
-        reader.RegCloseKey(handle);
-        return status == 0 ? std::string(data) : "<none>";
+        return readRegistryString(reader, key, "Path").value_or("<none>");
+    }
+
+    // Where this test's Wine servers keep their folders, inside the prefix.
+    platform::WineServerLocations serverLocations() const {
+        return {prefix.root() / "tmp", prefix.root() / "run", prefix.root() / "tmpdir"};
+    }
+    // The folder a Wine server for the test's prefix would use.
+    fs::path serverFolder() const {
+        return serverLocations().tmp / (".wine-" + std::to_string(::getuid())) /
+               serverFolderName(prefix.root());
     }
 
     TempPrefix prefix;
     RecordingFileSystem files{prefix.prefix()};
-    platform::WineRegistry registry{prefix.prefix()};
+    platform::WineRegistry registry{prefix.prefix(), serverLocations()};
     platform::SystemUserAccount user;
     RecordingShell shell;  // the backup and the restore open and start nothing
-    platform::Platform platform{files, registry, user, shell};
+    platform::WineProgramActivity programs{prefix.prefix(), serverLocations()};
+    platform::Platform platform{files, registry, user, shell, &programs};
     RecordingDialogs dialogs;
     FakeHost window{dialogs};
     Operations operations{platform, dialogs, window};
 };
-
-inline constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-inline constexpr const char* kRestoreKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 }  // namespace vellorin::testing

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/runtime_error.h"
-#include "platform/wine_file_system.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_dialogs.h"
 #include "temp_prefix.h"
 
@@ -116,9 +117,10 @@ TEST_F(FileMethodsTest, ReadOnlyTargetGivesOneBoxAndTheOthersAreCopied) {
     ::chmod((target / "Owner.dat").c_str(), 0444);
 
     std::int16_t copied = 0;
-    methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
+    const CopyReport report = methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
 
     EXPECT_EQ(copied, 2);
+    EXPECT_EQ(report.notCopied, std::vector<std::string>{"Owner.dat"});
     MessageBox expected;
     expected.text = "Permission denied";
     expected.icon = MessageIcon::Critical;
@@ -148,8 +150,9 @@ TEST_F(FileMethodsTest, VanishedSourceFileGivesOneBoxAndTheOthersAreCopied) {
             }
     };
     std::int16_t copied = 0;
-    methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
+    const CopyReport report = methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
 
+    EXPECT_EQ(report.notCopied, std::vector<std::string>{removed});
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file " + removed);
     EXPECT_EQ(dialogs.boxes[0].text, "File not found");
@@ -161,12 +164,47 @@ TEST_F(FileMethodsTest, VanishedSourceFileGivesOneBoxAndTheOthersAreCopied) {
 TEST_F(FileMethodsTest, MissingTargetFolderFailsFileByFile) {
     makeSource();
     std::int16_t copied = 0;
-    methods.CopyFile("C:\\Icq\\NewDB", "D:\\Nowhere", copied);
+    const CopyReport report = methods.CopyFile("C:\\Icq\\NewDB", "D:\\Nowhere", copied);
     EXPECT_EQ(copied, 0);
     EXPECT_EQ(dialogs.boxes.size(), 3u);
     EXPECT_EQ(dialogs.beeps, 3);
     for (const MessageBox& box : dialogs.boxes)
         EXPECT_EQ(box.text, "Path not found");
+    // Named in the order of the listing, as their boxes came.
+    EXPECT_EQ(report.notCopied, files.listPlainFiles("C:\\Icq\\NewDB"));
+    for (std::size_t i = 0; i < report.notCopied.size(); ++i)
+        EXPECT_EQ(dialogs.boxes[i].title, "Error copying the file " + report.notCopied[i]);
+}
+
+// A host folder may hold names that differ only in case; on the target, matched without regard
+// to case, the second would replace the first copy. It is refused and reported instead.
+TEST_F(FileMethodsTest, NameThatDiffersOnlyInCaseNeverReplacesTheCallsOwnCopy) {
+    const fs::path source = host("C:\\Icq\\Db");
+    prefix.writeFile(source / "Case.dat", "upper");
+    prefix.writeFile(source / "case.dat", "lower");
+    prefix.writeFile(source / "other.dat", "other");
+    fs::create_directories(host("D:\\Set\\1"));
+    const std::vector<std::string> listed = files.listPlainFiles("C:\\Icq\\Db");
+    const auto first = std::find_if(listed.begin(), listed.end(),
+                                    [](const std::string& n) { return n != "other.dat"; });
+    const std::string second = *first == "Case.dat" ? "case.dat" : "Case.dat";
+
+    std::int16_t copied = 0;
+    const CopyReport report = methods.CopyFile("C:\\Icq\\Db", "D:\\Set\\1", copied);
+
+    EXPECT_EQ(copied, 2);
+    EXPECT_EQ(report.notCopied, std::vector<std::string>{second});
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "File already exists");
+    EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file " + second);
+    EXPECT_EQ(filesIn(host("D:\\Set\\1")),
+              (std::map<std::string, std::string>{{*first, prefix.readFile(source / *first)},
+                                                  {"other.dat", "other"}}));
+
+    // A later call is another copy: the same names replace what the first call wrote.
+    dialogs.boxes.clear();
+    methods.CopyFile("C:\\Icq\\Db", "D:\\Set\\1", copied);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
 TEST_F(FileMethodsTest, ListingOnADriveThatIsNotReadyPassesToTheCaller) {
@@ -199,7 +237,10 @@ class ManyFiles : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
     std::vector<std::string> listPlainFiles(std::string_view) const override {
-        return std::vector<std::string>(40000, "f");
+        std::vector<std::string> names;
+        for (int i = 0; i < 40000; ++i)
+            names.push_back("f" + std::to_string(i));
+        return names;
     }
     void copyFile(std::string_view, std::string_view) override {}
 };

@@ -28,17 +28,17 @@ TEST_F(IcqSideTest, WarnsAndStartsOnDriveCWhenTheRegistrationFails) {
     const Row rows[] = {
         {"no App Paths key", [](IcqSideTest&) {}},
         {"no Path value",
-         [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\Program Files\\Icq", "Other"); }},
+         [](IcqSideTest& t) { t.writeValue(kIcqAppPathsKey, "C:\\Program Files\\Icq", "Other"); }},
         {"a value of 256 characters",
-         [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\" + std::string(253, 'x')); }},
+         [](IcqSideTest& t) { t.writeValue(kIcqAppPathsKey, "C:\\" + std::string(253, 'x')); }},
         {"a folder that was deleted",
-         [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\Program Files\\Gone"); }},
+         [](IcqSideTest& t) { t.writeValue(kIcqAppPathsKey, "C:\\Program Files\\Gone"); }},
         // The reset moves the ICQ side back from drive D, so its handlers find C:\Icq.exe; the
         // empty status comes after them.
         {"a folder on another drive that was deleted",
          [](IcqSideTest& t) {
              t.prefix.addDrive('d');
-             t.writeValue(kIcqKey, "D:\\Gone");
+             t.writeValue(kIcqAppPathsKey, "D:\\Gone");
          }},
     };
     for (const Row& row : rows) {
@@ -65,7 +65,7 @@ TEST_F(IcqSideTest, AValueOf255CharactersStillFitsTheBuffer) {
     const std::string folder = "C:\\" + std::string(252, 'i');
     ASSERT_EQ(folder.size(), 255u);
     prefix.writeFile(prefix.driveC() / std::string(252, 'i') / "Icq.exe", "MZ");
-    writeValue(kIcqKey, folder);
+    writeValue(kIcqAppPathsKey, folder);
     open();
     EXPECT_TRUE(seam.boxes.empty());
     EXPECT_EQ(pathOf("Dir1"), folder);
@@ -74,7 +74,7 @@ TEST_F(IcqSideTest, AValueOf255CharactersStillFitsTheBuffer) {
 
 TEST_F(IcqSideTest, AFolderWithoutIcqExeIsTakenWithAnEmptyStatus) {
     prefix.writeFile(prefix.driveC() / "Icq" / "readme.txt");
-    writeValue(kIcqKey, "C:\\Icq");
+    writeValue(kIcqAppPathsKey, "C:\\Icq");
     open();
     EXPECT_TRUE(seam.boxes.empty());
     EXPECT_EQ(pathOf("Dir1"), "C:\\Icq");
@@ -82,7 +82,7 @@ TEST_F(IcqSideTest, AFolderWithoutIcqExeIsTakenWithAnEmptyStatus) {
 }
 
 TEST_F(IcqSideTest, ARegisteredDriveRootWithoutIcqExeShowsNoSuccess) {
-    writeValue(kIcqKey, "c:\\");
+    writeValue(kIcqAppPathsKey, "c:\\");
     open();
     EXPECT_TRUE(seam.boxes.empty());
     EXPECT_EQ(pathOf("Dir1"), "c:\\");
@@ -91,7 +91,7 @@ TEST_F(IcqSideTest, ARegisteredDriveRootWithoutIcqExeShowsNoSuccess) {
 
 TEST_F(IcqSideTest, ARegisteredDriveThatIsNotReadyEndsTheSearchSilently) {
     prefix.addEmptyDrive('a');
-    writeValue(kIcqKey, "A:\\Icq");
+    writeValue(kIcqAppPathsKey, "A:\\Icq");
     open();
     EXPECT_TRUE(seam.boxes.empty());
     // Nothing was reached: the fields keep their first texts.

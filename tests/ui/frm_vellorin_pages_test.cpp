@@ -1,11 +1,13 @@
 // The main window's layout, its start page, "Next >>", the File menu's guards and switches, and
 // every way it closes.
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <cmath>
 #include <functional>
 
 #include "frm_vellorin_fixture.h"
+#include "ui/dialog_font.h"
 
 namespace vellorin::testing {
 namespace {
@@ -107,7 +109,9 @@ TEST_F(MainWindowTest, ShowsTheDesignCaptionsFontsAndColours) {
         const QGroupBox& frame = find<QGroupBox>(side);
         EXPECT_TRUE(frame.font().bold());
         EXPECT_DOUBLE_EQ(frame.font().pointSizeF(), 9.75);
-        EXPECT_EQ(frame.font().family(), "MS Sans Serif");
+        // MS Sans Serif is drawn in the program's own face of its widths.
+        EXPECT_EQ(QFontInfo(frame.font()).family(), ui::kDesignFamily);
+        EXPECT_TRUE(QFontInfo(frame.font()).bold());
         EXPECT_EQ(frame.palette().color(QPalette::WindowText), QColor(Qt::red));
         // Only the caption: the controls inside keep the ordinary look.
         EXPECT_FALSE(frame.findChild<QLabel*>()->font().bold());
