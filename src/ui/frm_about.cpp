@@ -235,13 +235,13 @@ void frmAbout::paintEvent(QPaintEvent* event) {
 
 void frmAbout::StartSysInfo() {
     try {
-        std::string SysInfoPath;
-        if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoValue, SysInfoPath)) {
-            if (startTool(SysInfoPath))
+        std::string toolPath;
+        if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoValue, toolPath)) {
+            if (startTool(toolPath))
                 return;
         } else if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoLocationKey,
-                               kSysInfoLocationValue, SysInfoPath)) {
-            const std::string program = SysInfoPath + kSysInfoProgram;
+                               kSysInfoLocationValue, toolPath)) {
+            const std::string program = toolPath + kSysInfoProgram;
             if (context_.platform.files.isPlainFile(program) && startTool(program))
                 return;
         }

@@ -22,6 +22,7 @@
 
 #include "engine/operation_host.h"
 #include "engine/operations.h"
+#include "ui/qt_interface_thread.h"
 #include "ui/ui_context.h"
 
 class QAction;
@@ -39,6 +40,7 @@ namespace vellorin::ui {
 class DriveList;
 class FolderList;
 class HelpMenu;
+class OperationProgressBar;
 
 class frmVellorin : public QMainWindow, public OperationHost {
     Q_OBJECT
@@ -54,7 +56,11 @@ public:
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return closeRequested_; }
 
-    // The window's file methods, shared with the operations and the new-folder dialog.
+    // The window's file methods, on the FileMethods it shares with the operations and the
+    // new-folder dialog. The sides test for "Icq.exe" and "Vellorin.txt" through FileExists; the
+    // operations and the dialog are handed the FileMethods itself (they sit below the window or
+    // beside it), so CopyFile and CreateNewDirectory are the window's procedures kept whole for
+    // code that works on the window, not a path the program's own copies take.
     void CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
     void CreateNewDirectory(std::string& DirName);
     bool FileExists(std::string_view FileName) const;
@@ -128,6 +134,7 @@ private:
     void refreshText2();
 
     UiContext& context_;
+    QtInterfaceThread interfaceThread_;
     Operations operations_;
     FileMethods& fileMethods_;
     std::unique_ptr<HelpMenu> helpMenu_;
@@ -181,6 +188,7 @@ private:
     QGroupBox* Frame4 = nullptr;
     QPushButton* cmdBackRest = nullptr;
     QPushButton* cmdExit = nullptr;
+    OperationProgressBar* progressBar_ = nullptr;
     // Menus.
     QMenu* mnuFile = nullptr;
     QAction* mnuBackup = nullptr;
