@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -12,7 +11,6 @@
 #include "app/startup.h"
 #include "cli/console_operation.h"
 #include "cli/exit_status.h"
-#include "platform/runtime_error.h"
 
 namespace vellorin::app {
 
@@ -51,19 +49,10 @@ int runOperationCommand(const cli::CommandLine& commandLine) {
     if (!prefix)
         return cli::kRefused;
     RealPlatform real(*prefix);
-    const auto fileSize = [&files = real.files](std::string_view path) -> std::uint64_t {
-        try {
-            std::error_code failed;
-            const std::uintmax_t size = std::filesystem::file_size(files.hostPath(path), failed);
-            return failed ? 0 : size;
-        } catch (const platform::RuntimeError&) {
-            return 0;  // the count is only for the progress line
-        }
-    };
     catchStopSignals();
     const cli::Terminal terminal{std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1,
                                  ::isatty(STDERR_FILENO) == 1};
-    return cli::runOperation(commandLine, real.platform, fileSize, terminal, stopRequested);
+    return cli::runOperation(commandLine, real.platform, terminal, stopRequested);
 }
 
 }  // namespace vellorin::app

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "cli/command_host.h"
-#include "cli/counting_file_system.h"
 #include "cli/exit_status.h"
 #include "cli/icq_folder_discovery.h"
 #include "cli/progress_line.h"
 #include "cli/terminal_dialogs.h"
+#include "cli/terminal_interface_thread.h"
 #include "engine/captions.h"
 #include "engine/operations.h"
 #include "platform/runtime_error.h"
@@ -43,15 +43,11 @@ std::optional<std::string> givenFolder(const platform::FileSystem& files, const 
 
 }  // namespace
 
-int runOperation(const CommandLine& line, platform::Platform& platform,
-                 std::function<std::uint64_t(std::string_view)> fileSize, Terminal terminal,
+int runOperation(const CommandLine& line, platform::Platform& platform, Terminal terminal,
                  const std::atomic<bool>& stop) {
     const bool restore = line.command == Command::Restore;
     ProgressLine progress(terminal.err, terminal.errIsTerminal);
     TerminalDialogs dialogs(terminal.err, terminal.in, confirmationFor(line, terminal), progress);
-    CountingFileSystem counting(platform.files, std::move(fileSize));
-    platform::Platform counted{counting, platform.registry, platform.user, platform.shell,
-                               platform.programs};
 
     const std::optional<std::string> backupFolder =
         givenFolder(platform.files, line.folder.value_or(std::string()), terminal.err);
@@ -66,17 +62,20 @@ int runOperation(const CommandLine& line, platform::Platform& platform,
         return kRefused;
 
     CommandHost host(*icqFolder, *backupFolder, line.selection, progress, stop);
-    Operations operations(counted, dialogs, host);
-    dialogs.setPendingEventsHandler(
-        [&] { progress.setCounts(counting.filesCopied(), counting.bytesCopied()); });
+    const Operations* running = nullptr;
+    TerminalInterfaceThread mainThread([&] {
+        if (running != nullptr)
+            progress.setProgress(running->progress().snapshot());
+    });
+    Operations operations(platform, dialogs, host, mainThread);
+    running = &operations;
     const OperationResult result =
         operations.actionClicked(restore ? kRestoreNowCaption : kBackUpNowCaption);
     progress.clear();
     if (result.outcome == OperationOutcome::Abandoned)
         terminal.err << "vellorin: "
-                     << tr("Interrupted between two files: %1 copied.")
-                            .arg(QString::fromStdString(ProgressLine::countsText(
-                                counting.filesCopied(), counting.bytesCopied())))
+                     << tr("Interrupted: the operation stopped between two files, and every "
+                           "file it copied is whole.")
                             .toStdString()
                      << std::endl;
     return exitStatusFor(result.outcome);

@@ -4,11 +4,8 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
-#include <functional>
 #include <istream>
 #include <ostream>
-#include <string_view>
 
 #include "cli/command_line.h"
 #include "platform/platform.h"
@@ -27,10 +24,9 @@ struct Terminal {
 // from the engine's outcome: 0 everything copied and flushed, 1 something not copied (or
 // interrupted through `stop`), 3 refused: a folder that is not there, or the engine's own
 // refusals (no Icq.exe, no set, nothing selected, no release, Windows programs running, the
-// confirmation not given). `fileSize` gives the size of a file by its Windows path, for the
-// progress line.
-int runOperation(const CommandLine& line, platform::Platform& platform,
-                 std::function<std::uint64_t(std::string_view)> fileSize, Terminal terminal,
+// confirmation not given). The operation runs on a thread of its own; the calling thread shows
+// its boxes and its progress.
+int runOperation(const CommandLine& line, platform::Platform& platform, Terminal terminal,
                  const std::atomic<bool>& stop);
 
 }  // namespace vellorin::cli

@@ -7,8 +7,6 @@ namespace vellorin::cli {
 
 namespace {
 
-constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
-
 std::string bytesText(std::uint64_t bytes) {
     const char* units[] = {"bytes", "kB", "MB", "GB", "TB"};
     double value = double(bytes);
@@ -34,32 +32,47 @@ void ProgressLine::setStep(std::string caption) {
     draw();
 }
 
-void ProgressLine::setCounts(std::uint64_t files, std::uint64_t bytes) {
-    if (files == files_ && bytes == bytes_)
+void ProgressLine::setProgress(const OperationProgress::Snapshot& progress) {
+    std::string text = progressText(progress);
+    if (text == progress_)
         return;
-    files_ = files;
-    bytes_ = bytes;
-    if (std::chrono::steady_clock::now() - drawn_ >= kRedrawInterval)
+    progress_ = std::move(text);
+    if (!step_.empty())
         draw();
 }
 
 void ProgressLine::clear() {
+    step_.clear();
     if (!shown_)
         return;
     out_ << "\r\033[K" << std::flush;
     shown_ = false;
 }
 
-std::string ProgressLine::countsText(std::uint64_t files, std::uint64_t bytes) {
-    return std::to_string(files) + (files == 1 ? " file, " : " files, ") + bytesText(bytes);
+std::string ProgressLine::progressText(const OperationProgress::Snapshot& progress) {
+    using Phase = OperationProgress::Phase;
+    if (progress.phase == Phase::Idle || progress.phase == Phase::Preparing)
+        return {};
+    std::string text = std::to_string(progress.filesDone);
+    if (progress.filesTotal > 0)
+        text += " of " + std::to_string(progress.filesTotal);
+    text += progress.filesDone == 1 && progress.filesTotal == 0 ? " file, " : " files, ";
+    text += bytesText(progress.bytesDone);
+    if (progress.bytesTotal > 0)
+        text += " of " + bytesText(progress.bytesTotal);
+    if (progress.phase == Phase::Flushing)
+        text += ", writing to the disk";
+    return text;
 }
 
 void ProgressLine::draw() {
     if (!enabled_)
         return;
-    out_ << "\r\033[K" << step_ << "  " << countsText(files_, bytes_) << std::flush;
+    out_ << "\r\033[K" << step_;
+    if (!progress_.empty())
+        out_ << "  " << progress_;
+    out_ << std::flush;
     shown_ = true;
-    drawn_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace vellorin::cli

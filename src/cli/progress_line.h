@@ -1,12 +1,12 @@
 // The progress line on a terminal: the operation's current step and the files and bytes copied
-// so far, redrawn in place on standard error, at most a few times a second. Nothing is drawn
-// when the stream is not a terminal, so a log or a timer's journal holds only the boxes.
+// so far of the total, redrawn in place on standard error. Nothing is drawn when the stream is
+// not a terminal, so a log or a timer's journal holds only the boxes.
 #pragma once
 
-#include <chrono>
-#include <cstdint>
 #include <ostream>
 #include <string>
+
+#include "engine/operation_progress.h"
 
 namespace vellorin::cli {
 
@@ -18,14 +18,15 @@ public:
     // A new step: its caption ("Copying Bookmarks..."), drawn at once.
     void setStep(std::string caption);
 
-    // The totals so far; drawn when the last drawing is old enough.
-    void setCounts(std::uint64_t files, std::uint64_t bytes);
+    // How far the operation is; drawn when it changed.
+    void setProgress(const OperationProgress::Snapshot& progress);
 
     // Removes the line, so that the next text starts on a clean line.
     void clear();
 
-    // "12 files, 3.4 MB" as the line shows it.
-    static std::string countsText(std::uint64_t files, std::uint64_t bytes);
+    // "12 of 40 files, 3.4 MB of 10.2 MB" as the line shows it ("12 files, 3.4 MB" while no
+    // total is known), and the flush's note.
+    static std::string progressText(const OperationProgress::Snapshot& progress);
 
 private:
     void draw();
@@ -34,9 +35,7 @@ private:
     bool enabled_;
     bool shown_ = false;
     std::string step_;
-    std::uint64_t files_ = 0;
-    std::uint64_t bytes_ = 0;
-    std::chrono::steady_clock::time_point drawn_{};
+    std::string progress_;
 };
 
 }  // namespace vellorin::cli

@@ -35,11 +35,6 @@ MessageAnswer TerminalDialogs::showMessage(const MessageBox& box) {
     return answer();
 }
 
-void TerminalDialogs::processPendingEvents() {
-    if (onPendingEvents_)
-        onPendingEvents_();
-}
-
 MessageAnswer TerminalDialogs::answer() {
     switch (confirmation_) {
         case Confirmation::Given:

@@ -4,7 +4,6 @@
 // terminal) answered Cancel with a line that says how to confirm.
 #pragma once
 
-#include <functional>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -24,12 +23,8 @@ public:
 
     MessageAnswer showMessage(const MessageBox& box) override;
     void beep() override {}
-    // Redraws the progress line through `onPendingEvents` (set by the runner).
-    void processPendingEvents() override;
-
-    void setPendingEventsHandler(std::function<void()> handler) {
-        onPendingEvents_ = std::move(handler);
-    }
+    // Nothing waits: the operation's calls are handled as they come (terminal_interface_thread).
+    void processPendingEvents() override {}
 
     // Every box shown so far, in order.
     const std::vector<MessageBox>& boxes() const { return boxes_; }
@@ -41,7 +36,6 @@ private:
     std::istream& in_;
     Confirmation confirmation_;
     ProgressLine& progress_;
-    std::function<void()> onPendingEvents_;
     std::vector<MessageBox> boxes_;
 };
 

@@ -57,12 +57,13 @@ const std::string kNotConfirmed =
 class FaultyFileSystem : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
-    void copyFile(std::string_view source, std::string_view target) override {
+    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
         if (!failingName.empty() && target.ends_with("\\" + failingName))
             throw platform::RuntimeError(platform::err::kPermissionDenied);
-        WineFileSystem::copyFile(source, target);
+        const std::uint64_t copied = WineFileSystem::copyFile(source, target);
         if (afterCopy)
             afterCopy();
+        return copied;
     }
     void flushToDisk(std::string_view path) override {
         if (failFlush)
@@ -121,10 +122,9 @@ protected:
         EXPECT_TRUE(parsed.commandLine) << parsed.error.toStdString();
         std::istringstream in(input);
         std::ostringstream err;
-        const int exitCode = cli::runOperation(
-            parsed.commandLine.value_or(cli::CommandLine{}), platform,
-            [this](std::string_view path) { return fs::file_size(files.hostPath(path)); },
-            {in, err, inIsTerminal, errIsTerminal}, stop);
+        const int exitCode =
+            cli::runOperation(parsed.commandLine.value_or(cli::CommandLine{}), platform,
+                              {in, err, inIsTerminal, errIsTerminal}, stop);
         Result result{exitCode, {}, err.str()};
         std::istringstream lines(result.err);
         for (std::string line; std::getline(lines, line);)
@@ -331,9 +331,10 @@ TEST_F(ConsoleOperationTest, TheProgressLineIsDrawnOnATerminalOnly) {
     const Result drawn = run(backup, false, true);
     EXPECT_EQ(drawn.exitCode, 0);
     EXPECT_NE(drawn.err.find("\r\033[KCopying Contact List(s)..."), std::string::npos) << drawn.err;
-    // Each step shows the files and bytes copied before it: two files of each item.
-    EXPECT_NE(drawn.err.find("\r\033[KCopying UIN(s)...  4 files, 8.2 kB"), std::string::npos)
-        << drawn.err;
+    // The steps show the files and bytes copied of the totals measured before the first copy.
+    EXPECT_NE(drawn.err.find("\r\033[KCopying UIN(s)...  "), std::string::npos) << drawn.err;
+    EXPECT_NE(drawn.err.find(" files, "), std::string::npos) << drawn.err;
+    EXPECT_NE(drawn.err.find(" kB of "), std::string::npos) << drawn.err;
     // The closing box starts on a line of its own.
     EXPECT_NE(drawn.err.find("\r\033[KTarnwick Vellorin v3.5: A back up of your ICQ"),
               std::string::npos);
@@ -346,10 +347,21 @@ TEST_F(ConsoleOperationTest, AStopBetweenTwoFilesEndsWith1AndKeepsEveryFileWhole
         run({"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"});
     EXPECT_EQ(result.exitCode, 1);
     ASSERT_EQ(result.lines.size(), 1u);
-    EXPECT_TRUE(result.lines[0].starts_with("vellorin: Interrupted between two files: 1 file, "))
-        << result.lines[0];
+    EXPECT_EQ(result.lines[0],
+              "vellorin: Interrupted: the operation stopped between two files, and every file it "
+              "copied is whole.");
+    // Fewer files than the backup holds, each of them whole.
     const auto made = tree(prefix.root() / "drive_d" / "Backups" / "Vellorin");
-    EXPECT_EQ(made.size(), 2u);  // the information file and the one file copied, whole
+    EXPECT_LT(made.size(), 7u);
+    const std::map<std::string, std::string> folders{
+        {"5", "Db99b"}, {"2", "Bookmark"}, {"3", "Uin"}};
+    for (const auto& [path, bytes] : made) {
+        if (path.find('/') == std::string::npos)
+            continue;  // the information file, and the mark of a backup that has not finished
+        const fs::path source =
+            files.hostPath(kIcq) / folders.at(path.substr(0, 1)) / path.substr(2);
+        EXPECT_EQ(bytes, prefix.readFile(source)) << path;
+    }
 }
 
 }  // namespace
