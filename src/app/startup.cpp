@@ -12,12 +12,12 @@
 #include "cli/console_start.h"
 #include "platform/platform.h"
 #include "platform/wine/prefix.h"
-#include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
 #include "ui/guarded_application.h"
 #include "ui/program_icon.h"
+#include "ui/program_look.h"
 #include "ui/ui_context.h"
 #include "ui/user_interface.h"
 
@@ -120,7 +120,7 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));
     application.setWindowIcon(ui::programIcon());
-    ui::useDesignFontForApplication();
+    ui::useProgramLook();
     // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;
 

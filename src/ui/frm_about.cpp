@@ -12,6 +12,7 @@
 #include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
 #include "ui/about_banner.h"
+#include "ui/accessible_controls.h"
 #include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/fitted_font.h"
@@ -69,7 +70,7 @@ frmAbout::frmAbout(UiContext& context, QWidget* parent) : QDialog(parent), conte
 void frmAbout::buildControls() {
     picIcon_ = makeLabel(*this, "picIcon", {});
     picIcon_->setPixmap(programIconPixmap(twipsToPixels(*this, 480)));
-    picIcon_->setAccessibleName("Tarnwick Vellorin icon");
+    markAsDecoration(*picIcon_);  // the banner beside it says the name
     placeAt(*picIcon_, 240, 240, 480, 480);
 
     Image1_ = makeLabel(*this, "Image1", {});
@@ -88,14 +89,12 @@ void frmAbout::buildControls() {
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDescription_);
     placeAt(*lblDescription_, 1080, 1320, 3885, 1410);
-    fitCaption(*lblDescription_);
 
     lblDisclaimer_ = makeLabel(*this, "lblDisclaimer", kDisclaimer);
     lblDisclaimer_->setWordWrap(true);
     lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDisclaimer_);
     placeAt(*lblDisclaimer_, 360, 2880, 3870, 825);
-    fitCaption(*lblDisclaimer_);
 
     cmdOK_ = new QPushButton("OK", this);
     cmdOK_->setObjectName("cmdOK");
@@ -107,6 +106,8 @@ void frmAbout::buildControls() {
     placeAt(*cmdSysInfo_, 4320, 3720, 1245, 345);
 
     Label1_ = makeLabel(*this, "Label1", {});
+    // On the line of the name beside it: both labels start their text at their top.
+    Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeAt(*Label1_, 360, 3840, 1335, 255);
 
     Label2_ = makeLabel(*this, "Label2", QString::fromUtf8(kAuthorName));
@@ -134,7 +135,8 @@ void frmAbout::buildControls() {
 
 void frmAbout::Form_Load() {
     Label1_->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
-    fitCaption(*Label1_);
+    fitCaptionsTogether(*this, {lblDescription_, lblDisclaimer_, Label1_, Label2_, lblVersion_,
+                                cmdOK_, cmdSysInfo_});
 }
 
 void frmAbout::cmdOK_Click() {

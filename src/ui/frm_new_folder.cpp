@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
+#include <optional>
 #include <string>
 
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 #include "ui/dialog_font.h"
+#include "ui/elided_label.h"
 #include "ui/etched_panel.h"
 #include "ui/event_guard.h"
 #include "ui/folder_list.h"
@@ -22,6 +25,24 @@ namespace {
 
 constexpr const char* kEmptyNameText =
     "You haven't entered a new folder name.\r\rYou must enter a name or click \"Cancel\".";
+
+// The name as Windows creates it: each level without its trailing blanks and full stops. A level
+// of nothing else is no name at all, and the whole name is refused (nullopt).
+std::optional<QString> nameAsCreated(const QString& typed) {
+    QStringList levels = typed.split(QLatin1Char('\\'));
+    for (QString& level : levels) {
+        if (level.isEmpty())
+            continue;  // a doubled backslash reads as one
+        qsizetype end = level.size();
+        while (end > 0 &&
+               (level[end - 1] == QLatin1Char(' ') || level[end - 1] == QLatin1Char('.')))
+            --end;
+        if (end == 0)
+            return std::nullopt;
+        level.truncate(end);
+    }
+    return levels.join(QLatin1Char('\\'));
+}
 
 // The two etched panels: around the current-folder labels, and around the name and buttons.
 constexpr TwipCorners kPanels[] = {{120, 120, 4680, 840}, {120, 960, 4680, 2040}};
@@ -51,9 +72,8 @@ void frmNewFolder::buildControls() {
     Label1_->setObjectName("Label1");
     placeAt(*Label1_, 240, 240);
 
-    Label2_ = new QLabel(this);
+    Label2_ = new ElidedLabel(this);
     Label2_->setObjectName("Label2");
-    Label2_->setTextFormat(Qt::PlainText);  // a folder's name is never markup
     placeAt(*Label2_, 240, 480, 4320, 195);
 
     Label3_ = new QLabel("Enter new folder name:", this);
@@ -88,7 +108,7 @@ void frmNewFolder::buildControls() {
 
 void frmNewFolder::Form_Load() {
     Label2_->setText(mainDir2_.path());
-    // A long path is cut off at the label's edge; the whole of it shows on hovering.
+    // A long path shows its start and end; the whole of it shows on hovering.
     Label2_->setToolTip(Label2_->text());
 }
 
@@ -98,8 +118,13 @@ void frmNewFolder::Command1_Click() {
         return;
     }
 
-    const std::string path = platform::joinPath(
-        Label2_->text().toStdString(), Text2_->text().toStdString(), platform::kLettersCtoN);
+    const std::optional<QString> name = nameAsCreated(Text2_->text());
+    if (!name) {
+        showListsError(platform::RuntimeError(platform::err::kBadFileName));
+        return;
+    }
+    const std::string path = platform::joinPath(Label2_->text().toStdString(), name->toStdString(),
+                                                platform::kLettersCtoN);
 
     // The procedure may append a backslash; the later steps use the path as composed.
     std::string dirName = path;

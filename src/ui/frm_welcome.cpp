@@ -78,12 +78,10 @@ void frmWelcome::buildControls() {
         makeLabel(*this, "Label1",
                   QStringLiteral("Tarnwick Vellorin will now try to locate your ICQ folder."));
     placeAt(*Label1_, 120, 840, 4440, 195);
-    fitCaption(*Label1_);
 
     Label2_ = makeLabel(*this, "Label2",
                         QStringLiteral("If this fails you have to specify the location manually."));
     placeAt(*Label2_, 120, 1080, 4440, 195);
-    fitCaption(*Label2_);
 
     Command1_ = new QPushButton(QStringLiteral("OK"), this);
     Command1_->setObjectName(QStringLiteral("Command1"));
@@ -91,6 +89,7 @@ void frmWelcome::buildControls() {
     Command1_->setDefault(true);
     placeAt(*Command1_, 1800, 1560, 1095, 375);
     connect(Command1_, &QPushButton::clicked, this, &frmWelcome::Command1_Click);
+    fitCaptionsTogether(*this, {Label1_, Label2_, Command1_});
 
     // Where a window manager leaves Alt+F4 to the program, it closes the window as the title
     // bar's close button does: the program ends without the main window.
@@ -102,7 +101,7 @@ void frmWelcome::buildControls() {
 void frmWelcome::Form_Load() {
     lblWelcome_->setText(QStringLiteral("Hi ") + greetingUserName(user_) + QLatin1Char('.'));
     lblWelcome_->setAccessibleName(lblWelcome_->text());
-    fitCaption(*lblWelcome_);
+    fitCaptionsTogether(*this, {lblWelcome_});
 }
 
 void frmWelcome::setDismissHandler(std::function<void()> handler) {
