@@ -19,7 +19,9 @@
 namespace vellorin {
 
 // Thrown out of CopyFile when the user closed the main window while it copied; the operation
-// that called it ends at once, between two files.
+// that called it ends at once, between two files. Not a std::exception on purpose: the traps
+// that turn failures into boxes catch std::exception, and an abandon must pass through them all
+// to Operations::actionClicked, the one place that expects it.
 struct OperationAbandoned {};
 
 // What one CopyFile call left behind: the names of the listed files it did not copy, in listing

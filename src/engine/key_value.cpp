@@ -33,25 +33,25 @@ bool GetKeyValue(platform::Registry& registry, platform::HKEY KeyRoot, const std
         return false;
     }
 
-    std::string tmpVal(kValueBufferSize, '\0');
-    DWORD KeyValSize = kValueBufferSize;
-    DWORD KeyValType = 0;
+    std::string buffer(kValueBufferSize, '\0');
+    DWORD size = kValueBufferSize;
+    DWORD type = 0;
     const platform::LONG rc =
-        registry.RegQueryValueExA(key.get(), SubKeyRef.c_str(), nullptr, &KeyValType,
-                                  reinterpret_cast<platform::BYTE*>(tmpVal.data()), &KeyValSize);
+        registry.RegQueryValueExA(key.get(), SubKeyRef.c_str(), nullptr, &type,
+                                  reinterpret_cast<platform::BYTE*>(buffer.data()), &size);
     // A value of no bytes has no last character to test: it counts as unreadable.
-    if (rc != platform::ERROR_SUCCESS || KeyValSize == 0 || KeyValSize > kValueBufferSize) {
+    if (rc != platform::ERROR_SUCCESS || size == 0 || size > kValueBufferSize) {
         KeyVal.clear();
         return false;
     }
 
     // A string value's size counts its terminating zero; keep what comes before it.
-    tmpVal.resize(tmpVal[KeyValSize - 1] == '\0' ? KeyValSize - 1 : KeyValSize);
+    buffer.resize(buffer[size - 1] == '\0' ? size - 1 : size);
 
-    if (KeyValType == platform::REG_SZ) {
-        KeyVal = platform::fromAnsi(tmpVal);
-    } else if (KeyValType == platform::REG_DWORD) {
-        KeyVal = dwordText(tmpVal);
+    if (type == platform::REG_SZ) {
+        KeyVal = platform::fromAnsi(buffer);
+    } else if (type == platform::REG_DWORD) {
+        KeyVal = dwordText(buffer);
     }
     return true;
 }

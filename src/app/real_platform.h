@@ -1,0 +1,42 @@
+// The outside world the program works with on one Wine prefix: its files, its registry, the
+// logged-on user and the desktop's shell, for the windows and for the command line alike.
+#pragma once
+
+#include <thread>
+
+#include "platform/platform.h"
+#include "platform/wine/desktop_shell.h"
+#include "platform/wine/prefix.h"
+#include "platform/wine/registry/wine_program_activity.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
+
+namespace vellorin::app {
+
+struct RealPlatform {
+    explicit RealPlatform(const platform::Prefix& prefix)
+        : files(prefix), registry(prefix), shell(prefix), programs(prefix) {}
+    ~RealPlatform() {
+        if (registryReader.joinable())
+            registryReader.join();
+    }
+    RealPlatform(const RealPlatform&) = delete;
+    RealPlatform& operator=(const RealPlatform&) = delete;
+
+    // Reads system.reg on a thread of its own (a real one is megabytes); the first registry
+    // call waits for it when it comes sooner.
+    void startReadingRegistry() {
+        registryReader = std::thread([this] { registry.preload(); });
+    }
+
+    platform::WineFileSystem files;
+    platform::WineRegistry registry;
+    platform::SystemUserAccount user;
+    platform::DesktopShell shell;
+    platform::WineProgramActivity programs;
+    platform::Platform platform{files, registry, user, shell, &programs};
+    std::thread registryReader;
+};
+
+}  // namespace vellorin::app
