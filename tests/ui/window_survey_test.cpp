@@ -18,6 +18,7 @@
 
 #include "frm_vellorin_fixture.h"
 #include "ui/accessible_controls.h"
+#include "ui/elided_label.h"
 #include "ui/fitted_font.h"
 #include "ui/frm_welcome.h"
 #include "ui/windows_frame.h"
@@ -118,16 +119,21 @@ QRect inkOf(const QWidget& control) {
 }
 
 // The new-folder dialog's path is a folder's name, not a caption: a long one is drawn with its
-// middle left out and shows whole in its tool tip.
+// middle left out, and what is drawn fits.
 bool showsAPath(const QWidget& control) {
-    return control.window()->objectName() == "frmNewFolder" && control.objectName() == "Label2";
+    return qobject_cast<const ui::ElidedLabel*>(&control) != nullptr;
 }
 
 TEST_F(WindowSurveyTest, EveryFixedSizeCaptionFitsItsControl) {
     surveyEveryWindow([](QWidget& shownWindow) {
         for (QWidget* control : controlsOf(shownWindow)) {
-            if (showsAPath(*control))
+            if (showsAPath(*control)) {
+                const auto& path = static_cast<const ui::ElidedLabel&>(*control);
+                EXPECT_LE(path.fontMetrics().horizontalAdvance(path.shownText()),
+                          path.contentsRect().width())
+                    << describe(*control);
                 continue;
+            }
             EXPECT_TRUE(ui::captionFits(*control, control->font()))
                 << describe(*control) << " at " << control->font().pointSizeF() << " points";
             EXPECT_GE(control->font().pointSizeF(), ui::kSmallestCaptionPointSize)
