@@ -174,8 +174,8 @@ int baselineOf(const QLabel& label) {
     return label.y() + top + metrics.ascent();
 }
 
-// One size for each kind of text in a window, so neighbouring captions never differ, and labels
-// that stand side by side on one line write on one baseline.
+// One size for each kind of text in a window, its design size, so neighbouring captions never
+// differ, and labels that stand side by side on one line write on one baseline.
 TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
     surveyEveryWindow([](QWidget& shownWindow) {
         std::map<std::string, std::map<double, std::string>> sizesByKind;
@@ -188,10 +188,16 @@ TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
                 label != nullptr && !label->wordWrap())
                 labelsByRow[{label->parentWidget(), label->y()}].push_back(label);
         }
+        // In the program's own faces no caption needs to be set smaller than designed: 8 points
+        // in the main window and the greeting, 8.25 in the auxiliary windows, 9.75 for the side
+        // frames' captions, 12 for the greeting itself.
+        const std::set<double> designed{8.0, 8.25, 9.75, 12.0};
         for (const auto& [kind, sizes] : sizesByKind) {
             std::string seen;
-            for (const auto& [size, control] : sizes)
+            for (const auto& [size, control] : sizes) {
                 seen += " " + control + " at " + std::to_string(size);
+                EXPECT_EQ(designed.count(size), 1u) << control << " at " << size << " points";
+            }
             EXPECT_EQ(sizes.size(), 1u) << kind << ":" << seen;
         }
         for (const auto& [row, labels] : labelsByRow) {
