@@ -68,75 +68,75 @@ frmAbout::frmAbout(UiContext& context, QWidget* parent) : QDialog(parent), conte
 }
 
 void frmAbout::buildControls() {
-    picIcon_ = makeLabel(*this, "picIcon", {});
-    picIcon_->setPixmap(programIconPixmap(twipsToPixels(*this, 480)));
-    markAsDecoration(*picIcon_);  // the banner beside it says the name
-    placeAt(*picIcon_, 240, 240, 480, 480);
+    picIcon = makeLabel(*this, "picIcon", {});
+    picIcon->setPixmap(programIconPixmap(twipsToPixels(*this, 480)));
+    markAsDecoration(*picIcon);  // the banner beside it says the name
+    placeAt(*picIcon, 240, 240, 480, 480);
 
-    Image1_ = makeLabel(*this, "Image1", {});
-    Image1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Image1_->setLineWidth(2);
-    Image1_->setAlignment(Qt::AlignCenter);
-    Image1_->setPixmap(aboutBannerPixmap(twipSize(*this, 273 * 15, 43 * 15)));
-    Image1_->setAccessibleName("Tarnwick Vellorin");
-    placeAt(*Image1_, 1050, 240, 4155, 705);
+    Image1 = makeLabel(*this, "Image1", {});
+    Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1->setLineWidth(2);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(aboutBannerPixmap(twipSize(*this, 273 * 15, 43 * 15)));
+    Image1->setAccessibleName("Tarnwick Vellorin");
+    placeAt(*Image1, 1050, 240, 4155, 705);
 
-    lblVersion_ = makeLabel(*this, "lblVersion", "Version 3.5.0");
-    placeAt(*lblVersion_, 1080, 960);
+    lblVersion = makeLabel(*this, "lblVersion", "Version 3.5.0");
+    placeAt(*lblVersion, 1080, 960);
 
-    lblDescription_ = makeLabel(*this, "lblDescription", kDescription);
-    lblDescription_->setWordWrap(true);
-    lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    makeTextBlack(*lblDescription_);
-    placeAt(*lblDescription_, 1080, 1320, 3885, 1410);
+    lblDescription = makeLabel(*this, "lblDescription", kDescription);
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeTextBlack(*lblDescription);
+    placeAt(*lblDescription, 1080, 1320, 3885, 1410);
 
-    lblDisclaimer_ = makeLabel(*this, "lblDisclaimer", kDisclaimer);
-    lblDisclaimer_->setWordWrap(true);
-    lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    makeTextBlack(*lblDisclaimer_);
-    placeAt(*lblDisclaimer_, 360, 2880, 3870, 825);
+    lblDisclaimer = makeLabel(*this, "lblDisclaimer", kDisclaimer);
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeTextBlack(*lblDisclaimer);
+    placeAt(*lblDisclaimer, 360, 2880, 3870, 825);
 
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    placeAt(*cmdOK_, 4320, 2880, 1260, 345);
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    placeAt(*cmdOK, 4320, 2880, 1260, 345);
 
-    cmdSysInfo_ = new QPushButton("&System Info...", this);
-    cmdSysInfo_->setObjectName("cmdSysInfo");
-    placeAt(*cmdSysInfo_, 4320, 3720, 1245, 345);
+    cmdSysInfo = new QPushButton("&System Info...", this);
+    cmdSysInfo->setObjectName("cmdSysInfo");
+    placeAt(*cmdSysInfo, 4320, 3720, 1245, 345);
 
-    Label1_ = makeLabel(*this, "Label1", {});
+    Label1 = makeLabel(*this, "Label1", {});
     // On the line of the name beside it: both labels start their text at their top.
-    Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeAt(*Label1_, 360, 3840, 1335, 255);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeAt(*Label1, 360, 3840, 1335, 255);
 
-    Label2_ = makeLabel(*this, "Label2", QString::fromUtf8(kAuthorName));
+    Label2 = makeLabel(*this, "Label2", QString::fromUtf8(kAuthorName));
     QFont linkFont = dialogFont();
     linkFont.setUnderline(true);
-    Label2_->setFont(linkFont);
-    Label2_->setCursor(Qt::PointingHandCursor);
-    Label2_->setAccessibleDescription(QStringLiteral("Send e-mail to the author"));
-    placeAt(*Label2_, 1725, 3840);
+    Label2->setFont(linkFont);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->setAccessibleDescription(QStringLiteral("Send e-mail to the author"));
+    placeAt(*Label2, 1725, 3840);
 
     for (QWidget* control :
-         std::initializer_list<QWidget*>{picIcon_, Image1_, lblVersion_, lblDescription_,
-                                         lblDisclaimer_, cmdOK_, cmdSysInfo_, Label1_, Label2_}) {
+         std::initializer_list<QWidget*>{picIcon, Image1, lblVersion, lblDescription, lblDisclaimer,
+                                         cmdOK, cmdSysInfo, Label1, Label2}) {
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
 
-    setTabOrder(cmdOK_, cmdSysInfo_);
-    cmdOK_->setFocus();
-    connect(cmdOK_, &QPushButton::clicked, this,
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this,
             [this] { runGuarded(context_.ui, [this] { cmdOK_Click(); }); });
-    connect(cmdSysInfo_, &QPushButton::clicked, this,
+    connect(cmdSysInfo, &QPushButton::clicked, this,
             [this] { runGuarded(context_.ui, [this] { cmdSysInfo_Click(); }); });
 }
 
 void frmAbout::Form_Load() {
-    Label1_->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
-    fitCaptionsTogether(*this, {lblDescription_, lblDisclaimer_, Label1_, Label2_, lblVersion_,
-                                cmdOK_, cmdSysInfo_});
+    Label1->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
+    fitCaptionsTogether(
+        *this, {lblDescription, lblDisclaimer, Label1, Label2, lblVersion, cmdOK, cmdSysInfo});
 }
 
 void frmAbout::cmdOK_Click() {
@@ -156,29 +156,29 @@ void frmAbout::lblVersion_Click() {
 }
 
 void frmAbout::setLinkColor(const QColor& color) {
-    QPalette palette = Label2_->palette();
+    QPalette palette = Label2->palette();
     if (palette.color(QPalette::WindowText) == color)
         return;
     palette.setColor(QPalette::WindowText, color);
-    Label2_->setPalette(palette);
+    Label2->setPalette(palette);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove:
-            if (watched == Label2_) {
+            if (watched == Label2) {
                 setLinkColor(kLinkHighlight);
                 return true;
             }
             // The banner and the version leave the name as it is, and the move must not reach
             // the window behind them either.
-            if (watched == Image1_ || watched == lblVersion_)
+            if (watched == Image1 || watched == lblVersion)
                 return true;
             setLinkColor(systemColor(SystemColor::MenuText));
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (watched != Label2_ && watched != lblVersion_)
+            if (watched != Label2 && watched != lblVersion)
                 break;
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 // The second press of a double-click is no click of its own: a double-click
@@ -190,13 +190,13 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget == nullptr || mouse->button() != Qt::LeftButton ||
-                (watched != Label2_ && watched != lblVersion_))
+                (watched != Label2 && watched != lblVersion))
                 break;
             // A click counts when the button is released over the control it was pressed on.
             const bool clicked =
                 pressedControl_ == watched && widget->rect().contains(mouse->position().toPoint());
             pressedControl_ = nullptr;
-            if (clicked && watched == Label2_)
+            if (clicked && watched == Label2)
                 runGuarded(context_.ui, [this] { Label2_Click(); });
             else if (clicked)
                 lblVersion_Click();
@@ -215,7 +215,7 @@ void frmAbout::mouseMoveEvent(QMouseEvent* event) {
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdOK_->click();
+        cmdOK->click();
         event->accept();
         return;
     }

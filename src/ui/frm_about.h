@@ -64,15 +64,15 @@ private:
 
     UiContext& context_;
 
-    QLabel* picIcon_ = nullptr;
-    QLabel* Image1_ = nullptr;
-    QLabel* lblVersion_ = nullptr;
-    QLabel* lblDescription_ = nullptr;
-    QLabel* lblDisclaimer_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
-    QPushButton* cmdSysInfo_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    QLabel* Label2_ = nullptr;
+    QLabel* picIcon = nullptr;          // the program's icon
+    QLabel* Image1 = nullptr;           // the name banner
+    QLabel* lblVersion = nullptr;       // the version
+    QLabel* lblDescription = nullptr;   // what the program does
+    QLabel* lblDisclaimer = nullptr;    // the freeware note
+    QPushButton* cmdOK = nullptr;       // closes the window
+    QPushButton* cmdSysInfo = nullptr;  // starts the system information tool
+    QLabel* Label1 = nullptr;           // the copyright line
+    QLabel* Label2 = nullptr;           // the author's name, a mail link
     // The name or the version while the left button, pressed on it, is down; else null.
     QObject* pressedControl_ = nullptr;
 };

@@ -53,12 +53,12 @@ private:
     FolderList& mainDir2_;
     QLineEdit& mainText2_;
 
-    QLabel* Label1_ = nullptr;
-    ElidedLabel* Label2_ = nullptr;
-    QLabel* Label3_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
+    QLabel* Label1 = nullptr;         // "Current folder:"
+    ElidedLabel* Label2 = nullptr;    // the folder the new one goes into
+    QLabel* Label3 = nullptr;         // "Enter new folder name:"
+    QLineEdit* Text2 = nullptr;       // the new folder's name
+    QPushButton* Command1 = nullptr;  // OK: creates the folder
+    QPushButton* Command2 = nullptr;  // Cancel
 };
 
 }  // namespace vellorin::ui

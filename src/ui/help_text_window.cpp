@@ -76,22 +76,22 @@ HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, QWidget* owner) : Q
     if (layout.arrowOverWindow)
         setCursor(Qt::ArrowCursor);
 
-    Text1_ = new QPlainTextEdit(this);
-    Text1_->setObjectName("Text1");
-    Text1_->setAccessibleName(layout.caption);
-    Text1_->setReadOnly(true);
-    Text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setAccessibleName(layout.caption);
+    Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The text's own line breaks are the only ones; and a read-only text shows no cursor.
-    Text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1_->setCursorWidth(0);
-    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = Text1_->palette();
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setCursorWidth(0);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, systemColor(SystemColor::Menu));
-    Text1_->setPalette(palette);
+    Text1->setPalette(palette);
     if (layout.arrowOverText)
-        Text1_->viewport()->setCursor(Qt::ArrowCursor);
-    Text1_->setPlainText(QString::fromUtf8(layout.body));
-    placeAt(*Text1_, layout.text.left, layout.text.top, layout.text.width, layout.text.height);
+        Text1->viewport()->setCursor(Qt::ArrowCursor);
+    Text1->setPlainText(QString::fromUtf8(layout.body));
+    placeAt(*Text1, layout.text.left, layout.text.top, layout.text.width, layout.text.height);
 
     closeButton_ = new QPushButton("Close", this);
     closeButton_->setObjectName(layout.buttonName);
@@ -101,7 +101,7 @@ HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, QWidget* owner) : Q
             layout.button.height);
     connect(closeButton_, &QPushButton::clicked, this, &HelpTextWindow::closeButton_Click);
 
-    Text1_->setFocus();
+    Text1->setFocus();
     if (owner != nullptr) {
         move(owner->frameGeometry().center() - rect().center());
     }

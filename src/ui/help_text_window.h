@@ -44,7 +44,7 @@ class HelpTextWindow : public QDialog {
 public:
     HelpTextWindow(const HelpTextLayout& layout, QWidget* owner);
 
-    QPlainTextEdit& text() { return *Text1_; }
+    QPlainTextEdit& text() { return *Text1; }
     QPushButton& closeButton() { return *closeButton_; }
 
     // The close button's Click (cmdClose, or Command1 on the restore instructions): unloads the
@@ -55,8 +55,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPlainTextEdit* Text1_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
+    QPlainTextEdit* Text1 = nullptr;      // the instructions
+    QPushButton* closeButton_ = nullptr;  // closes the window; its name is the window's own
 };
 
 }  // namespace vellorin::ui
