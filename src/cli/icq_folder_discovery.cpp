@@ -4,9 +4,9 @@
 
 #include "engine/file_names.h"
 #include "engine/registry_keys.h"
+#include "engine/registry_path_value.h"
 #include "platform/runtime_error.h"
 #include "platform/translation.h"
-#include "ui/registry_path_value.h"
 
 namespace vellorin::cli {
 
@@ -22,7 +22,7 @@ MessageBox icqWarning() {
 
 // The registered folder in normal form; nothing when it is not there (the warning's case).
 // Throws the RuntimeError of a drive that is missing or not ready.
-std::optional<std::string> registeredFolder(ui::RegistryPathValue& key,
+std::optional<std::string> registeredFolder(RegistryPathValue& key,
                                             const platform::FileSystem& files) {
     const std::optional<std::string> path = key.queryPath();
     if (!path)
@@ -40,7 +40,7 @@ std::optional<std::string> registeredFolder(ui::RegistryPathValue& key,
 
 std::string locateIcqFolder(platform::Registry& registry, const platform::FileSystem& files,
                             UserDialogs& dialogs) {
-    ui::RegistryPathValue key(registry);
+    RegistryPathValue key(registry);
     if (!key.open(kIcqAppPathsKey)) {
         dialogs.showMessage(icqWarning());
         return kDriveC;
