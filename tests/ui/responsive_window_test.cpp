@@ -1,21 +1,26 @@
-// The whole main window while a backup runs on a slow medium: it answers within 50 ms during a
-// long copy and during the final flush, paints every caption, shows progress that moves, and a
-// click on Exit closes it at once and ends the copy between two files.
+// The whole main window while a backup runs on a slow medium: it answers within 50 ms while
+// many files are copied, while one long file is copied and during the final flush, paints every
+// caption, shows progress that moves, and Exit, File > Exit or the close box close it at once and
+// end the copy between two files.
 //
 // The medium is the prefix's real file system with each copy and the flush held back, as a
 // slow disk holds them; everything else is real.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -37,16 +42,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kFiles = 16;
-constexpr auto kCopyTime = 25ms;    // per file
-constexpr auto kFlushTime = 400ms;  // the one flush before the closing message
+constexpr int kFiles = 16;             // the contact lists' files, the last one long
+constexpr auto kCopyTime = 25ms;       // per file
+constexpr auto kLongCopyTime = 300ms;  // the long file's
+constexpr auto kFlushTime = 400ms;     // each flush of the set
 constexpr qint64 kAnswerWithinMs = 50;
+constexpr const char* kLongFile = "contacts15.dat";
+constexpr const char* kFlushDescription = "Writing everything to the disk";
 
 class SlowMedium : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
     std::uint64_t copyFile(std::string_view source, std::string_view target) override {
-        std::this_thread::sleep_for(kCopyTime);
+        std::this_thread::sleep_for(source.ends_with(kLongFile) ? kLongCopyTime : kCopyTime);
         return WineFileSystem::copyFile(source, target);
     }
     void flushToDisk(std::string_view path) override {
@@ -73,6 +81,8 @@ public:
         for (int i = 0; i < kFiles; ++i)
             prefix.writeFile(icq / "Db" / ("contacts" + std::to_string(i) + ".dat"),
                              std::string(4096 * (i + 1), 'x'));
+        prefix.writeFile(icq / "Bookmark" / "bookmarks.dat", "b");
+        prefix.writeFile(icq / "Uin" / "uins.dat", "u");
         const std::string path = "C:\\Program Files\\Icq";
         platform::HKEY key{};
         registry.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
@@ -122,12 +132,54 @@ public:
         return ticks;
     }
 
-    // The longest the interface thread went without handling the clock.
+    // The longest the interface thread went without handling the clock, from the click on.
     static qint64 longestWait(const std::vector<Tick>& ticks) {
+        return std::max(longestGap(ticks), ticks.empty() ? 0 : ticks.front().at);
+    }
+
+    static qint64 spanOf(const std::vector<Tick>& ticks) {
+        return ticks.empty() ? 0 : ticks.back().at - ticks.front().at;
+    }
+
+    // The longest time between two ticks in a row.
+    static qint64 longestGap(const std::vector<Tick>& ticks) {
         qint64 longest = 0;
         for (std::size_t i = 1; i < ticks.size(); ++i)
             longest = std::max(longest, ticks[i].at - ticks[i - 1].at);
-        return std::max(longest, ticks.empty() ? 0 : ticks.front().at);
+        return longest;
+    }
+
+    // The ticks from the first to the last one that `during` holds for, and none around them.
+    static std::vector<Tick> ticksWhile(const std::vector<Tick>& ticks,
+                                        const std::function<bool(const Tick&)>& during) {
+        const auto first = std::find_if(ticks.begin(), ticks.end(), during);
+        const auto last = std::find_if(ticks.rbegin(), ticks.rend(), during);
+        if (first == ticks.end())
+            return {};
+        return {first, last.base()};
+    }
+
+    // The longest row of ticks that showed the same count of files copied.
+    static std::vector<Tick> longestStandstill(const std::vector<Tick>& ticks) {
+        std::vector<Tick> longest, row;
+        for (const Tick& tick : ticks) {
+            const bool copying = tick.barShown && tick.description.contains(" files, ");
+            if (!row.empty() && (!copying || tick.description != row.back().description)) {
+                if (spanOf(row) > spanOf(longest))
+                    longest = row;
+                row.clear();
+            }
+            if (copying)
+                row.push_back(tick);
+        }
+        return spanOf(row) > spanOf(longest) ? row : longest;
+    }
+
+    // Ticks `box` until it shows `checked`, as a user does.
+    void setChecked(const char* box, bool checked) {
+        auto& control = widget<QCheckBox>(box);
+        if (control.isChecked() != checked)
+            clickButton(control);
     }
 
     std::set<std::string> namesIn(const fs::path& folder) {
@@ -174,12 +226,26 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
         }
     });
 
-    const qint64 expected =
-        std::chrono::duration_cast<std::chrono::milliseconds>(kFiles * kCopyTime + kFlushTime)
-            .count();
+    const qint64 expected = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                (kFiles - 1) * kCopyTime + kLongCopyTime + kFlushTime)
+                                .count();
     ASSERT_GE(ticks.back().at, expected) << "the backup did not wait for its slow medium";
     EXPECT_LT(longestWait(ticks), kAnswerWithinMs);
     EXPECT_GT(ticks.size(), static_cast<std::size_t>(expected / 10));
+
+    // The window answers all through the long file's copy: the count of files done stands still
+    // meanwhile, and the clock still ticks every few ms.
+    const std::vector<Tick> longCopy = longestStandstill(ticks);
+    EXPECT_GE(spanOf(longCopy), std::chrono::milliseconds(kLongCopyTime).count() / 2);
+    EXPECT_LT(longestGap(longCopy), kAnswerWithinMs);
+    // And all through the flushes, the bar busy.
+    const std::vector<Tick> flush = ticksWhile(ticks, [](const Tick& tick) {
+        return tick.barShown && tick.description == kFlushDescription;
+    });
+    EXPECT_GE(spanOf(flush), std::chrono::milliseconds(kFlushTime).count() - 100);
+    EXPECT_LT(longestGap(flush), kAnswerWithinMs);
+    for (const Tick& tick : flush)
+        EXPECT_EQ(tick.maximum, 0) << "a share shown while flushing, at " << tick.at << " ms";
 
     // The progress moves forward while copying (the bar renews itself every 50 ms), then runs
     // busy through the flush.
@@ -222,7 +288,21 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
     EXPECT_EQ(widget<QPushButton>("cmdBackRest").text(), "&Back up now");
 }
 
-TEST_F(ResponsiveWindowTest, ExitDuringTheCopyClosesAtOnceAndEndsItBetweenTwoFiles) {
+// Every way the user closes the window during the copy: it is gone at once, and the copy ends
+// between two files.
+struct ClosingWay {
+    const char* name;
+    std::function<void(ui::frmVellorin&)> close;
+};
+
+void PrintTo(const ClosingWay& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class ClosingDuringTheCopyTest : public ResponsiveWindowTest,
+                                 public ::testing::WithParamInterface<ClosingWay> {};
+
+TEST_P(ClosingDuringTheCopyTest, ClosesAtOnceAndEndsTheCopyBetweenTwoFiles) {
     const fs::path target = prefix.driveC() / "Vellorin" / "1";
     std::size_t filesAtExit = 0;
     qint64 exitTook = -1;
@@ -233,7 +313,7 @@ TEST_F(ResponsiveWindowTest, ExitDuringTheCopyClosesAtOnceAndEndsItBetweenTwoFil
         filesAtExit = namesIn(target).size();
         QElapsedTimer exit;
         exit.start();
-        clickButton(widget<QPushButton>("cmdExit"));
+        GetParam().close(*window);
         exitTook = exit.elapsed();
         hiddenAtOnce = !window->isVisible();
     });
@@ -251,6 +331,83 @@ TEST_F(ResponsiveWindowTest, ExitDuringTheCopyClosesAtOnceAndEndsItBetweenTwoFil
     // No farewell (the caption showed progress) and no closing message.
     EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, ClosingDuringTheCopyTest,
+    ::testing::Values(ClosingWay{"the Exit button",
+                                 [](ui::frmVellorin& window) {
+                                     clickButton(findWidget<QPushButton>(window, "cmdExit"));
+                                 }},
+                      ClosingWay{"File > Exit",
+                                 [](ui::frmVellorin& window) {
+                                     static_cast<QAction&>(
+                                         findObject(&window, "mnuExit", QAction::staticMetaObject))
+                                         .trigger();
+                                 }},
+                      ClosingWay{"the close box",
+                                 [](ui::frmVellorin& window) { window.windowHandle()->close(); }}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string(info.param.name))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        return name;
+    });
+
+// Every caption of the backup is painted on the action button, whatever is ticked.
+struct TickedItems {
+    bool contactLists, bookmarks, uins;
+    std::vector<QString> captions;  // painted in this order
+};
+
+void PrintTo(const TickedItems& ticked, std::ostream* out) {
+    *out << (ticked.contactLists ? "contact lists " : "") << (ticked.bookmarks ? "bookmarks " : "")
+         << (ticked.uins ? "UINs " : "") << "ticked";
+}
+
+class BackupCaptionsTest : public ResponsiveWindowTest,
+                           public ::testing::WithParamInterface<TickedItems> {};
+
+TEST_P(BackupCaptionsTest, EveryCaptionIsPaintedInItsOrder) {
+    setChecked("Check1", GetParam().contactLists);
+    setChecked("Check2", GetParam().bookmarks);
+    setChecked("Check3", GetParam().uins);
+    std::vector<QString> painted;
+    struct PaintWatch : QObject {
+        std::vector<QString>& painted;
+        explicit PaintWatch(std::vector<QString>& p) : painted(p) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                const QString text = static_cast<QPushButton*>(watched)->text();
+                if (painted.empty() || painted.back() != text)
+                    painted.push_back(text);
+            }
+            return false;
+        }
+    } watch(painted);
+    widget<QPushButton>("cmdBackRest").installEventFilter(&watch);
+
+    backUpWatching();
+
+    std::vector<QString> expected{"Creating information for you..."};
+    expected.insert(expected.end(), GetParam().captions.begin(), GetParam().captions.end());
+    expected.push_back("&Back up now");
+    // The captions painted since the click, in order; the first paint may still be the mode's.
+    if (!painted.empty() && painted.front() == "&Back up now")
+        painted.erase(painted.begin());
+    EXPECT_EQ(painted, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatIsTicked, BackupCaptionsTest,
+    ::testing::Values(
+        TickedItems{true, false, false, {"Creating folder...", "Copying Contact List(s)..."}},
+        TickedItems{false, true, false, {"Creating folder...", "Copying Bookmarks..."}},
+        TickedItems{true,
+                    true,
+                    true,
+                    {"Creating folders...", "Copying Contact List(s)...", "Copying Bookmarks...",
+                     "Copying UIN(s)..."}}));
 
 }  // namespace
 }  // namespace vellorin::testing
