@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -63,6 +65,26 @@ public:
     }
 };
 
+// The columns of the bar's middle row drawn in the highlight's blue, as the eye sees them:
+// [first, last], or {-1, -1} when none is.
+struct Filled {
+    int first = -1, last = -1;
+    int width() const { return first < 0 ? 0 : last - first + 1; }
+};
+
+Filled filledPart(QWidget& bar) {
+    const QImage picture = bar.grab().toImage();
+    Filled filled;
+    for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, picture.height() / 2);
+        if (pixel.blue() > pixel.red() + 40) {
+            filled.first = filled.first < 0 ? x : filled.first;
+            filled.last = x;
+        }
+    }
+    return filled;
+}
+
 // What the window showed at one tick of a clock on the interface thread.
 struct Tick {
     qint64 at;  // ms since the click
@@ -70,6 +92,7 @@ struct Tick {
     int minimum, maximum, value;
     QString caption;
     QString description;  // what a screen reader hears besides the value
+    Filled filled;        // what the eye sees of the bar, while it is shown
 };
 
 class ResponsiveWindowTest : public ::testing::Test {
@@ -121,7 +144,8 @@ public:
         clock.setInterval(5);
         QObject::connect(&clock, &QTimer::timeout, [&] {
             ticks.push_back({sinceClick.elapsed(), bar.isVisible(), bar.minimum(), bar.maximum(),
-                             bar.value(), action.text(), bar.accessibleDescription()});
+                             bar.value(), action.text(), bar.accessibleDescription(),
+                             bar.isVisible() ? filledPart(bar) : Filled{}});
             if (onTick)
                 onTick(ticks.back());
         });
@@ -244,8 +268,20 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
     });
     EXPECT_GE(spanOf(flush), std::chrono::milliseconds(kFlushTime).count() - 100);
     EXPECT_LT(longestGap(flush), kAnswerWithinMs);
-    for (const Tick& tick : flush)
-        EXPECT_EQ(tick.maximum, 0) << "a share shown while flushing, at " << tick.at << " ms";
+    // The eye sees it busy: a short block that moves, never a bar that looks full or stopped.
+    const int barWidth = widget<QProgressBar>("OperationProgress").width();
+    std::set<int> blockPlaces;
+    int sharesShown = 0, empty = 0, full = 0;
+    for (const Tick& tick : flush) {
+        sharesShown += tick.maximum != 0;
+        empty += tick.filled.width() == 0;
+        full += tick.filled.width() >= barWidth / 2;
+        blockPlaces.insert(tick.filled.first);
+    }
+    EXPECT_EQ(sharesShown, 0) << "ticks of the flush that showed a share";
+    EXPECT_EQ(empty, 0) << "ticks of the flush that showed an empty bar";
+    EXPECT_EQ(full, 0) << "ticks of the flush that showed a bar looking full";
+    EXPECT_GE(blockPlaces.size(), 5u);
 
     // The progress moves forward while copying (the bar renews itself every 50 ms), then runs
     // busy through the flush.
@@ -259,6 +295,15 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
             busyWhileFlushing = true;
     }
     EXPECT_GE(shares.size(), 4u);
+    // The eye sees the same: the drawn part grows from the left, step by step.
+    std::vector<int> drawn;
+    for (const Tick& tick : ticks)
+        if (tick.barShown && tick.maximum == 1000 &&
+            (drawn.empty() || drawn.back() != tick.filled.width()))
+            drawn.push_back(tick.filled.width());
+    EXPECT_GE(drawn.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end()));
+    EXPECT_GE(drawn.back(), barWidth * 7 / 10);
     // Screen readers get the bar by its name, its value and how many files and bytes are done.
     EXPECT_EQ(widget<QProgressBar>("OperationProgress").accessibleName(), "Copy progress");
     const auto copying = std::find_if(ticks.begin(), ticks.end(), [](const Tick& tick) {
