@@ -6,15 +6,18 @@
 #include "engine/registry_keys.h"
 #include "engine/registry_path_value.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 
 namespace vellorin::cli {
 
 namespace {
 
 MessageBox icqWarning() {
-    return {.text = "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.",
-            .icon = MessageIcon::Exclamation,
-            .title = "Couldn't find ICQ"};
+    return {
+        .text = platform::translate(
+            "IcqSide", "Sorry - unable to locate your ICQ folder.\rYou have to do this manually."),
+        .icon = MessageIcon::Exclamation,
+        .title = platform::translate("IcqSide", "Couldn't find ICQ")};
 }
 
 // The registered folder in normal form; nothing when it is not there (the warning's case).
@@ -51,7 +54,7 @@ std::string locateIcqFolder(platform::Registry& registry, const platform::FileSy
     if (!folder)
         dialogs.showMessage(icqWarning());
     if (!key.close())
-        dialogs.showMessage({.text = "Error closing key."});
+        dialogs.showMessage({.text = platform::translate("IcqSide", "Error closing key.")});
     return folder.value_or(kDriveC);
 }
 

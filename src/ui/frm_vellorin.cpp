@@ -39,7 +39,7 @@ void showInformation(UserDialogs& dialogs, const char* text) {
 
 }  // namespace
 
-frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
+frmVellorin::frmVellorin(UiContext& context, QWidget* parent, Opening opening)
     : QMainWindow(parent),
       context_(context),
       operations_(context.platform, context.ui, *this, interfaceThread_),
@@ -56,6 +56,19 @@ frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
     connectHandlers();
     setFixedSize(sizeHint());
     centreOnScreen(*this);
+    if (opening == Opening::AtOnce) {
+        opened_ = true;
+        guarded([this] { Form_Load(); });
+    }
+}
+
+void frmVellorin::open() {
+    if (opened_)
+        return;
+    opened_ = true;
+    // The drives as they are now, not as they were when the controls were built.
+    for (DriveList* drive : {Drive1, Drive2})
+        drive->refresh();
     guarded([this] { Form_Load(); });
 }
 
@@ -216,7 +229,7 @@ void frmVellorin::applyModeTexts(Page page, NewFolderOnBackup newFolder) {
         cmdNewFolder->setEnabled(false);
     }
     Frame3->setTitle(backup ? "What to back up:" : "What to restore:");
-    cmdBackRest->setText(backup ? kBackUpNowCaption : kRestoreNowCaption);
+    cmdBackRest->setText(QString::fromStdString(backup ? backUpNowCaption() : restoreNowCaption()));
     Label2->setText(backup ? "Where do you want to save your" : "Where is your ICQ back up saved?");
     Label4->setText(backup ? "ICQ back up? Etc. C:\\Back up:" : "Etc. C:\\Back up\\Vellorin:");
     Label2->adjustSize();
@@ -247,7 +260,7 @@ void frmVellorin::mnuBackup_Click() {
         showInformation(context_.ui, kNotAvailableText);
         return;
     }
-    if (modeCaption() != kRestoreNowCaption) {
+    if (modeCaption() != QString::fromStdString(restoreNowCaption())) {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
@@ -266,7 +279,7 @@ void frmVellorin::mnuRestore_Click() {
         showInformation(context_.ui, kNotAvailableText);
         return;
     }
-    if (modeCaption() != kBackUpNowCaption) {
+    if (modeCaption() != QString::fromStdString(backUpNowCaption())) {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
@@ -312,7 +325,7 @@ void frmVellorin::closeEvent(QCloseEvent* event) {
 }
 
 void frmVellorin::Form_Unload() {
-    if (modeCaption() == kBackUpNowCaption)
+    if (modeCaption() == QString::fromStdString(backUpNowCaption()))
         showInformation(context_.ui, kFarewellText);
     // The program ends with this window: every other window goes, and the event loop stops.
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -351,7 +364,7 @@ void frmVellorin::setActionCaption(std::string_view caption) {
     // Painted now: the operation may set its next caption before a deferred repaint would run.
     cmdBackRest->repaint();
     // A progress text means an operation is under way; the mode caption means it is over.
-    progressBar_->follow(caption != kBackUpNowCaption && caption != kRestoreNowCaption);
+    progressBar_->follow(caption != backUpNowCaption() && caption != restoreNowCaption());
 }
 
 void frmVellorin::resetIcqSideToDriveC() {

@@ -162,9 +162,9 @@ void frmVellorin::CheckBackupSet() {
 }
 
 void frmVellorin::Dir2_Change() {
-    if (modeCaption() == kBackUpNowCaption)
+    if (modeCaption() == QString::fromStdString(backUpNowCaption()))
         Text4->hide();
-    if (modeCaption() == kRestoreNowCaption)
+    if (modeCaption() == QString::fromStdString(restoreNowCaption()))
         CheckBackupSet();
     refreshText2();
 }
