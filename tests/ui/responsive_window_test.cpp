@@ -30,6 +30,7 @@
 
 #include "fixed_user.h"
 #include "gui_test_support.h"
+#include "main_window_controls.h"
 #include "platform/platform.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "platform/wine/wine_file_system.h"
@@ -117,10 +118,10 @@ public:
         registry.RegCloseKey(key);
         window = std::make_unique<ui::frmVellorin>(context);
         showWindow(*window);
-        clickButton(widget<QAbstractButton>("Option3"));
-        clickButton(widget<QPushButton>("cmdNext"));
-        clickButton(widget<QCheckBox>("Check1"));
-        clickButton(widget<QAbstractButton>("Option1"));
+        clickButton(widget<QAbstractButton>(kChooseBackupOption));
+        clickButton(widget<QPushButton>(kNextButton));
+        clickButton(widget<QCheckBox>(kContactListsCheck));
+        clickButton(widget<QAbstractButton>(kIcq98aOption));
     }
     ~ResponsiveWindowTest() override {
         if (window)
@@ -136,7 +137,7 @@ public:
     // `onTick` may act as a user. Returns every tick seen until the operation ended.
     std::vector<Tick> backUpWatching(const std::function<void(const Tick&)>& onTick = {}) {
         auto& bar = widget<QProgressBar>("OperationProgress");
-        auto& action = widget<QPushButton>("cmdBackRest");
+        auto& action = widget<QPushButton>(kActionButton);
         std::vector<Tick> ticks;
         QElapsedTimer sinceClick;
         QTimer clock;
@@ -238,7 +239,7 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
             return false;
         }
     } watch(painted);
-    widget<QPushButton>("cmdBackRest").installEventFilter(&watch);
+    widget<QPushButton>(kActionButton).installEventFilter(&watch);
 
     // Half-way through the copy the user ticks "Bookmarks": the click is handled at once, and
     // the backup keeps the selection it started with.
@@ -246,7 +247,7 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
     const std::vector<Tick> ticks = backUpWatching([&](const Tick& tick) {
         if (!clickedDuringCopy && tick.barShown && tick.maximum > 0 && tick.value >= 400) {
             clickedDuringCopy = true;
-            clickButton(widget<QCheckBox>("Check2"));
+            clickButton(widget<QCheckBox>(kBookmarksCheck));
         }
     });
 
@@ -323,14 +324,14 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
             << caption << " never painted";
 
     EXPECT_TRUE(clickedDuringCopy);
-    EXPECT_TRUE(widget<QCheckBox>("Check2").isChecked());
+    EXPECT_TRUE(widget<QCheckBox>(kBookmarksCheck).isChecked());
     const fs::path set = prefix.driveC() / "Vellorin";
     EXPECT_EQ(namesIn(set / "1").size(), static_cast<std::size_t>(kFiles));
     EXPECT_FALSE(fs::exists(set / "2"));
     ASSERT_EQ(seam.boxes.size(), 1u);
     EXPECT_EQ(seam.boxes[0].text,
               "A back up of your ICQ Contact List(s)\ris now saved in c:\\Vellorin.");
-    EXPECT_EQ(widget<QPushButton>("cmdBackRest").text(), "&Back up now");
+    EXPECT_EQ(widget<QPushButton>(kActionButton).text(), "&Back up now");
 }
 
 // Every way the user closes the window during the copy: it is gone at once, and the copy ends
@@ -381,12 +382,12 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWay, ClosingDuringTheCopyTest,
     ::testing::Values(ClosingWay{"the Exit button",
                                  [](ui::frmVellorin& window) {
-                                     clickButton(findWidget<QPushButton>(window, "cmdExit"));
+                                     clickButton(findWidget<QPushButton>(window, kExitButton));
                                  }},
                       ClosingWay{"File > Exit",
                                  [](ui::frmVellorin& window) {
-                                     static_cast<QAction&>(
-                                         findObject(&window, "mnuExit", QAction::staticMetaObject))
+                                     static_cast<QAction&>(findObject(&window, kExitMenuEntry,
+                                                                      QAction::staticMetaObject))
                                          .trigger();
                                  }},
                       ClosingWay{"the close box",
@@ -414,9 +415,9 @@ class BackupCaptionsTest : public ResponsiveWindowTest,
                            public ::testing::WithParamInterface<TickedItems> {};
 
 TEST_P(BackupCaptionsTest, EveryCaptionIsPaintedInItsOrder) {
-    setChecked("Check1", GetParam().contactLists);
-    setChecked("Check2", GetParam().bookmarks);
-    setChecked("Check3", GetParam().uins);
+    setChecked(kContactListsCheck, GetParam().contactLists);
+    setChecked(kBookmarksCheck, GetParam().bookmarks);
+    setChecked(kUinsCheck, GetParam().uins);
     std::vector<QString> painted;
     struct PaintWatch : QObject {
         std::vector<QString>& painted;
@@ -430,7 +431,7 @@ TEST_P(BackupCaptionsTest, EveryCaptionIsPaintedInItsOrder) {
             return false;
         }
     } watch(painted);
-    widget<QPushButton>("cmdBackRest").installEventFilter(&watch);
+    widget<QPushButton>(kActionButton).installEventFilter(&watch);
 
     backUpWatching();
 
