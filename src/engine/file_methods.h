@@ -1,8 +1,10 @@
 // The main window's three file methods: CopyFile, CreateNewDirectory and FileExists.
 //
-// CopyFile copies the plain files of one folder level, one box per failed file, and lets the
-// window process pending events after every file. CreateNewDirectory creates every missing
-// level of a path and never reports anything. FileExists is the OF_EXIST probe.
+// CopyFile copies the plain files of one folder level, one box per failed file in the order of
+// the listing. The files are copied by a small pool of threads while the calling thread reports
+// their outcomes and lets the window process pending events at least every 10 ms (and after
+// every box); closing the window ends the copy between two files. CreateNewDirectory creates every
+// missing level of a path and never reports anything. FileExists is the OF_EXIST probe.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +23,7 @@ struct OperationAbandoned {};
 
 class FileMethods {
 public:
-    // `stopRequested`, when given, is asked after the pending events of every file.
+    // `stopRequested`, when given, is asked after every round of pending events.
     FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
                 std::function<bool()> stopRequested = {});
 
@@ -42,6 +44,9 @@ public:
     platform::FileSystem& files() { return files_; }
 
 private:
+    class CopyRun;
+    void reportFailure(const std::string& name, const std::string& description);
+
     platform::FileSystem& files_;
     UserDialogs& dialogs_;
     std::function<bool()> stopRequested_;

@@ -17,6 +17,7 @@
 #include "platform/path_resolver.h"
 #include "platform/runtime_error.h"
 #include "platform/safe_copy.h"
+#include "platform/wine_folder_copy.h"
 
 namespace vellorin::platform {
 
@@ -102,8 +103,10 @@ fs::path targetFile(const Prefix& prefix, std::string_view path, FolderIndex& in
 
 }  // namespace
 
-WineFileSystem::WineFileSystem(Prefix prefix)
-    : prefix_(std::move(prefix)), index_(std::make_shared<FolderIndex>()) {}
+WineFileSystem::WineFileSystem(Prefix prefix, std::shared_ptr<FileWrites> writes)
+    : prefix_(std::move(prefix)),
+      index_(std::make_shared<FolderIndex>()),
+      writes_(writes ? std::move(writes) : std::make_shared<FileWrites>()) {}
 
 fs::path WineFileSystem::hostPath(std::string_view windowsPath) const {
     return resolveWindowsPath(prefix_, windowsPath, index_.get()).host;
@@ -189,6 +192,11 @@ std::vector<std::string> WineFileSystem::listPlainFiles(std::string_view folder)
     return folderEntries(resolved.host, isPlainFileEntry);
 }
 
+std::unique_ptr<FolderCopy> WineFileSystem::openFolderCopy(std::string_view source,
+                                                           std::string_view target) {
+    return std::make_unique<WineFolderCopy>(prefix_, *index_, *writes_, source, target);
+}
+
 void WineFileSystem::copyFile(std::string_view source, std::string_view target) {
     const ResolvedPath from = resolveWindowsPath(prefix_, source, index_.get());
     if (!from.found()) {
@@ -196,8 +204,7 @@ void WineFileSystem::copyFile(std::string_view source, std::string_view target) 
         throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
     }
     const fs::path to = targetFile(prefix_, target, *index_);
-    KernelCopier copier;
-    replaceWithCopy(from.host, to, copier);
+    replaceWithCopy(from.host, to, *writes_);
     index_->noteAdded(to.parent_path(), to.filename().string());
 }
 
@@ -228,7 +235,7 @@ void WineFileSystem::createFolder(std::string_view path) {
 
 void WineFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     const fs::path to = targetFile(prefix_, path, *index_);
-    replaceWithBytes(to, bytes);
+    replaceWithBytes(to, bytes, *writes_);
     index_->noteAdded(to.parent_path(), to.filename().string());
 }
 

@@ -226,6 +226,30 @@ TEST_F(BackupTest, SecondBackupAddsToTheSetAndReplacesFilesOfTheSameName) {
     EXPECT_EQ(dialogs.boxes.size(), 2u);
 }
 
+TEST_F(BackupTest, TheFlushComesWhenEveryFileIsInPlaceAndBeforeTheClosingBox) {
+    // Enough files for the copying threads to be at work on many at once.
+    const fs::path uins = host(std::string(kIcq) + "\\Uin");
+    for (int i = 0; i < 300; ++i)
+        prefix.writeFile(uins / ("uin" + std::to_string(i) + ".dat"), std::to_string(i));
+    backUp("D:\\", {false, false, true, IcqRelease::Icq98a});
+    for (int i = 0; i < 300; ++i)
+        prefix.writeFile(uins / ("uin" + std::to_string(i) + ".dat"), "newer " + std::to_string(i));
+    dialogs.boxes.clear();
+    std::map<std::string, std::string> atFlush;
+    files.beforeFlush = [&] {
+        atFlush = filesIn(host("D:\\Vellorin\\3"));
+        EXPECT_TRUE(dialogs.boxes.empty());
+    };
+
+    backUp("D:\\", {false, false, true, IcqRelease::Icq98a});  // every file replaced
+
+    // Every file, whole and in place (no temporary file beside them), when the flush starts.
+    auto plainFiles = filesIn(uins);
+    plainFiles.erase(".hidden");
+    EXPECT_EQ(atFlush, plainFiles);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
 TEST_F(BackupTest, MissingReleaseFolderLeavesItsNumberedFolderEmpty) {
     fs::remove_all(host(std::string(kIcq) + "\\Db99b"));
     backUp("D:\\", {true, false, false, IcqRelease::Icq99b});
@@ -415,7 +439,7 @@ TEST_F(BackupTest, ClickAndListChangesDuringTheCopyChangeNothing) {
         window.chosen = {};
     };
     backUp("D:\\", {true, true, true, IcqRelease::Icq98a});
-    EXPECT_EQ(clicks, 6);
+    EXPECT_GE(clicks, 3);  // at least once in each of the three copies
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"A back up of your ICQ Contact List(s), Bookmarks and UIN(s)"
                                        "\ris now saved in D:\\Vellorin."});
@@ -431,7 +455,12 @@ TEST_F(BackupTest, ClosingTheWindowEndsTheBackupBetweenTwoFiles) {
     backUp("D:\\", {true, true, true, IcqRelease::Icq98a});
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(window.captions.back(), "Copying Contact List(s)...");
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")).size(), 1u);
+    // What was copied is whole; nothing of the later items, no flush, no closing box.
+    const fs::path icqDb = host(std::string(kIcq) + "\\Db");
+    for (const auto& [name, content] : filesIn(host("D:\\Vellorin\\1")))
+        EXPECT_EQ(content, prefix.readFile(icqDb / name)) << name;
+    EXPECT_TRUE(filesIn(host("D:\\Vellorin\\2")).empty());
+    EXPECT_TRUE(files.flushed.empty());
     EXPECT_FALSE(operations.running());
 }
 

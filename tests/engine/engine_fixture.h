@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,32 @@ struct FakeHost : OperationHost {
     std::function<void(std::string_view)> onCaption;
 };
 
+// A real folder copy that records the target path of every file it is asked to copy, as the
+// target folder's path and the file's name.
+class RecordingFolderCopy : public platform::FolderCopy {
+public:
+    RecordingFolderCopy(std::unique_ptr<platform::FolderCopy> real, std::string target,
+                        std::vector<std::string>& targets, std::mutex& mutex)
+        : real_(std::move(real)), target_(std::move(target)), targets_(targets), mutex_(mutex) {}
+    const std::vector<std::string>& names() const override { return real_->names(); }
+    void copy(std::size_t index, const Done& done) override {
+        {
+            std::lock_guard lock(mutex_);
+            targets_.push_back(target_ + real_->names()[index]);
+        }
+        real_->copy(index, done);
+    }
+    void settle() override { real_->settle(); }
+    void abandon() override { real_->abandon(); }
+    void recheck() override { real_->recheck(); }
+
+private:
+    std::unique_ptr<platform::FolderCopy> real_;
+    std::string target_;
+    std::vector<std::string>& targets_;
+    std::mutex& mutex_;
+};
+
 // The real WineFileSystem; only its flush can be told to fail. It records the paths the
 // operations hand it, which the doubled backslashes of the join rules make invisible on disk.
 class RecordingFileSystem : public platform::WineFileSystem {
@@ -66,25 +94,28 @@ public:
         probed.emplace_back(path);
         return WineFileSystem::fileExists(path);
     }
-    std::vector<std::string> listPlainFiles(std::string_view folder) const override {
-        listed.emplace_back(folder);
-        return WineFileSystem::listPlainFiles(folder);
-    }
-    void copyFile(std::string_view source, std::string_view target) override {
-        copyTargets.emplace_back(target);
-        WineFileSystem::copyFile(source, target);
+    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
+                                                         std::string_view target) override {
+        listed.emplace_back(source);
+        return std::make_unique<RecordingFolderCopy>(WineFileSystem::openFolderCopy(source, target),
+                                                     std::string(target), copyTargets,
+                                                     copyTargetsMutex);
     }
     void flushToDisk(std::string_view path) override {
         flushed.emplace_back(path);
+        if (beforeFlush)
+            beforeFlush();
         if (failFlush)
             throw platform::RuntimeError(platform::err::kDeviceIo);
         WineFileSystem::flushToDisk(path);
     }
     mutable std::vector<std::string> probed;  // fileExists
-    mutable std::vector<std::string> listed;  // listPlainFiles
+    std::vector<std::string> listed;          // the source folders of openFolderCopy
     std::vector<std::string> copyTargets;
+    std::mutex copyTargetsMutex;
     std::vector<std::string> flushed;
     bool failFlush = false;
+    std::function<void()> beforeFlush;
 };
 
 inline const std::vector<std::string> kIcqDataFolders = {"Db", "NewDB", "Db99b", "Bookmark", "Uin"};

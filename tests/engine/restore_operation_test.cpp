@@ -247,16 +247,14 @@ TEST_F(RestoreTest, DriveLostAfterTheFirstItemKeepsItAndEndsWithM7) {
     prefix.addEmptyDrive('e');
     prefix.insertDisk('e');
     makeSet("E:\\Vellorin");
-    // Pulled out after the first file of the contact lists.
+    // Pulled out while the contact lists are copied.
     dialogs.onPendingEvents = [&] { prefix.ejectDisk('e'); };
     restore("E:\\Vellorin", {true, true, true, IcqRelease::Icq99a});
-    // The second contact-list file fails in its own box; the listing of "2" then ends it.
-    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    // The listing of "2" ends it; the contact lists copied before stay.
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[0], kM5);
-    EXPECT_EQ(dialogs.boxes[1].text, "Device unavailable");
-    EXPECT_TRUE(dialogs.boxes[1].title.starts_with("Error copying the file "));
-    EXPECT_EQ(dialogs.boxes[2], kM7);
-    EXPECT_EQ(restored("NewDB").size(), 1u);  // copied before the failure: stays
+    EXPECT_EQ(dialogs.boxes[1], kM7);
+    EXPECT_EQ(restored("NewDB").size(), 2u);
     EXPECT_TRUE(restored("Bookmark").empty());
     EXPECT_EQ(window.captions.back(), kRestoreNow);
 }
