@@ -56,8 +56,10 @@ void ConcurrentCopy::work() {
             lock.unlock();
             copy_.settle();
             lock.lock();
+            ++idle_;
             startable_.wait(
                 lock, [&] { return mayStart() || stopping_ || started_ == outcomes_.size(); });
+            --idle_;
             continue;
         }
         const std::size_t index = started_++;
@@ -70,11 +72,14 @@ void ConcurrentCopy::work() {
 }
 
 void ConcurrentCopy::record(std::size_t index, std::exception_ptr failure) {
+    bool awaited = false;
     {
         std::lock_guard lock(mutex_);
         outcomes_[index] = {true, std::move(failure)};
+        awaited = index == taken_;  // the caller waits for no other
     }
-    known_.notify_all();
+    if (awaited)
+        known_.notify_one();
 }
 
 bool ConcurrentCopy::waitFor(std::size_t index, std::chrono::steady_clock::time_point deadline) {
@@ -84,12 +89,15 @@ bool ConcurrentCopy::waitFor(std::size_t index, std::chrono::steady_clock::time_
 
 std::exception_ptr ConcurrentCopy::take(std::size_t index) {
     std::exception_ptr failure;
+    bool anyIdle = false;
     {
         std::lock_guard lock(mutex_);
         taken_ = index + 1;
         failure = std::move(outcomes_[index].failure);
+        anyIdle = idle_ > 0;
     }
-    startable_.notify_all();
+    if (anyIdle)
+        startable_.notify_one();  // one more file may start
     return failure;
 }
 

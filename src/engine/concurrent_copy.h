@@ -57,6 +57,7 @@ private:
     std::vector<Outcome> outcomes_;
     std::size_t started_ = 0;
     std::size_t taken_ = 0;
+    std::size_t idle_ = 0;  // threads waiting for a file they may start
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -1,14 +1,14 @@
 #include "platform/safe_copy.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <linux/openat2.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/sendfile.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <random>
@@ -41,29 +41,33 @@ bool isRetryable(int error) {
     throwFromErrno(error);
 }
 
-// copy_file_range until end of file. False when the kernel cannot copy these two files this way
-// and nothing was copied yet.
-bool copyWithCopyFileRange(int from, int to) {
-    bool copiedAny = false;
-    for (;;) {
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kChunk, 0);
+// copy_file_range for `size` bytes or until the end of the file. False when the kernel cannot
+// copy these two files this way and nothing was copied yet.
+bool copyWithCopyFileRange(int from, int to, off_t size) {
+    off_t copied = 0;
+    while (copied < size) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, wanted, 0);
         if (n > 0) {
-            copiedAny = true;
+            copied += n;
             continue;
         }
         if (n == 0)
             return true;
         if (isRetryable(errno))
             continue;
-        if (!copiedAny && meansUnsupported(errno))
+        if (copied == 0 && meansUnsupported(errno))
             return false;
         throwFromErrno(errno);
     }
+    return true;
 }
 
-void copyWithSendfile(int from, int to) {
-    for (;;) {
-        const ssize_t n = ::sendfile(to, from, nullptr, kChunk);
+void copyWithSendfile(int from, int to, off_t size) {
+    off_t offset = 0;
+    while (offset < size) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - offset, kChunk));
+        const ssize_t n = ::sendfile(to, from, &offset, wanted);
         if (n > 0)
             continue;
         if (n == 0)
@@ -123,12 +127,9 @@ void placeNow(TemporaryFile& temporary, int dirFd, const std::string& name, bool
 
 }  // namespace
 
-void FileWrites::copy(int from, int to) {
-    if (::ioctl(to, FICLONE, from) == 0)
-        return;
-    if (copyWithCopyFileRange(from, to))
-        return;
-    copyWithSendfile(from, to);
+void FileWrites::copy(int from, int to, off_t size) {
+    if (!copyWithCopyFileRange(from, to, size))
+        copyWithSendfile(from, to, size);
 }
 
 void FileWrites::write(int fd, std::string_view bytes) {
@@ -204,8 +205,6 @@ bool TemporaryFile::openUnnamed() {
         throwTemporaryFileError(errno);
     }
     fd_ = FileDescriptor(fd);
-    // Locked before it has a name: a named temporary file that is not locked is a leftover.
-    ::flock(fd, LOCK_EX);
     return true;
 }
 
@@ -233,7 +232,7 @@ void TemporaryFile::openNamed() {
 }
 
 void TemporaryFile::fillWithCopy(int source, const struct stat& st) {
-    writes_.copy(source, fd_.get());
+    writes_.copy(source, fd_.get(), st.st_size);
     setMode(fd_.get(), st.st_mode & 0777);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::futimens(fd_.get(), times) != 0)
@@ -241,13 +240,20 @@ void TemporaryFile::fillWithCopy(int source, const struct stat& st) {
 }
 
 bool TemporaryFile::linkUnnamed(const std::string& name) {
+    // The descriptor itself is linked where the process may (it may search every folder); else
+    // through its name in /proc. What worked once is tried first from then on.
+    static std::atomic<bool> descriptorLinks{true};
+    if (descriptorLinks) {
+        if (::linkat(fd_.get(), "", dirFd_, name.c_str(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno == EEXIST)
+            return false;
+        if (errno != ENOENT && errno != EPERM)
+            throwFromErrno(errno);
+        descriptorLinks = false;
+    }
     const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
     if (::linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-        return true;
-    if (errno == EEXIST)
-        return false;
-    // Without /proc, a process that may search every folder can link the descriptor itself.
-    if (errno == ENOENT && ::linkat(fd_.get(), "", dirFd_, name.c_str(), AT_EMPTY_PATH) == 0)
         return true;
     if (errno == EEXIST)
         return false;
@@ -255,6 +261,8 @@ bool TemporaryFile::linkUnnamed(const std::string& name) {
 }
 
 void TemporaryFile::nameUnnamed() {
+    // Locked before it has a temporary name: one that is not locked is a leftover.
+    ::flock(fd_.get(), LOCK_EX);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = randomTemporaryName();
         if (linkUnnamed(candidate)) {

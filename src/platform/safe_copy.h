@@ -31,10 +31,10 @@ namespace vellorin::platform {
 class FileWrites {
 public:
     virtual ~FileWrites() = default;
-    // Copies everything from `from` (at offset 0) to the empty file `to`: a reflink (FICLONE)
-    // where the file system offers one, else copy_file_range, else sendfile. No byte passes
-    // through user space.
-    virtual void copy(int from, int to);
+    // Copies the `size` bytes of `from` (at offset 0; fewer when it is shorter by now) to the
+    // empty file `to`: copy_file_range (a reflink where the file system offers one), else
+    // sendfile. No byte passes through user space.
+    virtual void copy(int from, int to, off_t size);
     virtual void write(int fd, std::string_view bytes);
     // The data of the one file `fd` (fdatasync).
     virtual void flushFile(int fd);
@@ -56,8 +56,8 @@ int openBeneath(int dirFd, const std::string& name, int flags);
 bool checkReplaceableAt(int dirFd, const std::string& name);
 
 // The file that becomes the target: unnamed where the file system allows, else under a
-// temporary name; locked from before it has a name (leftover_files.h); removed when it goes out
-// of scope without having been put in place.
+// temporary name; locked from before it has a temporary name (leftover_files.h); removed when it
+// goes out of scope without having been put in place.
 class TemporaryFile {
 public:
     // `dirFd` stays open for the lifetime of the temporary file.

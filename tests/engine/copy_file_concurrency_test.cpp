@@ -59,11 +59,11 @@ public:
     std::chrono::milliseconds delay{0};
     std::atomic<int> flushes{0};
 
-    void copy(int from, int to) override {
+    void copy(int from, int to, off_t size) override {
         std::this_thread::sleep_for(delay);
         if (!failing.empty() && nameOf(from) == failing)
             platform::throwFromErrno(error);
-        FileWrites::copy(from, to);
+        FileWrites::copy(from, to, size);
     }
     void flushFileSystem(int fd) override {
         ++flushes;

@@ -35,7 +35,7 @@ std::string randomBytes(std::size_t size) {
 class DiskFullAfter : public FileWrites {
 public:
     explicit DiskFullAfter(std::size_t bytes) : bytes_(bytes) {}
-    void copy(int from, int to) override {
+    void copy(int from, int to, off_t) override {
         std::string buffer(bytes_, '\0');
         const ssize_t n = ::pread(from, buffer.data(), buffer.size(), 0);
         if (n > 0 && ::write(to, buffer.data(), static_cast<std::size_t>(n)) != n)
@@ -131,9 +131,9 @@ class TargetAppearsDuringCopy : public FileWrites {
 public:
     TargetAppearsDuringCopy(testing::TempPrefix& temp, fs::path target)
         : temp_(temp), target_(std::move(target)) {}
-    void copy(int from, int to) override {
+    void copy(int from, int to, off_t size) override {
         temp_.writeFile(target_, "written by someone else");
-        FileWrites::copy(from, to);
+        FileWrites::copy(from, to, size);
     }
 
 private:
