@@ -14,7 +14,8 @@
 // backup writes to it. The rows run one after another and each removes its data; the largest
 // needs the room printed at the start.
 //
-// Usage: backup_bench [work folder] [repetitions]   (default: the temporary folder, 5)
+// Usage: backup_bench [work folder] [repetitions] [rows]
+//   (default: the temporary folder, 5, every row; rows as numbers from 1, e.g. "1,6")
 #include <sched.h>
 #include <unistd.h>
 
@@ -279,14 +280,23 @@ int main(int argc, char** argv) {
         {"100,000 x 1 KiB", 100000, 1024, 0, false},
         {"replacing 100,000 x 1 KiB", 100000, 1024, 0, true},
     };
+    const std::string chosen = argc > 3 ? argv[3] : "";
+    const auto wanted = [&](std::size_t i) {
+        return chosen.empty() ||
+               ("," + chosen + ",").find("," + std::to_string(i + 1) + ",") != std::string::npos;
+    };
     std::uintmax_t room = 0;
-    for (const Row& row : rows)
-        room = std::max(room, roomFor(row));
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        if (wanted(i))
+            room = std::max(room, roomFor(rows[i]));
     std::printf("work folder %s: needs about %.1f GB free; %d processors; medians of %d\n",
                 base.c_str(), static_cast<double>(room) / 1e9, usableProcessors(), repetitions);
     std::printf("%-34s %9s %9s %12s %7s\n", "data", "ours [s]", "flush [s]", "cp+sync [s]",
                 "ratio");
-    for (const Row& row : rows) {
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (!wanted(i))
+            continue;
+        const Row& row = rows[i];
         const Figures f = measure(work, row, repetitions);
         std::printf("%-34s %9.3f %9.3f %12.3f %7.2f\n", row.name, f.ours, f.oursFlush, f.theirs,
                     f.ours / f.theirs);
