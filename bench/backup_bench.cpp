@@ -30,11 +30,12 @@
 #include <vector>
 
 #include "engine/operations.h"
-#include "platform/prefix.h"
-#include "platform/shell.h"
-#include "platform/user_account.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
+#include "engine/queued_interface_thread.h"
+#include "platform/wine/desktop_shell.h"
+#include "platform/wine/prefix.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
 
 namespace fs = std::filesystem;
 using namespace vellorin;
@@ -168,7 +169,7 @@ public:
           files_(prefix_),
           registry_(prefix_),
           platform_{files_, registry_, user_, shell_},
-          operations_(platform_, dialogs_, host_),
+          operations_(platform_, dialogs_, host_, interfaceThread_),
           row_(row) {
         const fs::path driveC = prefix_.root() / "drive_c";
         writeRegistry(prefix_.root() / "system.reg");
@@ -227,6 +228,7 @@ private:
     platform::Platform platform_;
     QuietDialogs dialogs_;
     BenchHost host_;
+    QueuedInterfaceThread interfaceThread_;
     Operations operations_;
     Row row_;
     fs::path source_, oursOut_, theirsOut_;

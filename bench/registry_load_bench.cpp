@@ -14,10 +14,10 @@
 #include <string>
 
 #include "platform/code_page.h"
-#include "platform/registry_file.h"
-#include "platform/registry_unicode.h"
-#include "platform/registry_value_text.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/registry/registry_file.h"
+#include "platform/wine/registry/registry_unicode.h"
+#include "platform/wine/registry/registry_value_text.h"
+#include "platform/wine/registry/wine_registry.h"
 
 namespace fs = std::filesystem;
 using namespace vellorin::platform;

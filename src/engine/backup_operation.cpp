@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "engine/backup_set.h"
+#include "engine/captions.h"
+#include "engine/closing_report.h"
+#include "engine/file_names.h"
 #include "engine/icq_release.h"
+#include "engine/item_copy.h"
 #include "engine/operation_messages.h"
+#include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 
 namespace vellorin {
 
 namespace {
-
-constexpr const char* kBackUpCaption = "&Back up now";
-constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-constexpr const char* kRestoreKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 const char* copyingCaption(IcqItem item) {
     switch (item) {
@@ -30,18 +31,51 @@ const char* copyingCaption(IcqItem item) {
     return "Copying UIN(s)...";
 }
 
-// Both remembered locations, before any check; the agent's status is not examined.
+// Both remembered locations, before any check. The backup goes on whatever the registry says;
+// the first failing call's status and sentence are kept for the box after the closing one.
 void recordLocations(clsRegistryAgent& agent, const std::string& setFolder,
-                     const std::string& saveFolder) {
-    const std::pair<const char*, const std::string*> values[] = {{kBackUpKey, &setFolder},
-                                                                 {kRestoreKey, &saveFolder}};
+                     const std::string& saveFolder, OperationResult& result) {
+    const std::pair<const char*, const std::string*> values[] = {{kBackupSetKey, &setFolder},
+                                                                 {kSaveFolderKey, &saveFolder}};
+    const auto keepFirstFailure = [&] {
+        if (agent.Status() != 0 && result.locationStatus == 0) {
+            result.locationStatus = agent.Status();
+            result.locationError = agent.GetErrorText();
+        }
+    };
     for (const auto& [key, value] : values) {
         agent.setRegistryKey(key);
-        agent.setSubKey("Path");
+        agent.setSubKey(kPathValue);
         agent.CreateKey();
+        keepFirstFailure();
         agent.setKeyValue(*value);
         agent.SetValue();
+        keepFirstFailure();
     }
+}
+
+// Why the registry refused, for the statuses its own table has no sentence for.
+std::string locationFailureReason(const OperationResult& result) {
+    if (!result.locationError.empty())
+        return result.locationError;
+    switch (result.locationStatus) {
+        case platform::ERROR_ACCESS_DENIED:
+            return "This user may not change the registry of the Wine prefix.";
+        case platform::ERROR_LOCK_VIOLATION:
+            return "A Windows program still runs in this Wine prefix, and Wine holds its registry "
+                   "until it ends.";
+        default:
+            return "The registry could not be changed.";
+    }
+}
+
+MessageBox locationNotRememberedBox(const OperationResult& result) {
+    return {.text =
+                "Vellorin could not remember where this back up was saved, so the next start "
+                "will not find it by itself.\r"
+                "Registry status " +
+                std::to_string(result.locationStatus) + ": " + locationFailureReason(result),
+            .icon = MessageIcon::Information};
 }
 
 MessageBox nothingSelectedBox() {
@@ -53,17 +87,21 @@ MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
             .icon = MessageIcon::Information};
 }
 
-// The backup after its checks: the set, its information file, its numbered folders, the
-// copies and the flush. Returns normally only when everything copied is on the disk.
+// The backup after its checks: the set with its unfinished mark, its numbered folders, the
+// copies, the information file, the flush, and the mark removed. Returns normally only when
+// everything copied is on the disk; what was not copied is in `result`.
 void createAndFillSet(const OperationContext& context, const OperationInputs& inputs,
-                      IcqRelease release, const std::string& setFolder) {
+                      IcqRelease release, const std::string& setFolder, OperationResult& result) {
     OperationHost& host = context.host;
     FileMethods& methods = context.fileMethods;
+    platform::FileSystem& files = context.platform.files;
 
     host.setActionCaption("Creating information for you...");
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
-    writeInformationFile(context.platform.files, setFolder);
+    // The mark is on the medium before the first copy can replace an earlier backup's file.
+    markUnfinished(files, setFolder);
+    flushTarget(files, setFolder);
 
     const std::vector<ItemFolders> items = selectedItems(inputs.selection, release);
     host.setActionCaption(items.size() == 1 ? "Creating folder..." : "Creating folders...");
@@ -71,58 +109,85 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         std::string target = setFolder + "\\" + item.setFolder + "\\";
         methods.CreateNewDirectory(target);
     }
+    const auto source = [&inputs](const ItemFolders& item) {
+        return inputs.icqFolder + "\\" + item.icqFolder + "\\";
+    };
+    std::vector<std::string> sources;
+    for (const ItemFolders& item : items)
+        sources.push_back(source(item));
+    announceCopies(context, sources);
     for (const ItemFolders& item : items) {
         host.setActionCaption(copyingCaption(item.item));
-        std::int16_t copied = 0;
-        methods.CopyFile(inputs.icqFolder + "\\" + item.icqFolder + "\\",
-                         setFolder + "\\" + item.setFolder + "\\", copied);
+        copyItem(context,
+                 {.source = source(item),
+                  .target = setFolder + "\\" + item.setFolder + "\\",
+                  .shownAs = item.icqFolder},
+                 result);
     }
-    // The closing message promises the backup is on the medium.
-    flushTarget(context.platform.files, setFolder);
+    writeInformationFile(files, setFolder);
+    // The closing message promises the backup is on the medium; the mark goes only after it.
+    announceFlush(context);
+    flushTarget(files, setFolder);
+    markFinished(files, setFolder);
+    flushTarget(files, setFolder);
 }
 
 }  // namespace
 
-void runBackup(const OperationContext& context, std::unique_ptr<clsRegistryAgent>& keptAgent) {
+OperationResult runBackup(const OperationContext& context,
+                          std::unique_ptr<clsRegistryAgent>& keptAgent) {
     const OperationInputs inputs = OperationInputs::readFrom(context.host);
     const std::string setFolder = backupSetFolder(inputs.backupFolder);
     UserDialogs& dialogs = context.dialogs;
+    OperationResult result;
 
     keptAgent = std::make_unique<clsRegistryAgent>(context.platform.registry);
-    recordLocations(*keptAgent, setFolder, inputs.backupFolder);
+    recordLocations(*keptAgent, setFolder, inputs.backupFolder, result);
 
     try {
         const std::string icqProgram =
-            platform::joinPath(inputs.icqFolder, "Icq.exe", platform::kLettersCtoN);
+            platform::joinPath(inputs.icqFolder, kIcqProgramName, platform::kLettersCtoN);
         if (!context.fileMethods.FileExists(icqProgram)) {
             dialogs.showMessage(icqNotFoundBox());
-            return;
+            return result;
         }
         if (!anyItemSelected(inputs.selection)) {
             dialogs.showMessage(nothingSelectedBox());
-            return;
+            return result;
         }
         if (!inputs.selection.release) {
             dialogs.showMessage(releaseMissingBox());
-            return;
+            return result;
         }
-        createAndFillSet(context, inputs, *inputs.selection.release, setFolder);
-        context.host.setActionCaption(kBackUpCaption);
-        dialogs.showMessage(savedBox(inputs.selection, setFolder));
+        result.outcome = OperationOutcome::Incomplete;  // until the end is reached
+        createAndFillSet(context, inputs, *inputs.selection.release, setFolder, result);
+        context.host.setActionCaption(kBackUpNowCaption);
+        if (result.somethingLeftOut()) {
+            dialogs.showMessage(
+                backupIncompleteBox(backupSummary(inputs.selection), setFolder, result));
+        } else {
+            result.outcome = OperationOutcome::Completed;
+            dialogs.showMessage(savedBox(inputs.selection, setFolder));
+        }
     } catch (const platform::RuntimeError& error) {
+        result.stoppedBy = error.description();
         if (error.number() == platform::err::kBadFileName) {
             dialogs.showMessage(icqNotFoundBox());
             context.host.resetIcqSideToDriveC();
-            context.host.setActionCaption(kBackUpCaption);
-            return;
+            context.host.setActionCaption(kBackUpNowCaption);
+        } else {
+            // A backup tool must not fail silently: the failure is named, and no success follows.
+            context.host.setActionCaption(kBackUpNowCaption);
+            dialogs.showMessage(failureBox(error));
         }
-        // A backup tool must not fail silently: the failure is named, and no success follows.
-        context.host.setActionCaption(kBackUpCaption);
-        dialogs.showMessage(failureBox(error));
     } catch (const std::exception& failure) {
-        context.host.setActionCaption(kBackUpCaption);
+        result.stoppedBy = failureDescription(failure);
+        context.host.setActionCaption(kBackUpNowCaption);
         dialogs.showMessage(failureBox(failure));
     }
+    if (result.locationStatus != platform::ERROR_SUCCESS)
+        dialogs.showMessage(locationNotRememberedBox(result));
+    return result;
 }
 
 }  // namespace vellorin

@@ -1,6 +1,9 @@
 // The backup: records the save folder in the registry, checks the ICQ folder and the selection,
-// creates the backup set with its information file and numbered folders, copies the ticked ICQ
-// data into it with progress captions, makes it durable and reports where it was saved.
+// creates the backup set with its numbered folders, copies the ticked ICQ data into it with
+// progress captions, writes its information file, makes it durable and reports where it was
+// saved. It claims success only when everything was copied; otherwise its closing box says the
+// backup is incomplete and names what was left out (backup_set.h says how a backup cut short
+// stays recognisable). When the two locations could not be remembered, one more box says so.
 //
 // A RuntimeError 52 that the file methods do not handle ends the backup with the "ICQ not
 // found!" box and the ICQ side back on "c:\"; any other failure ends it with a critical box
@@ -11,11 +14,13 @@
 #include <memory>
 
 #include "engine/operation_context.h"
-#include "registry/cls_registry_agent.h"
+#include "engine/operation_result.h"
+#include "registry_agent/cls_registry_agent.h"
 
 namespace vellorin {
 
 // `keptAgent` receives the run's new registry agent, replacing the previous run's.
-void runBackup(const OperationContext& context, std::unique_ptr<clsRegistryAgent>& keptAgent);
+OperationResult runBackup(const OperationContext& context,
+                          std::unique_ptr<clsRegistryAgent>& keptAgent);
 
 }  // namespace vellorin

@@ -1,6 +1,7 @@
 #include "engine/backup_set.h"
 
 #include "platform/code_page.h"
+#include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 
 namespace vellorin {
@@ -54,6 +55,20 @@ std::string informationFileBytes(std::string_view setFolder) {
 void writeInformationFile(platform::FileSystem& files, std::string_view setFolder) {
     files.writeFile(std::string(setFolder) + "\\" + kInformationFileName,
                     informationFileBytes(setFolder));
+}
+
+void markUnfinished(platform::FileSystem& files, std::string_view setFolder) {
+    files.writeFile(std::string(setFolder) + "\\" + kUnfinishedMarkName,
+                    "A back up into this folder was started and has not finished.\r\n");
+}
+
+void markFinished(platform::FileSystem& files, std::string_view setFolder) {
+    try {
+        files.removeFile(std::string(setFolder) + "\\" + kUnfinishedMarkName);
+    } catch (const platform::RuntimeError& error) {
+        if (error.number() != platform::err::kFileNotFound)
+            throw;
+    }
 }
 
 }  // namespace vellorin

@@ -2,19 +2,23 @@
 // to "5" and the information file "Vellorin.txt", whose presence alone marks a backup set.
 //
 // The set folder S is the save folder joined with "Vellorin" by the root test over the drive
-// letters A to N; S never ends in a backslash. The information file is 22 lines of Windows-1252
-// text, every line ended by CR LF, written anew by every backup.
+// letters A to N; S never ends in a backslash. The information file is 22 lines of text in the
+// ANSI code page, every line ended by CR LF, written anew by every backup.
+//
+// A backup that has not finished leaves its mark: it writes the file "Vellorin.unfinished" into
+// S (and makes it durable) before it copies anything, writes the information file only once
+// every copy is done, and removes the mark last. A first backup cut short is therefore no set at
+// all, and a later one cut short leaves a set that says it is unfinished; every file in it is
+// whole, either the earlier backup's or the new one's.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "engine/file_names.h"
 #include "platform/file_system.h"
 
 namespace vellorin {
-
-inline constexpr const char* kSetFolderName = "Vellorin";
-inline constexpr const char* kInformationFileName = "Vellorin.txt";
 
 // S for the save folder P: "D:\" gives "D:\Vellorin", "D:\Data" gives "D:\Data\Vellorin", a
 // root after N keeps a doubled backslash ("O:\\Vellorin").
@@ -26,5 +30,11 @@ std::string informationFileBytes(std::string_view setFolder);
 // Writes S + "\Vellorin.txt", replacing any earlier file; the file is closed on every path.
 // Throws platform::RuntimeError when it cannot be written.
 void writeInformationFile(platform::FileSystem& files, std::string_view setFolder);
+
+// Writes the unfinished mark into S. Throws platform::RuntimeError when it cannot be written.
+void markUnfinished(platform::FileSystem& files, std::string_view setFolder);
+
+// Removes the unfinished mark from S; a mark that is not there is no failure.
+void markFinished(platform::FileSystem& files, std::string_view setFolder);
 
 }  // namespace vellorin

@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vellorin {
 
@@ -25,8 +26,11 @@ std::size_t copyThreads(std::size_t files) {
     return std::min(files, std::clamp<std::size_t>(usableProcessors(), 2, 8));
 }
 
-ConcurrentCopy::ConcurrentCopy(platform::FolderCopy& copy, std::size_t threads)
-    : copy_(copy), outcomes_(copy.names().size()) {
+ConcurrentCopy::ConcurrentCopy(platform::FolderCopy& copy, std::size_t threads,
+                               std::vector<bool> kept, CopyListener* listener)
+    : copy_(copy), kept_(std::move(kept)), listener_(listener), outcomes_(copy.names().size()) {
+    for (std::size_t i = 0; i < kept_.size() && i < outcomes_.size(); ++i)
+        outcomes_[i].known = kept_[i];
     threads_.reserve(threads);
     for (std::size_t i = 0; i < threads; ++i)
         threads_.emplace_back([this] { work(); });
@@ -41,8 +45,8 @@ bool ConcurrentCopy::mayStart() const {
 }
 
 void ConcurrentCopy::work() {
-    const auto record = [this](std::size_t index, std::exception_ptr failure) {
-        this->record(index, std::move(failure));
+    const auto record = [this](std::size_t index, std::uint64_t bytes, std::exception_ptr failure) {
+        this->record(index, bytes, std::move(failure));
     };
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -63,6 +67,8 @@ void ConcurrentCopy::work() {
             continue;
         }
         const std::size_t index = started_++;
+        if (kept(index))
+            continue;
         lock.unlock();
         copy_.copy(index, record);
         lock.lock();
@@ -71,7 +77,9 @@ void ConcurrentCopy::work() {
     copy_.settle();
 }
 
-void ConcurrentCopy::record(std::size_t index, std::exception_ptr failure) {
+void ConcurrentCopy::record(std::size_t index, std::uint64_t bytes, std::exception_ptr failure) {
+    if (!failure && listener_ != nullptr)
+        listener_->fileCopied(bytes);
     bool awaited = false;
     {
         std::lock_guard lock(mutex_);
@@ -85,6 +93,18 @@ void ConcurrentCopy::record(std::size_t index, std::exception_ptr failure) {
 bool ConcurrentCopy::waitFor(std::size_t index, std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
     return known_.wait_until(lock, deadline, [&] { return outcomes_[index].known; });
+}
+
+void ConcurrentCopy::copyHere(std::size_t index) {
+    {
+        std::lock_guard lock(mutex_);
+        outcomes_[index].known = false;
+    }
+    copy_.copy(index, [this](std::size_t i, std::uint64_t bytes, std::exception_ptr failure) {
+        record(i, bytes, std::move(failure));
+    });
+    // Put in place now, should it wait for a flush: the pool may have no thread left to do it.
+    copy_.settle();
 }
 
 std::exception_ptr ConcurrentCopy::take(std::size_t index) {

@@ -1,38 +1,52 @@
 // The main window's three file methods: CopyFile, CreateNewDirectory and FileExists.
 //
 // CopyFile copies the plain files of one folder level, one box per failed file in the order of
-// the listing. The files are copied by a small pool of threads while the calling thread reports
-// their outcomes and lets the window process pending events at least every 10 ms (and after
-// every box); closing the window ends the copy between two files. CreateNewDirectory creates every
-// missing level of a path and never reports anything. FileExists is the OF_EXIST probe.
+// the listing, and tells its copy listener (when it has one) of every file put in place. The
+// files are copied by a small pool of threads while the calling thread reports their outcomes
+// and lets the window process pending events at least every 10 ms (and after every box);
+// closing the window ends the copy between two files. CreateNewDirectory creates every missing
+// level of a path and never reports anything. FileExists is the OF_EXIST probe.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/copy_listener.h"
 #include "engine/user_dialogs.h"
 #include "platform/file_system.h"
 
 namespace vellorin {
 
 // Thrown out of CopyFile when the user closed the main window while it copied; the operation
-// that called it ends at once, between two files.
+// that called it ends at once, between two files. Not a std::exception on purpose: the traps
+// that turn failures into boxes catch std::exception, and an abandon must pass through them all
+// to Operations::actionClicked, the one place that expects it.
 struct OperationAbandoned {};
+
+// What one CopyFile call left behind: the names of the listed files it did not copy, in listing
+// order (each one also had its own box).
+struct CopyReport {
+    std::vector<std::string> notCopied;
+};
 
 class FileMethods {
 public:
-    // `stopRequested`, when given, is asked after every round of pending events.
+    // `stopRequested`, when given, is asked after every file and every round of pending events;
+    // `listener`, when given, hears every file copied.
     FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
-                std::function<bool()> stopRequested = {});
+                std::function<bool()> stopRequested = {}, CopyListener* listener = nullptr);
 
     // Copies every plain file directly in SrcDir into TrgtDir, replacing files of the same name.
     // A failed file: beep, then a critical box titled "Error copying the file " + name with the
-    // error's standard description; the loop goes on. NumFiles ends as the number of files
-    // copied. A listing failure (a drive that is not ready: 52) passes to the caller as a
+    // error's standard description; the loop goes on. A file whose name differs only in case
+    // from one this call already copied is not copied (58, "File already exists"): it would
+    // replace that copy. NumFiles ends as the number of files copied; the report names the files
+    // that were not. A listing failure (a drive that is not ready: 52) passes to the caller as a
     // platform::RuntimeError. Throws OperationAbandoned when stopRequested() turns true.
-    void CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
+    CopyReport CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
 
     // Creates every level of DirName below its drive root, from the top; failures are skipped
     // silently. Appends "\" to the caller's string when it lacks one.
@@ -50,6 +64,7 @@ private:
     platform::FileSystem& files_;
     UserDialogs& dialogs_;
     std::function<bool()> stopRequested_;
+    CopyListener* listener_;
 };
 
 }  // namespace vellorin

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "engine/backup_set.h"
+#include "engine/captions.h"
+#include "engine/closing_report.h"
+#include "engine/file_names.h"
 #include "engine/icq_release.h"
+#include "engine/item_copy.h"
 #include "engine/operation_messages.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
@@ -14,7 +18,6 @@ namespace vellorin {
 
 namespace {
 
-constexpr const char* kRestoreCaption = "&Restore now";
 constexpr const char* kRestoringCaption = "Your ICQ is now being restored ...";
 
 MessageBox setNotFoundBox() {  // M2
@@ -47,6 +50,37 @@ MessageBox restoredBox(const Selection& selection, IcqRelease release) {  // M6
     return {.text = restoreSummary(selection, release), .icon = MessageIcon::Information};
 }
 
+// Before the confirmation: a Windows program that still runs in the prefix would write its
+// databases back over the restored ones when it ends.
+MessageBox programsRunningBox(const std::string& endAllCommand) {
+    return {.text =
+                "ICQ or another Windows program is still running in this Wine prefix. When "
+                "it ends, it would write its old data over the restored files.\r"
+                "\r"
+                "Close ICQ and the other Windows programs of this prefix, or end them all "
+                "with this command:\r" +
+                endAllCommand +
+                "\r"
+                "\r"
+                "Then click \"Restore now\" again.",
+            .icon = MessageIcon::Exclamation,
+            .title = "Close ICQ first!"};
+}
+
+// Before the confirmation: the set carries the mark of a back up that was cut short.
+MessageBox unfinishedSetBox(const std::string& setFolder) {
+    return {
+        .text = "The last back up into " + setFolder +
+                " did not finish, so this back up may be incomplete: some of its files may "
+                "come from an earlier back up and some from the unfinished one.\r"
+                "\r"
+                "Click ''OK'' to restore from it anyway or click ''Cancel'' to abort restoring.",
+        .icon = MessageIcon::Exclamation,
+        .buttons = MessageButtons::OkCancel,
+        .title = "Back up not finished!",
+        .defaultButton = MessageAnswer::Cancel};
+}
+
 MessageBox setPathWrongBox() {  // M7
     return {.text =
                 "The specified ICQ back up path is not correct.\r"
@@ -62,7 +96,7 @@ bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
     const auto file = [](const std::string& folder, const char* name) {
         return platform::joinPath(folder, name, platform::kLettersCtoN);
     };
-    if (!methods.FileExists(file(inputs.icqFolder, "Icq.exe"))) {
+    if (!methods.FileExists(file(inputs.icqFolder, kIcqProgramName))) {
         dialogs.showMessage(icqNotFoundBox());
         return false;
     }
@@ -78,41 +112,71 @@ bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
         dialogs.showMessage(releaseMissingBox());
         return false;
     }
+    if (const platform::ProgramActivity* programs = context.platform.programs;
+        programs != nullptr && programs->windowsProgramsRunning()) {
+        dialogs.showMessage(programsRunningBox(programs->endAllCommand()));
+        return false;
+    }
+    // The mark itself, not the OF_EXIST probe, which a drive that is not ready also passes.
+    if (context.platform.files.isPlainFile(file(inputs.backupFolder, kUnfinishedMarkName)) &&
+        dialogs.showMessage(unfinishedSetBox(inputs.backupFolder)) != MessageAnswer::Ok)
+        return false;
     return dialogs.showMessage(confirmationBox()) == MessageAnswer::Ok;
 }
 
 }  // namespace
 
-void runRestore(const OperationContext& context) {
+OperationResult runRestore(const OperationContext& context) {
     const OperationInputs inputs = OperationInputs::readFrom(context.host);
     OperationHost& host = context.host;
     UserDialogs& dialogs = context.dialogs;
+    OperationResult result;
     try {
         if (!confirmed(context, inputs))
-            return;
+            return result;
+        result.outcome = OperationOutcome::Incomplete;  // until the end is reached
         const IcqRelease release = *inputs.selection.release;
         host.setActionCaption(kRestoringCaption);
         // Plain concatenation on both sides, as the copy plan reads.
-        for (const ItemFolders& item : selectedItems(inputs.selection, release)) {
-            std::int16_t copied = 0;
-            context.fileMethods.CopyFile(inputs.backupFolder + "\\" + item.setFolder + "\\",
-                                         inputs.icqFolder + "\\" + item.icqFolder + "\\", copied);
+        const std::vector<ItemFolders> items = selectedItems(inputs.selection, release);
+        const auto source = [&inputs](const ItemFolders& item) {
+            return inputs.backupFolder + "\\" + item.setFolder + "\\";
+        };
+        std::vector<std::string> sources;
+        for (const ItemFolders& item : items)
+            sources.push_back(source(item));
+        announceCopies(context, sources);
+        for (const ItemFolders& item : items) {
+            copyItem(context,
+                     {.source = source(item),
+                      .target = inputs.icqFolder + "\\" + item.icqFolder + "\\",
+                      .shownAs = item.icqFolder},
+                     result);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        result.stoppedBy = failureDescription(failure);
         dialogs.showMessage(setPathWrongBox());
-        host.setActionCaption(kRestoreCaption);
-        return;
+        host.setActionCaption(kRestoreNowCaption);
+        return result;
     }
     try {
         // The closing message promises the restored files are on the disk.
+        announceFlush(context);
         flushTarget(context.platform.files, inputs.icqFolder);
     } catch (const platform::RuntimeError& error) {
-        host.setActionCaption(kRestoreCaption);
+        result.stoppedBy = error.description();
+        host.setActionCaption(kRestoreNowCaption);
         dialogs.showMessage(failureBox(error));
-        return;
+        return result;
     }
-    host.setActionCaption(kRestoreCaption);
+    host.setActionCaption(kRestoreNowCaption);
+    if (result.somethingLeftOut()) {
+        dialogs.showMessage(restoreIncompleteBox(inputs.icqFolder, result));
+        return result;
+    }
+    result.outcome = OperationOutcome::Completed;
     dialogs.showMessage(restoredBox(inputs.selection, *inputs.selection.release));
+    return result;
 }
 
 }  // namespace vellorin

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -22,15 +23,23 @@ struct DriveInfo {
     std::string label;  // volume label, empty when the drive has none
 };
 
+// How many files, and how many bytes in them, a folder holds.
+struct FolderTally {
+    std::uint64_t files = 0;
+    std::uint64_t bytes = 0;
+};
+
 // The copy of the plain files of one folder into another, both folders resolved and opened once.
 // Files may be copied from several threads at once, each index once. A file that replaces
 // another may have to wait for a flush it shares with other files; its outcome then comes later,
 // from whichever thread puts it in place.
 class FolderCopy {
 public:
-    // How one file ended: no exception when it is in place, else the RuntimeError that kept it
-    // from being copied (the old target, if any, is untouched then).
-    using Done = std::function<void(std::size_t index, std::exception_ptr failure)>;
+    // How one file ended: no exception when it is in place (`bytes` then says how large it is),
+    // else the RuntimeError that kept it from being copied (the old target, if any, is untouched
+    // then).
+    using Done =
+        std::function<void(std::size_t index, std::uint64_t bytes, std::exception_ptr failure)>;
 
     virtual ~FolderCopy() = default;
 
@@ -91,10 +100,19 @@ public:
     virtual std::unique_ptr<FolderCopy> openFolderCopy(std::string_view source,
                                                        std::string_view target) = 0;
 
+    // A quick estimate of what listPlainFiles(folder) would yield and how large those files are,
+    // for showing progress: it may count hidden or system files that the listing leaves out.
+    // Never throws; a folder that cannot be read tallies nothing, as does this default.
+    virtual FolderTally tallyPlainFiles(std::string_view folder) const {
+        static_cast<void>(folder);
+        return {};
+    }
+
     // Copies one file over `target`, replacing it, through a temporary file in the target folder
     // renamed into place, so a failure never damages the old target or leaves a partial file.
-    // Keeps the source's modification time. A read-only target fails with 70.
-    virtual void copyFile(std::string_view source, std::string_view target) = 0;
+    // Keeps the source's modification time. A read-only target fails with 70. Returns the number
+    // of bytes copied.
+    virtual std::uint64_t copyFile(std::string_view source, std::string_view target) = 0;
 
     // Creates one folder level. 75 when it exists, 76 when the parent is missing, 52 for a bad
     // name, 68 when the drive is missing or not ready.
@@ -103,6 +121,10 @@ public:
     // Writes `bytes` as the whole content of the file `path` (created or replaced), by the same
     // safe replacement as copyFile.
     virtual void writeFile(std::string_view path, std::string_view bytes) = 0;
+
+    // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
+    // not be removed, 68 when the drive is missing or not ready.
+    virtual void removeFile(std::string_view path) = 0;
 
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for

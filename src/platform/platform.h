@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/file_system.h"
+#include "platform/program_activity.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/user_account.h"
@@ -13,6 +14,8 @@ struct Platform {
     Registry& registry;
     UserAccount& user;
     Shell& shell;
+    // Whether Windows programs still run; none is assumed where nothing can tell.
+    const ProgramActivity* programs = nullptr;
 };
 
 }  // namespace vellorin::platform

@@ -1,10 +1,9 @@
-// Handing things to the desktop: opening an address, starting a Windows program.
+// Handing things to the desktop: opening an address, starting a Windows program. The interface the
+// windows and the engine use; DesktopShell (platform/wine/desktop_shell.h) is the real one.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-#include "platform/prefix.h"
 
 namespace vellorin::platform {
 
@@ -25,20 +24,6 @@ public:
     // Starts a Windows command line in a normal window without waiting for it. False when the
     // program cannot be started.
     virtual bool startProgram(std::string_view commandLine) = 0;
-};
-
-// The desktop's shell: xdg-open for addresses; `wine` found on PATH, with WINEPREFIX set to the
-// prefix, for Windows programs. Both are started detached, never through a shell.
-class DesktopShell : public Shell {
-public:
-    explicit DesktopShell(Prefix prefix);
-    long ShellExecuteA(unsigned long long window, std::string_view operation, std::string_view file,
-                       const char* parameters, std::string_view directory,
-                       int showCommand) override;
-    bool startProgram(std::string_view commandLine) override;
-
-private:
-    Prefix prefix_;
 };
 
 }  // namespace vellorin::platform

@@ -1,4 +1,5 @@
-// The logged-on user's name, as GetUserNameA gives it.
+// The logged-on user's name, as GetUserNameA gives it. The interface the windows use;
+// SystemUserAccount (platform/wine/system_user_account.h) is the real one.
 #pragma once
 
 #include "platform/registry.h"  // DWORD
@@ -14,12 +15,6 @@ public:
     // characters written including the zero and the result is non-zero. When the name does not
     // fit, or cannot be read, the result is zero (and *pcbBuffer the size needed, when known).
     virtual int GetUserNameA(char* lpBuffer, DWORD* pcbBuffer) = 0;
-};
-
-// The real account: the login name of the process's user.
-class SystemUserAccount : public UserAccount {
-public:
-    int GetUserNameA(char* lpBuffer, DWORD* pcbBuffer) override;
 };
 
 }  // namespace vellorin::platform

@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "ui/dialog_font.h"
+
 namespace vellorin::ui {
 
 QPixmap aboutBannerPixmap(QSize size) {
@@ -18,8 +20,7 @@ QPixmap aboutBannerPixmap(QSize size) {
     ground.setColorAt(1.0, QColor(150, 0, 0));
     painter.fillRect(area, ground);
 
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = designFont(8.0);
     font.setBold(true);
     font.setPixelSize(qMax(1, size.height() * 26 / 43));
     painter.setFont(font);

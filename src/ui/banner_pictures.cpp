@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "ui/dialog_font.h"
+
 namespace vellorin::ui {
 
 namespace {
@@ -28,7 +30,7 @@ void drawBevelledPanel(QPainter& painter, const QRect& area) {
 // Red letters with a dark outline, so they stand out on the green.
 void drawRedText(QPainter& painter, const QRect& area, const QString& text, int pixelSize,
                  bool italic) {
-    QFont font("Arial");
+    QFont font = designFont(8.0);
     font.setPixelSize(pixelSize);
     font.setBold(true);
     font.setItalic(italic);

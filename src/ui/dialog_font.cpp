@@ -1,24 +1,129 @@
 #include "ui/dialog_font.h"
 
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
+#include <iostream>
 
 namespace vellorin::ui {
 
-QFont designFont(double pointSize) {
+namespace {
+
+// One face file of a Debian package, and where an older package keeps the same face.
+struct FaceFile {
+    const char* path;
+    const char* package;
+    const char* olderPath = nullptr;
+};
+
+constexpr FaceFile kFaceFiles[] = {
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "fonts-liberation2",
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", "fonts-liberation2",
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"},
+    // The banner's slanted letters.
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf", "fonts-liberation2",
+     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf"},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
+};
+
+QStringList& loadedFiles() {
+    static QStringList files;
+    return files;
+}
+
+QString& missingReport() {
+    static QString report;
+    return report;
+}
+
+bool load(const char* path) {
+    if (path == nullptr || !QFileInfo::exists(QString::fromLatin1(path)) ||
+        QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0)
+        return false;
+    loadedFiles() << QString::fromLatin1(path);
+    return true;
+}
+
+// Same widths as the design face: what fontconfig may offer when the files are not there.
+QStringList designFamilies() {
+    return {QString::fromLatin1(kDesignFamily),
+            QStringLiteral("Arimo"),
+            QStringLiteral("Arial"),
+            QStringLiteral("Microsoft Sans Serif"),
+            QStringLiteral("MS Sans Serif"),
+            QStringLiteral("Nimbus Sans"),
+            QStringLiteral("Helvetica")};
+}
+
+// Hinting only across the lines, as the program asks for it, so a desktop's hinting settings
+// do not round the widths of the letters differently.
+QFont face(const QStringList& families, double pointSize) {
     QFont font;
-    // Where MS Sans Serif is missing, faces of Arial's widths keep the texts inside the boxes
-    // they were laid out for (the desktop's default face is often wider).
-    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"),
-                                 QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                 QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                                 QStringLiteral("Helvetica")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPointSizeF(pointSize);
+    return font;
+}
+
+}  // namespace
+
+void loadProgramFonts() {
+    static bool loaded = false;
+    if (loaded || QGuiApplication::instance() == nullptr)
+        return;
+    loaded = true;
+    // Where the desktop has faces of the same names, the faces registered last are drawn: let Qt
+    // list the desktop's fonts first.
+    QFontDatabase::families();
+    QStringList missing;
+    for (const FaceFile& face : kFaceFiles) {
+        const QString package = QStringLiteral("Debian package %1 (%2)")
+                                    .arg(QString::fromLatin1(face.package),
+                                         QFileInfo(QString::fromLatin1(face.path)).path());
+        if (!load(face.path) && !load(face.olderPath) && !missing.contains(package))
+            missing << package;
+    }
+    if (missing.isEmpty())
+        return;
+    missingReport() =
+        QStringLiteral(
+            "Vellorin: fonts missing, from the %1. The windows fall back to the desktop's "
+            "fonts, and some captions may not fit; install the package to mend it.")
+            .arg(missing.join(QStringLiteral(", ")));
+    std::cerr << missingReport().toStdString() << '\n';
+}
+
+QStringList programFontFiles() {
+    loadProgramFonts();
+    return loadedFiles();
+}
+
+QString missingFontReport() {
+    loadProgramFonts();
+    return missingReport();
+}
+
+QFont designFont(double pointSize) {
+    loadProgramFonts();
+    QFont font = face(designFamilies(), pointSize);
+    font.setBold(false);
     return font;
 }
 
 QFont dialogFont() {
     return designFont(8.25);
+}
+
+QFont greetingFont(double pointSize) {
+    loadProgramFonts();
+    QFont font = face({QString::fromLatin1(kGreetingFamily), QStringLiteral("Verdana"),
+                       QStringLiteral("Bitstream Vera Sans")},
+                      pointSize);
+    font.setBold(true);
+    return font;
 }
 
 }  // namespace vellorin::ui

@@ -12,11 +12,13 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include "engine/captions.h"
 #include "ui/drive_list.h"
 #include "ui/event_guard.h"
 #include "ui/folder_list.h"
 #include "ui/frm_new_folder.h"
 #include "ui/help_menu.h"
+#include "ui/operation_progress_bar.h"
 #include "ui/program_icon.h"
 #include "ui/window_placement.h"
 
@@ -24,8 +26,6 @@ namespace vellorin::ui {
 
 namespace {
 
-constexpr const char* kBackupMode = "&Back up now";
-constexpr const char* kRestoreMode = "&Restore now";
 constexpr const char* kNotAvailableText =
     "This menu item is not available before you click \"Next >>\".";
 constexpr const char* kAlreadyHereText = "You are already here.";
@@ -42,7 +42,7 @@ void showInformation(UserDialogs& dialogs, const char* text) {
 frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      operations_(context.platform, context.ui, *this),
+      operations_(context.platform, context.ui, *this, interfaceThread_),
       fileMethods_(operations_.fileMethods()) {
     setObjectName("frmVellorin");
     // Fixed single border with a minimize button and no maximize button.
@@ -51,6 +51,7 @@ frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(programIcon());
     buildControls();
+    progressBar_ = new OperationProgressBar(*Frame4, operations_.progress());
     helpMenu_ = std::make_unique<HelpMenu>(context_, *this, [this] { return cmdBackRest->text(); });
     connectHandlers();
     setFixedSize(sizeHint());
@@ -215,7 +216,7 @@ void frmVellorin::applyModeTexts(Page page, NewFolderOnBackup newFolder) {
         cmdNewFolder->setEnabled(false);
     }
     Frame3->setTitle(backup ? "What to back up:" : "What to restore:");
-    cmdBackRest->setText(backup ? kBackupMode : kRestoreMode);
+    cmdBackRest->setText(backup ? kBackUpNowCaption : kRestoreNowCaption);
     Label2->setText(backup ? "Where do you want to save your" : "Where is your ICQ back up saved?");
     Label4->setText(backup ? "ICQ back up? Etc. C:\\Back up:" : "Etc. C:\\Back up\\Vellorin:");
     Label2->adjustSize();
@@ -246,7 +247,7 @@ void frmVellorin::mnuBackup_Click() {
         showInformation(context_.ui, kNotAvailableText);
         return;
     }
-    if (modeCaption() != kRestoreMode) {
+    if (modeCaption() != kRestoreNowCaption) {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
@@ -265,7 +266,7 @@ void frmVellorin::mnuRestore_Click() {
         showInformation(context_.ui, kNotAvailableText);
         return;
     }
-    if (modeCaption() != kBackupMode) {
+    if (modeCaption() != kBackUpNowCaption) {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
@@ -311,7 +312,7 @@ void frmVellorin::closeEvent(QCloseEvent* event) {
 }
 
 void frmVellorin::Form_Unload() {
-    if (modeCaption() == kBackupMode)
+    if (modeCaption() == kBackUpNowCaption)
         showInformation(context_.ui, kFarewellText);
     // The program ends with this window: every other window goes, and the event loop stops.
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -347,6 +348,10 @@ Selection frmVellorin::selection() const {
 
 void frmVellorin::setActionCaption(std::string_view caption) {
     cmdBackRest->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    // Painted now: the operation may set its next caption before a deferred repaint would run.
+    cmdBackRest->repaint();
+    // A progress text means an operation is under way; the mode caption means it is over.
+    progressBar_->follow(caption != kBackUpNowCaption && caption != kRestoreNowCaption);
 }
 
 void frmVellorin::resetIcqSideToDriveC() {

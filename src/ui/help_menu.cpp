@@ -5,25 +5,20 @@
 #include <QWidget>
 #include <string>
 
+#include "engine/captions.h"
 #include "ui/frm_about.h"
-#include "ui/frm_help_backup.h"
-#include "ui/frm_help_me.h"
-#include "ui/frm_help_restore.h"
+#include "ui/help_text_window.h"
 
 namespace vellorin::ui {
 
 namespace {
-
-constexpr const char* kRestoreModeCaption = "&Restore now";
-constexpr const char* kBackupModeCaption = "&Back up now";
 
 void showExclamation(UserDialogs& dialogs, const char* text) {
     dialogs.showMessage({.text = text, .icon = MessageIcon::Exclamation});
 }
 
 // Shows the open window in front, or a new one that deletes itself when closed.
-template <typename Window>
-void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner) {
+void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner, const HelpTextLayout& layout) {
     if (slot) {
         if (slot->isMinimized())
             slot->showNormal();
@@ -31,7 +26,7 @@ void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner) {
         slot->activateWindow();
         return;
     }
-    auto* window = new Window(&owner);
+    auto* window = new HelpTextWindow(layout, &owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     slot = window;
     window->show();
@@ -52,19 +47,19 @@ HelpMenu::HelpMenu(UiContext& context, QWidget& mainWindow, std::function<QStrin
 HelpMenu::~HelpMenu() = default;
 
 void HelpMenu::mnuHowBackup_Click() {
-    if (modeCaption_() == QLatin1String(kRestoreModeCaption)) {
+    if (modeCaption_() == QLatin1String(kRestoreNowCaption)) {
         showExclamation(context_.ui, "How to back up ICQ is not available in the restore window.");
         return;
     }
-    showSingleInstance<frmHelpBackup>(helpBackup_, mainWindow_);
+    showSingleInstance(helpBackup_, mainWindow_, kHelpBackupLayout);
 }
 
 void HelpMenu::mnuHowRestore_Click() {
-    if (modeCaption_() == QLatin1String(kBackupModeCaption)) {
+    if (modeCaption_() == QLatin1String(kBackUpNowCaption)) {
         showExclamation(context_.ui, "How to restore ICQ is not available in the back up window.");
         return;
     }
-    showSingleInstance<frmHelpRestore>(helpRestore_, mainWindow_);
+    showSingleInstance(helpRestore_, mainWindow_, kHelpRestoreLayout);
 }
 
 void HelpMenu::faq_Click() {
@@ -72,7 +67,7 @@ void HelpMenu::faq_Click() {
 }
 
 void HelpMenu::mnuHelpMe_Click() {
-    frmHelpMe window(&mainWindow_);
+    HelpTextWindow window(kHelpMeLayout, &mainWindow_);
     context_.ui.execModal(window);
 }
 

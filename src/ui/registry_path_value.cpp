@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/registry_keys.h"
 #include "platform/code_page.h"
 
 namespace vellorin::ui {
@@ -12,16 +13,9 @@ constexpr platform::DWORD kBufferSize = 256;
 
 }  // namespace
 
-RegistryPathValue::~RegistryPathValue() {
-    if (open_)
-        registry_.RegCloseKey(key_);
-}
-
 bool RegistryPathValue::open(const char* subKey) {
-    const platform::LONG status = registry_.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, subKey, 0,
-                                                          platform::KEY_ALL_ACCESS, &key_);
-    open_ = status == platform::ERROR_SUCCESS;
-    return open_;
+    return key_.open(platform::HKEY_LOCAL_MACHINE, subKey, 0, platform::KEY_ALL_ACCESS) ==
+           platform::ERROR_SUCCESS;
 }
 
 std::optional<std::string> RegistryPathValue::queryPath() {
@@ -30,7 +24,7 @@ std::optional<std::string> RegistryPathValue::queryPath() {
     platform::DWORD type = 0;
     platform::DWORD size = kBufferSize;
     const platform::LONG status =
-        registry_.RegQueryValueExA(key_, "Path", nullptr, &type, buffer.data(), &size);
+        registry_.RegQueryValueExA(key_.get(), kPathValue, nullptr, &type, buffer.data(), &size);
     if (status != platform::ERROR_SUCCESS)
         return std::nullopt;
     // The text without its terminating zero; an empty value without one gives no text.
@@ -39,8 +33,7 @@ std::optional<std::string> RegistryPathValue::queryPath() {
 }
 
 bool RegistryPathValue::close() {
-    open_ = false;
-    return registry_.RegCloseKey(key_) == platform::ERROR_SUCCESS;
+    return key_.close() == platform::ERROR_SUCCESS;
 }
 
 }  // namespace vellorin::ui

@@ -129,10 +129,11 @@ TEST_P(BackupCase, CopiesTheRowsFoldersAndReportsWhereTheSetIs) {
                                                              "\ris now saved in " + setFolder + ".",
                                                          MessageIcon::Information)});
 
-    // Remembered locations, and the set flushed once before the message.
-    EXPECT_EQ(registryPath(kBackUpKey), setFolder);
-    EXPECT_EQ(registryPath(kRestoreKey), saveFolder);
-    EXPECT_EQ(files.flushed, std::vector<std::string>{setFolder});
+    // Remembered locations, and the set flushed with its unfinished mark, with its copies and
+    // information file, and without the mark, before the message.
+    EXPECT_EQ(registryPath(kBackupSetKey), setFolder);
+    EXPECT_EQ(registryPath(kSaveFolderKey), saveFolder);
+    EXPECT_EQ(files.flushed, std::vector<std::string>(3, setFolder));
     EXPECT_FALSE(operations.running());
 }
 
@@ -250,14 +251,24 @@ TEST_F(BackupTest, TheFlushComesWhenEveryFileIsInPlaceAndBeforeTheClosingBox) {
     EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
-TEST_F(BackupTest, MissingReleaseFolderLeavesItsNumberedFolderEmpty) {
+TEST_F(BackupTest, MissingReleaseFolderLeavesItsNumberedFolderEmptyAndIsNamed) {
     fs::remove_all(host(std::string(kIcq) + "\\Db99b"));
-    backUp("D:\\", {true, false, false, IcqRelease::Icq99b});
+    backUp("D:\\", {true, true, false, IcqRelease::Icq99b});
     EXPECT_TRUE(fs::is_directory(host("D:\\Vellorin\\5")));
     EXPECT_TRUE(filesIn(host("D:\\Vellorin\\5")).empty());
-    EXPECT_EQ(dialogs.texts(),
-              std::vector<std::string>{"A back up of your ICQ Contact List(s)\ris now saved in "
-                                       "D:\\Vellorin."});
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
+    EXPECT_EQ(dialogs.boxes,
+              std::vector<MessageBox>{box("A back up of your ICQ Contact List(s) and Bookmarks in "
+                                          "D:\\Vellorin is incomplete.\r"
+                                          "The folder C:\\Program Files\\Icq\\Db99b was not "
+                                          "found, so nothing was copied from it.",
+                                          MessageIcon::Exclamation, "Back up incomplete")});
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+    EXPECT_EQ(operations.lastResult().missingFolders,
+              std::vector<std::string>{"C:\\Program Files\\Icq\\Db99b"});
+    // The set is finished all the same: what it holds is whole.
+    EXPECT_TRUE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.unfinished")));
 }
 
 // ---- Paths handed to the file system ----------------------------------------------------------
@@ -346,33 +357,44 @@ TEST_F(BackupTest, RefusalsCreateNothingButTheLocationsAreRecorded) {
         EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{c.expected});
         EXPECT_TRUE(window.captions.empty());
         EXPECT_FALSE(fs::exists(host("D:\\Saves")));
-        EXPECT_EQ(registryPath(kBackUpKey), "D:\\Saves\\Vellorin");
-        EXPECT_EQ(registryPath(kRestoreKey), "D:\\Saves");
+        EXPECT_EQ(registryPath(kBackupSetKey), "D:\\Saves\\Vellorin");
+        EXPECT_EQ(registryPath(kSaveFolderKey), "D:\\Saves");
         fs::remove(prefix.root() / "system.reg");
     }
 }
 
-TEST_F(BackupTest, RegistryThatCannotBeWrittenIsIgnored) {
+TEST_F(BackupTest, RegistryThatCannotBeWrittenIsToldAfterTheClosingBox) {
     const std::string junk = "not a registry file\n";
     prefix.writeFile(prefix.root() / "system.reg", junk);
     backUp("D:\\", {false, false, true, IcqRelease::Icq99b});
-    EXPECT_EQ(dialogs.texts(),
-              std::vector<std::string>{"A back up of your UIN(s)\ris now saved in D:\\Vellorin."});
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{
+                  box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
+                      MessageIcon::Information),
+                  box("Vellorin could not remember where this back up was saved, so the next "
+                      "start will not find it by itself.\rRegistry status 1009: The "
+                      "configuration registry database is corrupt.",
+                      MessageIcon::Information)}));
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
     EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), junk);
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+    EXPECT_EQ(operations.lastResult().locationStatus, 1009);
 }
 
 // ---- Failures during the copy -----------------------------------------------------------------
 
-TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsNormally) {
+TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsIncomplete) {
     const fs::path locked = host("D:\\Vellorin\\3") / "Uin-a.dat";
     prefix.writeFile(locked, "old");
     ::chmod(locked.c_str(), 0444);
     backUp("D:\\", {false, true, true, IcqRelease::Icq99a});
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{"Permission denied",
-                                        "A back up of your ICQ Bookmarks and UIN(s)\ris now "
-                                        "saved in D:\\Vellorin."}));
+                                        "A back up of your ICQ Bookmarks and UIN(s) in "
+                                        "D:\\Vellorin is incomplete.\r1 file was not copied:\r"
+                                        "Uin\\Uin-a.dat"}));
+    EXPECT_EQ(dialogs.boxes[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dialogs.boxes[1].title, "Back up incomplete");
     EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file Uin-a.dat");
     EXPECT_EQ(prefix.readFile(locked), "old");
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
@@ -414,7 +436,7 @@ TEST_F(BackupTest, FloppyWithoutDiskIsReportedAndTheIcqSideStays) {
               std::vector<MessageBox>{box("Device unavailable", MessageIcon::Critical)});
     EXPECT_EQ(window.captions.back(), "&Back up now");
     EXPECT_EQ(window.resets, 0);
-    EXPECT_EQ(registryPath(kBackUpKey), "a:\\Vellorin");
+    EXPECT_EQ(registryPath(kBackupSetKey), "a:\\Vellorin");
 }
 
 TEST_F(BackupTest, FailedFlushIsReportedAndNeverAsSuccess) {
@@ -424,6 +446,176 @@ TEST_F(BackupTest, FailedFlushIsReportedAndNeverAsSuccess) {
               std::vector<MessageBox>{box("Device I/O error", MessageIcon::Critical)});
     EXPECT_EQ(window.captions.back(), "&Back up now");
     EXPECT_EQ(window.resets, 0);
+}
+
+// ---- What a one-level copy leaves behind, and names that differ only in case -------------------
+
+TEST_F(BackupTest, SubFoldersOfTheCopiedFoldersAreNamedAsLeftOut) {
+    prefix.writeFile(host(std::string(kIcq) + "\\Uin\\12345678") / "history.dat", "kept out");
+    prefix.writeFile(host(std::string(kIcq) + "\\Uin\\87654321") / "history.dat", "kept out");
+    backUp("D:\\", {false, false, true, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              std::vector<MessageBox>{box("A back up of your UIN(s) in D:\\Vellorin is "
+                                          "incomplete.\r2 sub-folders were not copied (only the "
+                                          "files directly in each folder are copied):\r"
+                                          "Uin\\12345678\rUin\\87654321",
+                                          MessageIcon::Exclamation, "Back up incomplete")});
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\3\\12345678")));
+}
+
+TEST_F(BackupTest, SecondFileOfANameThatDiffersOnlyInCaseIsReportedNotCopiedOverTheFirst) {
+    const fs::path db = host(std::string(kIcq) + "\\Db");
+    prefix.writeFile(db / "Case.dat", "upper");
+    prefix.writeFile(db / "case.dat", "lower");
+    backUp("D:\\", {true, false, false, IcqRelease::Icq98a});
+
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    const std::string second =
+        dialogs.boxes[0].title.substr(std::string("Error copying the file ").size());
+    const std::string first = second == "case.dat" ? "Case.dat" : "case.dat";
+    EXPECT_EQ(dialogs.boxes[0].text, "File already exists");
+    EXPECT_EQ(
+        dialogs.boxes[1],
+        box("A back up of your ICQ Contact List(s) in D:\\Vellorin is incomplete.\r1 file was "
+            "not copied:\rDb\\" +
+                second,
+            MessageIcon::Exclamation, "Back up incomplete"));
+    // The first one copied stays as it was copied.
+    const auto saved = filesIn(host("D:\\Vellorin\\1"));
+    EXPECT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved.at(first), prefix.readFile(db / first));
+    EXPECT_EQ(operations.lastResult().filesNotCopied, std::vector<std::string>{"Db\\" + second});
+}
+
+// ---- Remembering the location -------------------------------------------------------------------
+
+TEST_F(BackupTest, LocationNotRememberedWhileWineRunsIsToldAfterTheClosingBox) {
+    FakeWineServer running(serverFolder());
+    backUp("D:\\", {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{
+                  box("A back up of your ICQ Bookmarks\ris now saved in D:\\Vellorin.",
+                      MessageIcon::Information),
+                  box("Vellorin could not remember where this back up was saved, so the next "
+                      "start will not find it by itself.\rRegistry status 33: A Windows program "
+                      "still runs in this Wine prefix, and Wine holds its registry until it ends.",
+                      MessageIcon::Information)}));
+    EXPECT_EQ(registryPath(kBackupSetKey), "<none>");
+    // A refused backup ends with its refusal alone.
+    dialogs.boxes.clear();
+    backUp("D:\\", {});
+    EXPECT_EQ(dialogs.texts(),
+              std::vector<std::string>{"You haven't selected anything to back up!"});
+}
+
+// ---- A backup cut short
+// --------------------------------------------------------------------------
+
+// What a restore would make of the set at D:\Vellorin right now.
+enum class SetState { NoSet, Unfinished, Whole };
+
+class CutBackupTest : public BackupTest {
+protected:
+    SetState setState() const {
+        const fs::path set = host("D:\\Vellorin");
+        if (!fs::exists(set / "Vellorin.txt"))
+            return SetState::NoSet;
+        return fs::exists(set / "Vellorin.unfinished") ? SetState::Unfinished : SetState::Whole;
+    }
+    // The numbered folders' files (name -> content) of the set.
+    std::map<std::string, std::string> setFiles() const {
+        std::map<std::string, std::string> result = tree(host("D:\\Vellorin"));
+        result.erase("Vellorin.txt");
+        result.erase("Vellorin.unfinished");
+        return result;
+    }
+    const Selection all{true, true, true, IcqRelease::Icq98a};
+};
+
+// At every moment a crash could cut the backup (after each file written, copied or removed),
+// the set is no set, a set that says it is unfinished, or the whole new backup.
+TEST_F(CutBackupTest, AtEveryMomentTheSetIsNoSetUnfinishedOrWhole) {
+    for (const bool earlierSet : {false, true}) {
+        SCOPED_TRACE(earlierSet ? "second backup" : "first backup");
+        fs::remove_all(host("D:\\Vellorin"));
+        if (earlierSet) {
+            backUp("D:\\", all);
+            ASSERT_EQ(setState(), SetState::Whole);
+            // The messenger changed its files since.
+            for (const std::string& name : kIcqDataFolders)
+                prefix.writeFile(host(std::string(kIcq) + "\\" + name) / (name + "-a.dat"),
+                                 "newer " + name);
+        }
+        std::vector<SetState> seen;
+        std::map<std::string, std::string> wholeFiles;
+        files.afterChange = [&] {
+            const SetState state = setState();
+            if (state == SetState::Whole && !earlierSet)
+                wholeFiles = setFiles();
+            if (seen.empty() || seen.back() != state)
+                seen.push_back(state);
+        };
+        backUp("D:\\", all);
+        files.afterChange = {};
+        const std::vector<SetState> expected =
+            earlierSet
+                ? std::vector<SetState>{SetState::Unfinished, SetState::Whole}
+                : std::vector<SetState>{SetState::NoSet, SetState::Unfinished, SetState::Whole};
+        EXPECT_EQ(seen, expected);
+        // Whole only once everything is there: the last change made it so.
+        EXPECT_EQ(setFiles().size(), 9u);
+        if (!earlierSet) {
+            EXPECT_EQ(wholeFiles, setFiles());
+        }
+        EXPECT_EQ(dialogs.boxes.back().icon, MessageIcon::Information);
+    }
+}
+
+// Exit after the k-th file, for every k: a first backup cut short is no set; a second one is a
+// set the restore warns about, holding each file whole, the earlier or the new one.
+TEST_F(CutBackupTest, ExitAfterAnyFileLeavesNoSetOrAnUnfinishedOne) {
+    const int filesInAll = 6;
+    for (const bool earlierSet : {false, true}) {
+        for (int k = 1; k <= filesInAll; ++k) {
+            SCOPED_TRACE((earlierSet ? "second backup, exit after file "
+                                     : "first backup, exit after file ") +
+                         std::to_string(k));
+            fs::remove_all(host("D:\\Vellorin"));
+            window.closing = false;
+            files.afterCopy = {};
+            if (earlierSet) {
+                backUp("D:\\", all);
+                for (const char* name : {"Db", "Bookmark", "Uin"})
+                    prefix.writeFile(
+                        host(std::string(kIcq) + "\\" + name) / (std::string(name) + "-a.dat"),
+                        "newer " + std::to_string(k));
+            }
+            const auto before = setFiles();
+            int copied = 0;
+            files.afterCopy = [&] { window.closing = window.closing || ++copied == k; };
+            dialogs.boxes.clear();
+            backUp("D:\\", all);
+            files.afterCopy = {};
+            EXPECT_TRUE(dialogs.boxes.empty());
+            EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Abandoned);
+            EXPECT_EQ(setState(), earlierSet ? SetState::Unfinished : SetState::NoSet);
+            // Each file is whole: the earlier backup's or the messenger's present one.
+            const std::map<std::string, std::string> sources = {
+                {"1", "Db"}, {"2", "Bookmark"}, {"3", "Uin"}};
+            for (const auto& [name, content] : setFiles()) {
+                if (content == "<dir>")
+                    continue;
+                const fs::path relative(name);
+                const std::string source = prefix.readFile(
+                    host(std::string(kIcq) + "\\" + sources.at(relative.parent_path().string())) /
+                    relative.filename());
+                EXPECT_TRUE(content == source ||
+                            (before.contains(name) && content == before.at(name)))
+                    << name;
+            }
+        }
+    }
 }
 
 // ---- While the copy runs ----------------------------------------------------------------------
@@ -460,7 +652,8 @@ TEST_F(BackupTest, ClosingTheWindowEndsTheBackupBetweenTwoFiles) {
     for (const auto& [name, content] : filesIn(host("D:\\Vellorin\\1")))
         EXPECT_EQ(content, prefix.readFile(icqDb / name)) << name;
     EXPECT_TRUE(filesIn(host("D:\\Vellorin\\2")).empty());
-    EXPECT_TRUE(files.flushed.empty());
+    // Only the flush of the set's unfinished mark, before the first copy.
+    EXPECT_EQ(files.flushed, std::vector<std::string>{"D:\\Vellorin"});
     EXPECT_FALSE(operations.running());
 }
 

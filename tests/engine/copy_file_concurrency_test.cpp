@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "engine/file_methods.h"
-#include "platform/rename_durability.h"
 #include "platform/runtime_error.h"
-#include "platform/safe_copy.h"
-#include "platform/wine_file_system.h"
+#include "platform/wine/rename_durability.h"
+#include "platform/wine/safe_copy.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_dialogs.h"
 #include "temp_prefix.h"
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,15 +16,21 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/queued_interface_thread.h"
+#include "engine/registry_keys.h"
+#include "fake_wine_server.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
-#include "platform/shell.h"
-#include "platform/user_account.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/desktop_shell.h"
+#include "platform/wine/registry/wine_program_activity.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_dialogs.h"
 #include "recording_shell.h"
+#include "registry_values.h"
 #include "temp_prefix.h"
+#include "watched_folder_copy.h"
 
 namespace vellorin::testing {
 
@@ -55,34 +63,8 @@ struct FakeHost : OperationHost {
     Selection chosen;
     std::vector<std::string> captions;
     int resets = 0;
-    bool closing = false;
+    std::atomic<bool> closing{false};  // may be set from a copying thread
     std::function<void(std::string_view)> onCaption;
-};
-
-// A real folder copy that records the target path of every file it is asked to copy, as the
-// target folder's path and the file's name.
-class RecordingFolderCopy : public platform::FolderCopy {
-public:
-    RecordingFolderCopy(std::unique_ptr<platform::FolderCopy> real, std::string target,
-                        std::vector<std::string>& targets, std::mutex& mutex)
-        : real_(std::move(real)), target_(std::move(target)), targets_(targets), mutex_(mutex) {}
-    const std::vector<std::string>& names() const override { return real_->names(); }
-    void copy(std::size_t index, const Done& done) override {
-        {
-            std::lock_guard lock(mutex_);
-            targets_.push_back(target_ + real_->names()[index]);
-        }
-        real_->copy(index, done);
-    }
-    void settle() override { real_->settle(); }
-    void abandon() override { real_->abandon(); }
-    void recheck() override { real_->recheck(); }
-
-private:
-    std::unique_ptr<platform::FolderCopy> real_;
-    std::string target_;
-    std::vector<std::string>& targets_;
-    std::mutex& mutex_;
 };
 
 // The real WineFileSystem; only its flush can be told to fail. It records the paths the
@@ -97,9 +79,38 @@ public:
     std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
                                                          std::string_view target) override {
         listed.emplace_back(source);
-        return std::make_unique<RecordingFolderCopy>(WineFileSystem::openFolderCopy(source, target),
-                                                     std::string(target), copyTargets,
-                                                     copyTargetsMutex);
+        return std::make_unique<WatchedFolderCopy>(
+            WineFileSystem::openFolderCopy(source, target), std::string(target),
+            [this](const std::string& file) {
+                std::lock_guard lock(copyTargetsMutex);
+                copyTargets.push_back(file);
+            },
+            [this](const std::string&) {
+                std::lock_guard lock(copyTargetsMutex);
+                changed();
+                if (afterCopy)
+                    afterCopy();
+            });
+    }
+    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
+        {
+            std::lock_guard lock(copyTargetsMutex);
+            copyTargets.emplace_back(target);
+        }
+        const std::uint64_t bytes = WineFileSystem::copyFile(source, target);
+        std::lock_guard lock(copyTargetsMutex);
+        changed();
+        if (afterCopy)
+            afterCopy();
+        return bytes;
+    }
+    void writeFile(std::string_view path, std::string_view bytes) override {
+        WineFileSystem::writeFile(path, bytes);
+        changed();
+    }
+    void removeFile(std::string_view path) override {
+        WineFileSystem::removeFile(path);
+        changed();
     }
     void flushToDisk(std::string_view path) override {
         flushed.emplace_back(path);
@@ -116,6 +127,17 @@ public:
     std::vector<std::string> flushed;
     bool failFlush = false;
     std::function<void()> beforeFlush;
+    // Runs after every file the operations write, copy or remove: a moment a crash could cut.
+    // Copies may be put in place from several threads, but never two calls at once.
+    std::function<void()> afterChange;
+    // Runs after every file copied, as afterChange does.
+    std::function<void()> afterCopy;
+
+private:
+    void changed() {
+        if (afterChange)
+            afterChange();
+    }
 };
 
 inline const std::vector<std::string> kIcqDataFolders = {"Db", "NewDB", "Db99b", "Bookmark", "Uin"};
@@ -149,14 +171,13 @@ protected:
     }
 
     // An ICQ installation at `windowsFolder`: Icq.exe and two files in each data folder, plus
-    // a sub-folder and a hidden file that no copy may take along.
+    // a hidden file that no copy may take along.
     void makeIcqFolder(const std::string& windowsFolder) {
         const fs::path root = host(windowsFolder);
         prefix.writeFile(root / "Icq.exe", "MZ");
         for (const std::string& name : kIcqDataFolders) {
             prefix.writeFile(root / name / (name + "-a.dat"), name + " first file");
             prefix.writeFile(root / name / (name + "-b.idx"), std::string(300, name[0]));
-            prefix.writeFile(root / name / "Nested" / "deep.dat", "not copied");
             prefix.writeFile(root / name / ".hidden", "not copied");
         }
     }
@@ -165,30 +186,30 @@ protected:
     // "<none>" when it is not there.
     std::string registryPath(const char* key) const {
         platform::WineRegistry reader(prefix.prefix());
-        platform::HKEY handle{};
-        if (reader.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, key, 0, platform::KEY_READ,
-                                 &handle) != 0)
-            return "<none>";
-        char data[1024] = {};
-        platform::DWORD size = sizeof data;
-        const platform::LONG status = reader.RegQueryValueExA(
-            handle, "Path", nullptr, nullptr, reinterpret_cast<platform::BYTE*>(data), &size);
-        reader.RegCloseKey(handle);
-        return status == 0 ? std::string(data) : "<none>";
+        return readRegistryString(reader, key, "Path").value_or("<none>");
+    }
+
+    // Where this test's Wine servers keep their folders, inside the prefix.
+    platform::WineServerLocations serverLocations() const {
+        return {prefix.root() / "tmp", prefix.root() / "run", prefix.root() / "tmpdir"};
+    }
+    // The folder a Wine server for the test's prefix would use.
+    fs::path serverFolder() const {
+        return serverLocations().tmp / (".wine-" + std::to_string(::getuid())) /
+               serverFolderName(prefix.root());
     }
 
     TempPrefix prefix;
     RecordingFileSystem files{prefix.prefix()};
-    platform::WineRegistry registry{prefix.prefix()};
+    platform::WineRegistry registry{prefix.prefix(), serverLocations()};
     platform::SystemUserAccount user;
     RecordingShell shell;  // the backup and the restore open and start nothing
-    platform::Platform platform{files, registry, user, shell};
+    platform::WineProgramActivity programs{prefix.prefix(), serverLocations()};
+    platform::Platform platform{files, registry, user, shell, &programs};
     RecordingDialogs dialogs;
     FakeHost window{dialogs};
-    Operations operations{platform, dialogs, window};
+    QueuedInterfaceThread interfaceThread;  // this test's thread
+    Operations operations{platform, dialogs, window, interfaceThread};
 };
-
-inline constexpr const char* kBackUpKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-inline constexpr const char* kRestoreKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 }  // namespace vellorin::testing

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/runtime_error.h"
-#include "platform/wine_file_system.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_dialogs.h"
 #include "temp_prefix.h"
 
@@ -125,9 +126,10 @@ TEST_F(FileMethodsTest, ReadOnlyTargetGivesOneBoxAndTheOthersAreCopied) {
     ::chmod((target / "Owner.dat").c_str(), 0444);
 
     std::int16_t copied = 0;
-    methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
+    const CopyReport report = methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
 
     EXPECT_EQ(copied, 2);
+    EXPECT_EQ(report.notCopied, std::vector<std::string>{"Owner.dat"});
     MessageBox expected;
     expected.text = "Permission denied";
     expected.icon = MessageIcon::Critical;
@@ -146,8 +148,9 @@ TEST_F(FileMethodsTest, VanishedSourceFileGivesOneBoxAndTheOthersAreCopied) {
     // Between the listing and the copy, another program deletes one of the files.
     files.afterListing = [&] { fs::remove(host("C:\\Icq\\NewDB\\Owner.dat")); };
     std::int16_t copied = 0;
-    methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
+    const CopyReport report = methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
 
+    EXPECT_EQ(report.notCopied, std::vector<std::string>{"Owner.dat"});
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file Owner.dat");
     EXPECT_EQ(dialogs.boxes[0].text, "File not found");
@@ -160,12 +163,47 @@ TEST_F(FileMethodsTest, VanishedSourceFileGivesOneBoxAndTheOthersAreCopied) {
 TEST_F(FileMethodsTest, MissingTargetFolderFailsFileByFile) {
     makeSource();
     std::int16_t copied = 0;
-    methods.CopyFile("C:\\Icq\\NewDB", "D:\\Nowhere", copied);
+    const CopyReport report = methods.CopyFile("C:\\Icq\\NewDB", "D:\\Nowhere", copied);
     EXPECT_EQ(copied, 0);
     EXPECT_EQ(dialogs.boxes.size(), 3u);
     EXPECT_EQ(dialogs.beeps, 3);
     for (const MessageBox& box : dialogs.boxes)
         EXPECT_EQ(box.text, "Path not found");
+    // Named in the order of the listing, as their boxes came.
+    EXPECT_EQ(report.notCopied, files.listPlainFiles("C:\\Icq\\NewDB"));
+    for (std::size_t i = 0; i < report.notCopied.size(); ++i)
+        EXPECT_EQ(dialogs.boxes[i].title, "Error copying the file " + report.notCopied[i]);
+}
+
+// A host folder may hold names that differ only in case; on the target, matched without regard
+// to case, the second would replace the first copy. It is refused and reported instead.
+TEST_F(FileMethodsTest, NameThatDiffersOnlyInCaseNeverReplacesTheCallsOwnCopy) {
+    const fs::path source = host("C:\\Icq\\Db");
+    prefix.writeFile(source / "Case.dat", "upper");
+    prefix.writeFile(source / "case.dat", "lower");
+    prefix.writeFile(source / "other.dat", "other");
+    fs::create_directories(host("D:\\Set\\1"));
+    const std::vector<std::string> listed = files.listPlainFiles("C:\\Icq\\Db");
+    const auto first = std::find_if(listed.begin(), listed.end(),
+                                    [](const std::string& n) { return n != "other.dat"; });
+    const std::string second = *first == "Case.dat" ? "case.dat" : "Case.dat";
+
+    std::int16_t copied = 0;
+    const CopyReport report = methods.CopyFile("C:\\Icq\\Db", "D:\\Set\\1", copied);
+
+    EXPECT_EQ(copied, 2);
+    EXPECT_EQ(report.notCopied, std::vector<std::string>{second});
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "File already exists");
+    EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file " + second);
+    EXPECT_EQ(filesIn(host("D:\\Set\\1")),
+              (std::map<std::string, std::string>{{*first, prefix.readFile(source / *first)},
+                                                  {"other.dat", "other"}}));
+
+    // A later call is another copy: the same names replace what the first call wrote.
+    dialogs.boxes.clear();
+    methods.CopyFile("C:\\Icq\\Db", "D:\\Set\\1", copied);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
 TEST_F(FileMethodsTest, ListingOnADriveThatIsNotReadyPassesToTheCaller) {
@@ -180,12 +218,15 @@ TEST_F(FileMethodsTest, ListingOnADriveThatIsNotReadyPassesToTheCaller) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-// A folder copy of `count` files that all succeed at once.
+// A folder copy of `count` files, f0, f1, ..., that all succeed at once.
 class InstantFolderCopy : public platform::FolderCopy {
 public:
-    explicit InstantFolderCopy(std::size_t count) : names_(count, "f") {}
+    explicit InstantFolderCopy(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            names_.push_back("f" + std::to_string(i));
+    }
     const std::vector<std::string>& names() const override { return names_; }
-    void copy(std::size_t index, const Done& done) override { done(index, nullptr); }
+    void copy(std::size_t index, const Done& done) override { done(index, 0, nullptr); }
     void settle() override {}
     void abandon() override {}
     void recheck() override {}

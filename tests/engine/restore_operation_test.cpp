@@ -149,7 +149,9 @@ TEST_P(RestoreCase, CopiesTheChosenNumberedFoldersBackAndReportsThem) {
                                         std::string("caption:") + kRestoreNow,
                                         "box:Tarnwick Vellorin v3.5"}));
     EXPECT_EQ(files.flushed, std::vector<std::string>{kIcq});
-    EXPECT_EQ(registryPath(kBackUpKey), "<none>");  // the restore writes no registry value
+    EXPECT_EQ(registryPath(kBackupSetKey), "<none>");  // the restore writes no registry value
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+    EXPECT_FALSE(operations.lastResult().somethingLeftOut());
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemsTimesReleases, RestoreCase,
@@ -223,7 +225,7 @@ TEST_F(RestoreTest, SetAtADriveRootAndIcqAtADriveRootUseTheirOwnJoins) {
 
 // ---- Failures ---------------------------------------------------------------------------------
 
-TEST_F(RestoreTest, MissingNumberedFolderOrIcqFolderStillEndsWithTheClosingMessage) {
+TEST_F(RestoreTest, MissingNumberedFolderOrIcqFolderEndsIncompleteNamingThem) {
     fs::remove_all(host(kSet) / "5");
     fs::remove_all(host(kIcq) / "Uin");
     restore(kSet, {true, false, true, IcqRelease::Icq99b});
@@ -231,8 +233,123 @@ TEST_F(RestoreTest, MissingNumberedFolderOrIcqFolderStillEndsWithTheClosingMessa
     ASSERT_EQ(dialogs.boxes.size(), 4u);
     EXPECT_EQ(dialogs.boxes[1].text, "Path not found");
     EXPECT_EQ(dialogs.boxes[2].text, "Path not found");
-    EXPECT_EQ(dialogs.boxes[3].text, "Your ICQ Contact List(s) and UIN(s) are now restored.");
+    // The files not copied are named in the order of the set folder's listing.
+    const std::vector<std::string> uin = files.listPlainFiles(std::string(kSet) + "\\3");
+    ASSERT_EQ(uin.size(), 2u);
+    EXPECT_EQ(
+        dialogs.boxes[3],
+        box("The restore into C:\\Program Files\\Icq is incomplete.\r"
+            "2 files were not copied:\rUin\\" +
+                uin[0] + "\rUin\\" + uin[1] +
+                "\r"
+                "The folder D:\\Backup\\Vellorin\\5 was not found, so nothing was copied "
+                "from it.\r"
+                "The files not copied are as they were before; mend the cause and restore again.",
+            MessageIcon::Exclamation, "Restore incomplete"));
+    EXPECT_EQ(dialogs.events.back(), "box:Restore incomplete");
+    EXPECT_EQ(window.captions.back(), kRestoreNow);
     EXPECT_FALSE(fs::exists(host(kIcq) / "Uin"));  // the restore creates no folders
+    const OperationResult& result = operations.lastResult();
+    EXPECT_EQ(result.outcome, OperationOutcome::Incomplete);
+    EXPECT_EQ(result.filesNotCopied,
+              (std::vector<std::string>{"Uin\\" + uin[0], "Uin\\" + uin[1]}));
+    EXPECT_EQ(result.missingFolders, std::vector<std::string>{"D:\\Backup\\Vellorin\\5"});
+}
+
+TEST_F(RestoreTest, ManyFilesNotCopiedNameTheFirstFiveAndCountTheRest) {
+    for (int i = 0; i < 6; ++i)
+        prefix.writeFile(host(kSet) / "2" / ("page" + std::to_string(i) + ".htm"), "page");
+    fs::remove_all(host(kIcq) / "Bookmark");
+    restore(kSet, {false, true, false, IcqRelease::Icq98a});
+    const std::vector<std::string> tried = files.listPlainFiles(std::string(kSet) + "\\2");
+    ASSERT_EQ(tried.size(), 8u);
+    std::string named;
+    for (int i = 0; i < 5; ++i)
+        named += "Bookmark\\" + tried[i] + "\r";
+    EXPECT_EQ(dialogs.boxes.back().text,
+              "The restore into C:\\Program Files\\Icq is incomplete.\r8 files were not copied:\r" +
+                  named +
+                  "and 3 more.\rThe files not copied are as they were before; mend the cause and "
+                  "restore again.");
+}
+
+TEST_F(RestoreTest, SubFoldersOfTheSetAreCountedAsLeftOut) {
+    prefix.writeFile(host(kSet) / "3" / "12345678" / "history.dat", "not copied");
+    restore(kSet, {false, false, true, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes.back(),
+              box("The restore into C:\\Program Files\\Icq is incomplete.\r"
+                  "1 sub-folder was not copied (only the files directly in each folder are "
+                  "copied):\rUin\\12345678",
+                  MessageIcon::Exclamation, "Restore incomplete"));
+    EXPECT_EQ(restored("Uin"), saved("3"));
+    EXPECT_FALSE(fs::exists(host(kIcq) / "Uin" / "12345678"));
+}
+
+// ---- Before the confirmation --------------------------------------------------------------------
+
+const char* const kProgramsRunningText =
+    "ICQ or another Windows program is still running in this Wine prefix. When it ends, it would "
+    "write its old data over the restored files.\r\rClose ICQ and the other Windows programs of "
+    "this prefix, or end them all with this command:\r";
+
+TEST_F(RestoreTest, WhileAWindowsProgramRunsInThePrefixTheRestoreIsRefused) {
+    const Selection all{true, true, true, IcqRelease::Icq99a};
+    {
+        FakeWineServer running(serverFolder());
+        restore(kSet, all);
+        EXPECT_EQ(dialogs.boxes,
+                  std::vector<MessageBox>{box(std::string(kProgramsRunningText) + "WINEPREFIX='" +
+                                                  prefix.root().string() +
+                                                  "' wineserver -k\r\rThen click \"Restore now\" "
+                                                  "again.",
+                                              MessageIcon::Exclamation, "Close ICQ first!")});
+        EXPECT_TRUE(window.captions.empty());
+        for (const std::string& name : kIcqDataFolders)
+            EXPECT_TRUE(restored(name.c_str()).empty()) << name;
+        EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Refused);
+        // The checks before it still come first.
+        dialogs.boxes.clear();
+        restore(kSet, {});
+        EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{kM3});
+    }
+    // Once it ended, the same restore runs as usual.
+    dialogs.boxes.clear();
+    restore(kSet, all);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[0], kM5);
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+}
+
+const MessageBox kUnfinished = [] {
+    MessageBox result =
+        box("The last back up into D:\\Backup\\Vellorin did not finish, so this back up may be "
+            "incomplete: some of its files may come from an earlier back up and some from the "
+            "unfinished one.\r\rClick ''OK'' to restore from it anyway or click ''Cancel'' to "
+            "abort restoring.",
+            MessageIcon::Exclamation, "Back up not finished!", MessageButtons::OkCancel);
+    result.defaultButton = MessageAnswer::Cancel;
+    return result;
+}();
+
+TEST_F(RestoreTest, SetOfABackupThatDidNotFinishWarnsBeforeCopyingAnything) {
+    prefix.writeFile(host(kSet) / "Vellorin.unfinished", "mark");
+    const Selection contacts{true, false, false, IcqRelease::Icq98a};
+
+    restore(kSet, contacts);  // answered with its default button, Cancel
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{kUnfinished});
+    EXPECT_TRUE(restored("Db").empty());
+    EXPECT_TRUE(window.captions.empty());
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Refused);
+
+    dialogs.boxes.clear();
+    dialogs.answer(MessageAnswer::Ok);  // restore anyway
+    dialogs.answer(MessageAnswer::Ok);  // M5
+    restore(kSet, contacts);
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{
+                  kUnfinished, kM5,
+                  box("Your ICQ Contact List(s) is now restored.", MessageIcon::Information)}));
+    EXPECT_EQ(restored("Db"), saved("1"));
 }
 
 TEST_F(RestoreTest, SetOnADriveThatIsNotReadyEndsWithM7) {
@@ -275,7 +392,7 @@ TEST_F(RestoreTest, ClickDuringTheCopyStartsNoBackupAndTheSameRestoreCanRunAgain
     };
     restore(kSet, {true, true, true, IcqRelease::Icq98a});
     EXPECT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(registryPath(kBackUpKey), "<none>");
+    EXPECT_EQ(registryPath(kBackupSetKey), "<none>");
     EXPECT_EQ(restored("Db"), saved("1"));
     dialogs.onPendingEvents = {};
     restore(kSet, {true, true, true, IcqRelease::Icq98a});

@@ -25,10 +25,12 @@ public:
     MessageAnswer showMessage(const MessageBox& box) override {
         boxes.push_back(box);
         events.push_back("box:" + box.title);
-        if (script.empty()) return box.defaultButton;
+        if (script.empty())
+            return box.defaultButton;
         ScriptedAnswer next = std::move(script.front());
         script.pop_front();
-        if (next.before) next.before();
+        if (next.before)
+            next.before();
         return next.answer;
     }
     void beep() override {
@@ -37,7 +39,8 @@ public:
     }
     void processPendingEvents() override {
         ++pendingEventCalls;
-        if (onPendingEvents) onPendingEvents();
+        if (onPendingEvents)
+            onPendingEvents();
     }
 
     void answer(MessageAnswer answer, std::function<void()> before = {}) {
@@ -47,7 +50,8 @@ public:
     // Texts of the boxes shown, for compact assertions.
     std::vector<std::string> texts() const {
         std::vector<std::string> result;
-        for (const MessageBox& box : boxes) result.push_back(box.text);
+        for (const MessageBox& box : boxes)
+            result.push_back(box.text);
         return result;
     }
 
@@ -67,7 +71,8 @@ namespace vellorin {
 inline void PrintTo(const MessageBox& box, std::ostream* out) {
     std::string text = box.text;
     for (char& c : text)
-        if (c == '\r') c = '|';
+        if (c == '\r')
+            c = '|';
     *out << "{\"" << text << "\", icon " << static_cast<int>(box.icon) << ", buttons "
          << static_cast<int>(box.buttons) << ", \"" << box.title << "\"}";
 }

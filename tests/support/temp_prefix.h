@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prefix.h"
+#include "platform/wine/prefix.h"
 
 namespace vellorin::testing {
 

@@ -11,10 +11,11 @@
 #include "fixed_user.h"
 #include "gui_test_support.h"
 #include "platform/platform.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_shell.h"
 #include "recording_ui.h"
+#include "registry_values.h"
 #include "temp_prefix.h"
 #include "ui/twip_geometry.h"
 #include "ui/ui_context.h"
@@ -49,18 +50,12 @@ public:
     // Writes a value below HKEY_LOCAL_MACHINE into the prefix's system.reg.
     void writeValue(const char* key, const char* name, platform::DWORD type, const void* data,
                     platform::DWORD size) {
-        platform::HKEY handle{};
-        ASSERT_EQ(registry.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE, key, &handle), 0);
-        ASSERT_EQ(registry.RegSetValueExA(handle, name, 0, type,
-                                          static_cast<const platform::BYTE*>(data), size),
-                  0);
-        registry.RegCloseKey(handle);
+        ASSERT_EQ(writeRegistryValue(registry, key, name, type, data, size), 0);
     }
     // A string value; `withZero` false leaves the terminating zero out of its size.
     void writeString(const char* key, const char* name, const std::string& text,
                      bool withZero = true) {
-        writeValue(key, name, platform::REG_SZ, text.c_str(),
-                   static_cast<platform::DWORD>(text.size() + (withZero ? 1 : 0)));
+        ASSERT_EQ(writeRegistryString(registry, key, name, text, withZero), 0);
     }
 
 protected:

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "auxiliary_test_support.h"
+#include "engine/registry_keys.h"
+#include "forwarding_registry.h"
 #include "ui/frm_about.h"
 #include "ui/twip_geometry.h"
 #include "ui/windows_system_colors.h"
@@ -19,15 +21,13 @@ namespace fs = std::filesystem;
 using platform::DWORD;
 using platform::HKEY;
 
-constexpr const char* kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr const char* kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr const char* kUnavailable = "System Information Is Unavailable At This Time";
 
 // The real registry, watched: which keys are opened with which rights, and that every key
 // opened is closed again.
-class WatchedRegistry : public platform::Registry {
+class WatchedRegistry : public ForwardingRegistry {
 public:
-    explicit WatchedRegistry(platform::Registry& inner) : inner_(inner) {}
+    using ForwardingRegistry::ForwardingRegistry;
 
     platform::LONG RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions,
                                  platform::REGSAM samDesired, HKEY* phkResult) override {
@@ -35,32 +35,20 @@ public:
         options.push_back(ulOptions);
         access.push_back(samDesired);
         const platform::LONG rc =
-            inner_.RegOpenKeyExA(hKey, lpSubKey, ulOptions, samDesired, phkResult);
+            ForwardingRegistry::RegOpenKeyExA(hKey, lpSubKey, ulOptions, samDesired, phkResult);
         if (rc == platform::ERROR_SUCCESS)
             ++openHandles;
         return rc;
-    }
-    platform::LONG RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResult) override {
-        return inner_.RegCreateKeyA(hKey, lpSubKey, phkResult);
     }
     platform::LONG RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved,
                                     DWORD* lpType, platform::BYTE* lpData,
                                     DWORD* lpcbData) override {
         queriedWithBuffer.push_back(lpcbData != nullptr ? *lpcbData : 0);
-        return inner_.RegQueryValueExA(hKey, lpValueName, lpReserved, lpType, lpData, lpcbData);
-    }
-    platform::LONG RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD Reserved, DWORD dwType,
-                                  const platform::BYTE* lpData, DWORD cbData) override {
-        return inner_.RegSetValueExA(hKey, lpValueName, Reserved, dwType, lpData, cbData);
-    }
-    platform::LONG RegDeleteKeyA(HKEY hKey, const char* lpSubKey) override {
-        return inner_.RegDeleteKeyA(hKey, lpSubKey);
-    }
-    platform::LONG RegDeleteValueA(HKEY hKey, const char* lpValueName) override {
-        return inner_.RegDeleteValueA(hKey, lpValueName);
+        return ForwardingRegistry::RegQueryValueExA(hKey, lpValueName, lpReserved, lpType, lpData,
+                                                    lpcbData);
     }
     platform::LONG RegCloseKey(HKEY hKey) override {
-        const platform::LONG rc = inner_.RegCloseKey(hKey);
+        const platform::LONG rc = ForwardingRegistry::RegCloseKey(hKey);
         if (rc == platform::ERROR_SUCCESS)
             --openHandles;
         return rc;
@@ -71,9 +59,6 @@ public:
     std::vector<platform::REGSAM> access;
     std::vector<DWORD> queriedWithBuffer;
     int openHandles = 0;
-
-private:
-    platform::Registry& inner_;
 };
 
 class AboutTest : public AuxiliaryWindowTest {
@@ -87,10 +72,7 @@ protected:
 
 public:
     void writeDword(const char* key, const char* name, DWORD value) {
-        const platform::BYTE bytes[4] = {
-            static_cast<platform::BYTE>(value), static_cast<platform::BYTE>(value >> 8),
-            static_cast<platform::BYTE>(value >> 16), static_cast<platform::BYTE>(value >> 24)};
-        writeValue(key, name, platform::REG_DWORD, bytes, 4);
+        ASSERT_EQ(writeRegistryDword(registry, key, name, value), 0);
     }
 
 protected:
@@ -140,26 +122,26 @@ TEST_P(AboutLookupTest, StartsTheToolOrSaysItIsUnavailable) {
         EXPECT_EQ(size, 1024u);
 }
 
-const std::vector<std::string> kFirstOnly{kToolKey};
-const std::vector<std::string> kBoth{kToolKey, kLocationKey};
+const std::vector<std::string> kFirstOnly{kSysInfoKey};
+const std::vector<std::string> kBoth{kSysInfoKey, kSysInfoLocationKey};
 
 // The keys a row writes.
 namespace keys {
 void tool(AboutTest& t, const std::string& path, bool withZero = true) {
-    t.writeString(kToolKey, "PATH", path, withZero);
+    t.writeString(kSysInfoKey, "PATH", path, withZero);
 }
 void location(AboutTest& t, const std::string& folder) {
-    t.writeString(kLocationKey, "MSINFO", folder);
+    t.writeString(kSysInfoLocationKey, "MSINFO", folder);
 }
 void toolOfType(AboutTest& t, DWORD type) {
     const platform::BYTE bytes[] = {0x43, 0x3a, 0x5c, 0x00};
-    t.writeValue(kToolKey, "PATH", type, bytes, sizeof bytes);
+    t.writeValue(kSysInfoKey, "PATH", type, bytes, sizeof bytes);
 }
 void toolNumber(AboutTest& t, DWORD value) {
-    t.writeDword(kToolKey, "PATH", value);
+    t.writeDword(kSysInfoKey, "PATH", value);
 }
 void otherValueOnly(AboutTest& t) {
-    t.writeString(kToolKey, "Version", "1.0");
+    t.writeString(kSysInfoKey, "Version", "1.0");
 }
 }  // namespace keys
 
@@ -244,52 +226,6 @@ const LookupCase kLookupCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lookups, AboutLookupTest, ::testing::ValuesIn(kLookupCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AboutTest, GetKeyValueRendersAndCutsValues) {
-    struct Row {
-        const char* name;
-        std::function<void()> write;
-        bool found;
-        std::string value;  // KeyVal afterwards, passed in as "given"
-    };
-    const char* key = "SOFTWARE\\Vellorin Test";
-    const Row rows[] = {
-        {"a string", [&] { writeString(key, "v", "C:\\Tools"); }, true, "C:\\Tools"},
-        {"an empty string", [&] { writeString(key, "v", ""); }, true, ""},
-        {"an ANSI string", [&] { writeString(key, "v", "Caf\xe9"); }, true, "Caf\u00e9"},
-        {"1023 characters fill the buffer", [&] { writeString(key, "v", std::string(1023, 'a')); },
-         true, std::string(1023, 'a')},
-        {"1024 characters do not fit", [&] { writeString(key, "v", std::string(1024, 'a')); },
-         false, ""},
-        {"a number", [&] { writeDword(key, "v", 0x12345678); }, true, "305419896"},
-        {"a number with zero bytes inside", [&] { writeDword(key, "v", 0x00010002); }, true,
-         "65538"},
-        {"a binary value",
-         [&] {
-             const platform::BYTE bytes[] = {1, 2, 3};
-             writeValue(key, "v", platform::REG_BINARY, bytes, sizeof bytes);
-         },
-         true, "given"},
-        {"no such value", [&] { writeString(key, "other", "x"); }, false, ""},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        row.write();
-        std::string value = "given";
-        EXPECT_EQ(about.GetKeyValue(platform::HKEY_LOCAL_MACHINE, key, "v", value), row.found);
-        EXPECT_EQ(value, row.value);
-        HKEY handle{};
-        ASSERT_EQ(registry.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, key, 0,
-                                         platform::KEY_ALL_ACCESS, &handle),
-                  0);
-        registry.RegDeleteValueA(handle, "v");
-        registry.RegCloseKey(handle);
-    }
-    std::string value = "given";
-    EXPECT_FALSE(about.GetKeyValue(platform::HKEY_LOCAL_MACHINE, "SOFTWARE\\Missing", "v", value));
-    EXPECT_EQ(value, "");
-    EXPECT_EQ(watched.openHandles, 0);
-}
 
 QColor nameColor(ui::frmAbout& about) {
     return findWidget<QLabel>(about, "Label2").palette().color(QPalette::WindowText);

@@ -20,13 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/registry_keys.h"
 #include "fixed_user.h"
+#include "forwarding_registry.h"
 #include "gui_test_support.h"
+#include "main_window_controls.h"
 #include "platform/platform.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_shell.h"
 #include "recording_ui.h"
+#include "registry_values.h"
 #include "temp_prefix.h"
 #include "ui/drive_list.h"
 #include "ui/folder_list.h"
@@ -35,47 +39,16 @@
 namespace vellorin::testing {
 
 // A registry whose RegCloseKey fails once armed, over the prefix's real registry.
-class ClosingFailsRegistry : public platform::Registry {
+class ClosingFailsRegistry : public ForwardingRegistry {
 public:
-    explicit ClosingFailsRegistry(platform::Registry& real) : real_(real) {}
+    using ForwardingRegistry::ForwardingRegistry;
     bool failClose = false;
 
-    platform::LONG RegOpenKeyExA(platform::HKEY k, const char* s, platform::DWORD o,
-                                 platform::REGSAM a, platform::HKEY* r) override {
-        return real_.RegOpenKeyExA(k, s, o, a, r);
-    }
-    platform::LONG RegCreateKeyA(platform::HKEY k, const char* s, platform::HKEY* r) override {
-        return real_.RegCreateKeyA(k, s, r);
-    }
-    platform::LONG RegQueryValueExA(platform::HKEY k, const char* n, platform::DWORD* res,
-                                    platform::DWORD* t, platform::BYTE* d,
-                                    platform::DWORD* c) override {
-        return real_.RegQueryValueExA(k, n, res, t, d, c);
-    }
-    platform::LONG RegSetValueExA(platform::HKEY k, const char* n, platform::DWORD res,
-                                  platform::DWORD t, const platform::BYTE* d,
-                                  platform::DWORD c) override {
-        return real_.RegSetValueExA(k, n, res, t, d, c);
-    }
-    platform::LONG RegDeleteKeyA(platform::HKEY k, const char* s) override {
-        return real_.RegDeleteKeyA(k, s);
-    }
-    platform::LONG RegDeleteValueA(platform::HKEY k, const char* n) override {
-        return real_.RegDeleteValueA(k, n);
-    }
     platform::LONG RegCloseKey(platform::HKEY k) override {
-        const platform::LONG status = real_.RegCloseKey(k);
+        const platform::LONG status = ForwardingRegistry::RegCloseKey(k);
         return failClose ? platform::ERROR_INVALID_HANDLE : status;
     }
-
-private:
-    platform::Registry& real_;
 };
-
-inline constexpr const char* kIcqKey =
-    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe";
-inline constexpr const char* kBackupSetKey = "Software\\Tarnwick Software\\Vellorin\\Back up";
-inline constexpr const char* kSaveFolderKey = "Software\\Tarnwick Software\\Vellorin\\Restore";
 
 inline constexpr const char* kIcqWarning =
     "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.";
@@ -113,20 +86,13 @@ public:
 
     // Writes a string value through the prefix's registry, so it sits in system.reg.
     void writeValue(const char* key, const std::string& text, const char* name = "Path") {
-        platform::HKEY handle{};
-        ASSERT_EQ(realRegistry_.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE, key, &handle), 0);
-        ASSERT_EQ(
-            realRegistry_.RegSetValueExA(handle, name, 0, platform::REG_SZ,
-                                         reinterpret_cast<const platform::BYTE*>(text.c_str()),
-                                         static_cast<platform::DWORD>(text.size() + 1)),
-            0);
-        realRegistry_.RegCloseKey(handle);
+        ASSERT_EQ(writeRegistryString(realRegistry_, key, name, text), 0);
     }
 
     // An ICQ installation at C:\Program Files\Icq with Icq.exe, registered in App Paths.
     void installIcq() {
         prefix.writeFile(prefix.driveC() / "Program Files" / "Icq" / "Icq.exe", "MZ");
-        writeValue(kIcqKey, "C:\\Program Files\\Icq");
+        writeValue(kIcqAppPathsKey, "C:\\Program Files\\Icq");
     }
 
     // The two locations a backup into `saveFolder` on drive `letter` remembers.
@@ -187,12 +153,12 @@ public:
     }
 
     void enterBackupPage() {
-        click("Option3");
-        click("cmdNext");
+        click(kChooseBackupOption);
+        click(kNextButton);
     }
     void enterRestorePage() {
-        click("Option4");
-        click("cmdNext");
+        click(kChooseRestoreOption);
+        click(kNextButton);
     }
 
     bool shown(const char* name) { return find<QWidget>(name).isVisible(); }

@@ -11,12 +11,12 @@ TEST_F(IcqSideTest, OpensOnTheRegisteredFolderWhenIcqIsThere) {
     installIcq();
     open();
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir1"), "C:\\Program Files\\Icq");
-    EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
-    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
-    EXPECT_EQ(drive("Drive1").drive(), "c:");
-    EXPECT_EQ(pathOf("Dir2"), "c:\\");
-    EXPECT_EQ(textOf("Text2"), "c:\\");
+    EXPECT_EQ(pathOf(kIcqFolders), "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf(kIcqPathText), "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
+    EXPECT_EQ(drive(kIcqDrives).drive(), "c:");
+    EXPECT_EQ(pathOf(kBackupFolders), "c:\\");
+    EXPECT_EQ(textOf(kBackupPathText), "c:\\");
 }
 
 // Each way the registration can fail: the warning once, both sides on "c:\", Text3 empty.
@@ -28,17 +28,17 @@ TEST_F(IcqSideTest, WarnsAndStartsOnDriveCWhenTheRegistrationFails) {
     const Row rows[] = {
         {"no App Paths key", [](IcqSideTest&) {}},
         {"no Path value",
-         [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\Program Files\\Icq", "Other"); }},
+         [](IcqSideTest& t) { t.writeValue(kIcqAppPathsKey, "C:\\Program Files\\Icq", "Other"); }},
         {"a value of 256 characters",
-         [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\" + std::string(253, 'x')); }},
+         [](IcqSideTest& t) { t.writeValue(kIcqAppPathsKey, "C:\\" + std::string(253, 'x')); }},
         {"a folder that was deleted",
-         [](IcqSideTest& t) { t.writeValue(kIcqKey, "C:\\Program Files\\Gone"); }},
+         [](IcqSideTest& t) { t.writeValue(kIcqAppPathsKey, "C:\\Program Files\\Gone"); }},
         // The reset moves the ICQ side back from drive D, so its handlers find C:\Icq.exe; the
         // empty status comes after them.
         {"a folder on another drive that was deleted",
          [](IcqSideTest& t) {
              t.prefix.addDrive('d');
-             t.writeValue(kIcqKey, "D:\\Gone");
+             t.writeValue(kIcqAppPathsKey, "D:\\Gone");
          }},
     };
     for (const Row& row : rows) {
@@ -53,11 +53,11 @@ TEST_F(IcqSideTest, WarnsAndStartsOnDriveCWhenTheRegistrationFails) {
         EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(seam.boxes[0].buttons, MessageButtons::Ok);
         EXPECT_EQ(seam.boxes[0].title, "Couldn't find ICQ");
-        EXPECT_EQ(pathOf("Dir1"), "c:\\");
-        EXPECT_EQ(textOf("Text1"), "c:\\");
-        EXPECT_EQ(pathOf("Dir2"), "c:\\");
-        EXPECT_EQ(textOf("Text2"), "c:\\");
-        EXPECT_EQ(textOf("Text3"), "");
+        EXPECT_EQ(pathOf(kIcqFolders), "c:\\");
+        EXPECT_EQ(textOf(kIcqPathText), "c:\\");
+        EXPECT_EQ(pathOf(kBackupFolders), "c:\\");
+        EXPECT_EQ(textOf(kBackupPathText), "c:\\");
+        EXPECT_EQ(textOf(kIcqStatusText), "");
     }
 }
 
@@ -65,38 +65,38 @@ TEST_F(IcqSideTest, AValueOf255CharactersStillFitsTheBuffer) {
     const std::string folder = "C:\\" + std::string(252, 'i');
     ASSERT_EQ(folder.size(), 255u);
     prefix.writeFile(prefix.driveC() / std::string(252, 'i') / "Icq.exe", "MZ");
-    writeValue(kIcqKey, folder);
+    writeValue(kIcqAppPathsKey, folder);
     open();
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir1"), folder);
-    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+    EXPECT_EQ(pathOf(kIcqFolders), folder);
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
 }
 
 TEST_F(IcqSideTest, AFolderWithoutIcqExeIsTakenWithAnEmptyStatus) {
     prefix.writeFile(prefix.driveC() / "Icq" / "readme.txt");
-    writeValue(kIcqKey, "C:\\Icq");
+    writeValue(kIcqAppPathsKey, "C:\\Icq");
     open();
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir1"), "C:\\Icq");
-    EXPECT_EQ(textOf("Text3"), "");
+    EXPECT_EQ(pathOf(kIcqFolders), "C:\\Icq");
+    EXPECT_EQ(textOf(kIcqStatusText), "");
 }
 
 TEST_F(IcqSideTest, ARegisteredDriveRootWithoutIcqExeShowsNoSuccess) {
-    writeValue(kIcqKey, "c:\\");
+    writeValue(kIcqAppPathsKey, "c:\\");
     open();
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir1"), "c:\\");
-    EXPECT_EQ(textOf("Text3"), "");
+    EXPECT_EQ(pathOf(kIcqFolders), "c:\\");
+    EXPECT_EQ(textOf(kIcqStatusText), "");
 }
 
 TEST_F(IcqSideTest, ARegisteredDriveThatIsNotReadyEndsTheSearchSilently) {
     prefix.addEmptyDrive('a');
-    writeValue(kIcqKey, "A:\\Icq");
+    writeValue(kIcqAppPathsKey, "A:\\Icq");
     open();
     EXPECT_TRUE(seam.boxes.empty());
     // Nothing was reached: the fields keep their first texts.
-    EXPECT_EQ(textOf("Text1"), "Text1");
-    EXPECT_EQ(textOf("Text2"), "Text2");
+    EXPECT_EQ(textOf(kIcqPathText), "Text1");
+    EXPECT_EQ(textOf(kBackupPathText), "Text2");
 }
 
 TEST_F(IcqSideTest, AKeyThatCannotBeClosedIsReported) {
@@ -107,8 +107,8 @@ TEST_F(IcqSideTest, AKeyThatCannotBeClosedIsReported) {
     EXPECT_EQ(seam.boxes[0].text, "Error closing key.");
     EXPECT_EQ(seam.boxes[0].icon, MessageIcon::None);
     EXPECT_EQ(seam.boxes[0].title, kApplicationTitle);
-    EXPECT_EQ(pathOf("Dir1"), "C:\\Program Files\\Icq");
-    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+    EXPECT_EQ(pathOf(kIcqFolders), "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
 }
 
 TEST_F(IcqSideTest, FloppyDrivesAreRefusedWithOrWithoutADisk) {
@@ -120,14 +120,14 @@ TEST_F(IcqSideTest, FloppyDrivesAreRefusedWithOrWithoutADisk) {
         open();
         enterBackupPage();
         seam.boxes.clear();
-        pickDrive("Drive1", floppy);
+        pickDrive(kIcqDrives, floppy);
         ASSERT_EQ(seam.boxes.size(), 1u);
         EXPECT_EQ(seam.boxes[0].text, "ICQ is not installed on a floppy disk!");
         EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Critical);
         EXPECT_EQ(seam.boxes[0].title, "WRONG!");
-        EXPECT_EQ(drive("Drive1").drive(), "c:");
-        EXPECT_EQ(pathOf("Dir1"), "c:\\");
-        EXPECT_EQ(textOf("Text1"), "c:\\");
+        EXPECT_EQ(drive(kIcqDrives).drive(), "c:");
+        EXPECT_EQ(pathOf(kIcqFolders), "c:\\");
+        EXPECT_EQ(textOf(kIcqPathText), "c:\\");
     }
 }
 
@@ -135,12 +135,12 @@ TEST_F(IcqSideTest, StatusFollowsEveryFolderChange) {
     installIcq();
     open();
     enterBackupPage();
-    doubleClickFolder("Dir1", "C:\\Program Files");
-    EXPECT_EQ(textOf("Text3"), "");
-    EXPECT_EQ(textOf("Text1"), "C:\\Program Files");
-    doubleClickFolder("Dir1", "C:\\Program Files\\Icq");
-    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
-    EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
+    doubleClickFolder(kIcqFolders, "C:\\Program Files");
+    EXPECT_EQ(textOf(kIcqStatusText), "");
+    EXPECT_EQ(textOf(kIcqPathText), "C:\\Program Files");
+    doubleClickFolder(kIcqFolders, "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
+    EXPECT_EQ(textOf(kIcqPathText), "C:\\Program Files\\Icq");
 }
 
 TEST_F(IcqSideTest, DriveRootsFindIcqExeInsideAndBeyondTheirLetterRange) {
@@ -153,9 +153,9 @@ TEST_F(IcqSideTest, DriveRootsFindIcqExeInsideAndBeyondTheirLetterRange) {
     for (auto [letter, status] : {std::pair{'d', "ICQ successfully found"}, std::pair{'e', ""},
                                   std::pair{'p', "ICQ successfully found"}}) {
         SCOPED_TRACE(letter);
-        pickDrive("Drive1", letter);
-        EXPECT_EQ(pathOf("Dir1"), std::string(1, letter) + ":\\");
-        EXPECT_EQ(textOf("Text3"), status);
+        pickDrive(kIcqDrives, letter);
+        EXPECT_EQ(pathOf(kIcqFolders), std::string(1, letter) + ":\\");
+        EXPECT_EQ(textOf(kIcqStatusText), status);
     }
 }
 

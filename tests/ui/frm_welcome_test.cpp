@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -15,6 +16,7 @@
 
 #include "engine/user_dialogs.h"
 #include "gui_test_support.h"
+#include "ui/dialog_font.h"
 
 namespace vellorin::ui {
 namespace {
@@ -121,7 +123,8 @@ TEST_F(frmWelcomeTest, LaysOutItsControlsInTwips) {
             << control.name;
     }
     const QFont greetingFont = testing::findWidget<QLabel>(*window, "lblWelcome").font();
-    EXPECT_EQ(greetingFont.family(), "Verdana");
+    // Verdana is drawn in its stand-in, the program's own DejaVu Sans.
+    EXPECT_EQ(QFontInfo(greetingFont).family(), ui::kGreetingFamily);
     EXPECT_EQ(greetingFont.pointSizeF(), 12.0);  // a short greeting keeps its size
     EXPECT_TRUE(greetingFont.bold());
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "file_test_helpers.h"
 #include "gui_test_support.h"
-#include "platform/runtime_error.h"
-#include "platform/wine_file_system.h"
+#include "platform/wine/wine_file_system.h"
 #include "recording_dialogs.h"
 #include "temp_prefix.h"
 
@@ -45,12 +45,7 @@ protected:
 
     // The number of the failure of moving the list to `text`, or 0 when it moved.
     int errorOf(const QString& text) {
-        try {
-            assign(list(), text);
-        } catch (const platform::RuntimeError& error) {
-            return error.number();
-        }
-        return 0;
+        return platform::errorOf([&] { assign(list(), text); });
     }
 
     TempPrefix prefix;

@@ -1,0 +1,66 @@
+#include "engine/item_copy.h"
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "platform/runtime_error.h"
+#include "platform/windows_path.h"
+
+namespace vellorin {
+
+namespace {
+
+enum class FolderState { Present, Missing, Unknown };
+
+FolderState folderState(const platform::FileSystem& files, const std::string& folder) {
+    try {
+        files.existingFolder(folder);
+        return FolderState::Present;
+    } catch (const platform::RuntimeError& error) {
+        return error.number() == platform::err::kPathNotFound ? FolderState::Missing
+                                                              : FolderState::Unknown;
+    }
+}
+
+// The folder as the user would write it: single backslashes, no trailing one.
+std::string shownFolder(const std::string& folder) {
+    try {
+        return platform::normalizeWindowsPath(folder);
+    } catch (const platform::RuntimeError&) {
+        return folder;
+    }
+}
+
+std::vector<std::string> subfoldersOf(const platform::FileSystem& files,
+                                      const std::string& folder) {
+    try {
+        return files.subfolders(folder);
+    } catch (const platform::RuntimeError&) {
+        return {};  // the copy's own listing reports a folder that cannot be read
+    }
+}
+
+std::string named(std::string_view shownAs, const std::string& name) {
+    return std::string(shownAs) + "\\" + name;
+}
+
+}  // namespace
+
+void copyItem(const OperationContext& context, const ItemCopy& copy, OperationResult& result) {
+    platform::FileSystem& files = context.platform.files;
+    const FolderState state = folderState(files, copy.source);
+    if (state == FolderState::Missing) {
+        result.missingFolders.push_back(shownFolder(copy.source));
+        return;
+    }
+    std::int16_t copied = 0;
+    const CopyReport report = context.fileMethods.CopyFile(copy.source, copy.target, copied);
+    for (const std::string& name : report.notCopied)
+        result.filesNotCopied.push_back(named(copy.shownAs, name));
+    if (state == FolderState::Present)
+        for (const std::string& name : subfoldersOf(files, copy.source))
+            result.subfoldersNotCopied.push_back(named(copy.shownAs, name));
+}
+
+}  // namespace vellorin

@@ -1,0 +1,51 @@
+// What a backup or a restore came to, for the closing box and for callers that act on it (a
+// command line's exit status, for example).
+//
+// An operation is complete only when every file of every selected item was copied and made
+// durable. Anything else that ran is incomplete and lists what was not copied: the files, the
+// selected items' source folders that were not there, and the sub-folders a one-level copy
+// leaves behind. A refused operation (a check failed, the user said no) copied nothing; an
+// abandoned one was cut short because the window closed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace vellorin {
+
+enum class OperationOutcome { Completed, Incomplete, Refused, Abandoned };
+
+struct OperationResult {
+    OperationOutcome outcome = OperationOutcome::Refused;
+
+    // Files that were listed but not copied, in the order they were tried, each named by the
+    // item's folder in the ICQ installation and the file name ("Db\1234.dat").
+    std::vector<std::string> filesNotCopied;
+
+    // Source folders of selected items that were not there (Windows paths); nothing was copied
+    // from them.
+    std::vector<std::string> missingFolders;
+
+    // Sub-folders of the copied folders, which a copy of one folder level does not take along,
+    // each named as the files are ("Uin\12345678").
+    std::vector<std::string> subfoldersNotCopied;
+
+    // Why the operation stopped before its end (the failure's description); empty when it ran
+    // to its end.
+    std::string stoppedBy;
+
+    // The backup only: the registry status of remembering the two locations, 0 when both were
+    // stored, and the sentence that says why they were not.
+    platform::LONG locationStatus = platform::ERROR_SUCCESS;
+    std::string locationError;
+
+    // True when something selected was not copied, so success must not be claimed.
+    bool somethingLeftOut() const {
+        return !filesNotCopied.empty() || !missingFolders.empty() || !subfoldersNotCopied.empty() ||
+               !stoppedBy.empty();
+    }
+};
+
+}  // namespace vellorin

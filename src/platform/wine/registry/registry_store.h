@@ -1,0 +1,76 @@
+// system.reg as the registry uses it: the parsed file as last read, read again whenever the file
+// changed on disk, and every change written back durably, atomically and under the writers' lock.
+//
+// A missing file reads as an empty registry and the first change creates it with Wine's header.
+// A file that is not a Wine registry file (anything but a regular file or a link to one counts
+// as such: a FIFO, a device, a folder), or that cannot be read, reads as empty and is never
+// written: changes then fail (1009 for a file that is not a registry, 5 for one the user cannot
+// read, 1016 when reading failed otherwise). Reading never waits: the file's type is checked
+// before it is opened.
+//
+// A system.reg that is a symbolic link is written through it, as Wine's server writes it: the
+// new text is put beside the file the link leads to and renamed over that file, so the link
+// stays a link. A hard link to the file is not kept: the renamed file is a new one, as after a
+// save by Wine's server, because rewriting the file in place could leave half a registry
+// behind after a crash.
+//
+// Who may change the file: the user when the file (if it exists) and its folder are writable for
+// them, and carry a write permission bit. The bits are checked by the program because the
+// kernel lets root write anywhere: a registry file without write permission is read-only for
+// root too, as a read-only file is on Windows.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/registry.h"
+#include "platform/wine/registry/registry_file.h"
+#include "platform/wine/registry/wine_server_probe.h"
+
+namespace vellorin::platform {
+
+class RegistryStore {
+public:
+    // `change` edits the registry it is given and sets `changed` when it did; it returns 0, or a
+    // status to fail with after changing nothing.
+    using Change = std::function<LONG(RegistryFile& registry, bool& changed)>;
+
+    RegistryStore(std::filesystem::path file, WineServerProbe probe);
+    ~RegistryStore();
+
+    // The registry as the file is now.
+    RegistryFile& current();
+
+    bool userCanWrite() const;
+
+    // Applies `change` to the registry as the file is now and writes the result before
+    // returning. Fails with 1009, 5 or 1016 as above, 5 when the user may not change the file,
+    // 33 while a Wine server runs for the prefix or another writer holds the lock too long.
+    LONG modify(const Change& change);
+
+    // How long a change waits for another writer's lock.
+    static constexpr std::chrono::milliseconds kLockTimeout{5000};
+
+private:
+    enum class FileState { Missing, Registry, NotRegistry, Unreadable, ReadFailed };
+
+    void refresh();
+    void load(const struct stat& status);
+    void setForeign();
+    // The file a change replaces: system.reg, or the file its symbolic links lead to.
+    std::filesystem::path replacedFile() const;
+    LONG stateStatus() const;
+
+    std::filesystem::path file_;
+    WineServerProbe probe_;
+    std::unique_ptr<RegistryFile> registry_;
+    FileState state_ = FileState::Missing;
+    struct stat loaded_ {};  // the file as it was read or written last
+    bool stale_ = true;      // the model no longer matches loaded_
+};
+
+}  // namespace vellorin::platform

@@ -1,0 +1,284 @@
+#include "platform/wine/wine_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <memory>
+#include <utility>
+
+#include "platform/name_case.h"
+#include "platform/runtime_error.h"
+#include "platform/wine/dos_attributes.h"
+#include "platform/wine/folder_index.h"
+#include "platform/wine/folder_tally.h"
+#include "platform/wine/path_resolver.h"
+#include "platform/wine/safe_copy.h"
+#include "platform/wine/wine_folder_copy.h"
+
+namespace vellorin::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxLabelBytes = 256;
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+bool statFollowing(const fs::path& path, struct stat& st) {
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isFolder(const fs::path& path) {
+    struct stat st {};
+    return statFollowing(path, st) && S_ISDIR(st.st_mode);
+}
+
+// The volume label in a drive's .windows-label: its first line, at most 256 bytes, without
+// trailing blanks.
+std::string readVolumeLabel(const fs::path& driveRoot) {
+    std::ifstream in(driveRoot / ".windows-label", std::ios::binary);
+    std::string label(kMaxLabelBytes, '\0');
+    in.read(label.data(), static_cast<std::streamsize>(label.size()));
+    label.resize(static_cast<std::size_t>(in.gcount()));
+    label = label.substr(0, label.find_first_of("\r\n"));
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    return label;
+}
+
+// "c:" and the like; Wine's other entries ("c::" block devices) are not drives.
+bool isDriveEntryName(std::string_view name) {
+    return name.size() == 2 && name[0] >= 'a' && name[0] <= 'z' && name[1] == ':';
+}
+
+// Names in `folder` for which `keep(hostPath, name)` holds, in directory order. A folder that
+// cannot be opened fails with its errno's run-time error.
+template <typename Keep>
+std::vector<std::string> folderEntries(const fs::path& folder, Keep keep) {
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    if (!dir)
+        throwFromErrno(errno);
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir.get());
+        if (entry == nullptr)
+            break;
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (keep(folder / name, name))
+            names.emplace_back(name);
+    }
+    if (errno != 0)
+        throwFromErrno(errno);
+    return names;
+}
+
+bool isPlainFileEntry(const fs::path& host, std::string_view name) {
+    struct stat st {};
+    return statFollowing(host, st) && S_ISREG(st.st_mode) && !isHiddenOrSystemEntry(host, name);
+}
+
+bool isVisibleFolderEntry(const fs::path& host, std::string_view name) {
+    return isFolder(host) && !isHiddenEntry(host, name);
+}
+
+// The host path of a file about to be written: its folder must be there (76 otherwise).
+fs::path targetFile(const Prefix& prefix, std::string_view path, FolderIndex& index) {
+    const ResolvedPath target = resolveWindowsPath(prefix, path, &index);
+    if (target.isRoot())
+        throw RuntimeError(err::kPathFileAccess);
+    if (!target.parentFound() || !isFolder(target.host.parent_path()))
+        throw RuntimeError(err::kPathNotFound);
+    return target.host;
+}
+
+}  // namespace
+
+WineFileSystem::WineFileSystem(Prefix prefix, std::shared_ptr<FileWrites> writes)
+    : prefix_(std::move(prefix)),
+      index_(std::make_shared<FolderIndex>()),
+      writes_(writes ? std::move(writes) : std::make_shared<FileWrites>()) {}
+
+fs::path WineFileSystem::hostPath(std::string_view windowsPath) const {
+    return resolveWindowsPath(prefix_, windowsPath, index_.get()).host;
+}
+
+std::vector<DriveInfo> WineFileSystem::drives() const {
+    std::vector<DriveInfo> result;
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(prefix_.dosdevices().c_str()));
+    if (!dir)
+        return result;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (!isDriveEntryName(name))
+            continue;
+        const fs::path root = prefix_.dosdevices() / name;
+        const bool ready = driveState(root) == DriveState::ready;
+        result.push_back({name[0], ready, ready ? readVolumeLabel(root) : std::string{}});
+    }
+    std::sort(result.begin(), result.end(),
+              [](const DriveInfo& a, const DriveInfo& b) { return a.letter < b.letter; });
+    return result;
+}
+
+bool WineFileSystem::fileExists(std::string_view path) const {
+    ResolvedPath resolved;
+    try {
+        resolved = resolveWindowsPath(prefix_, path, index_.get());
+    } catch (const RuntimeError&) {
+        return true;  // a bad name or a drive that is not ready is not "file not found"
+    }
+    if (resolved.isRoot())
+        return true;
+    struct stat st {};
+    if (resolved.found()) {
+        // A link whose target is gone opens as "file not found".
+        return statFollowing(resolved.host, st) || errno != ENOENT;
+    }
+    if (!resolved.parentFound() || !isFolder(resolved.host.parent_path()))
+        return true;
+    return ::lstat(resolved.host.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+bool WineFileSystem::isPlainFile(std::string_view path) const {
+    try {
+        const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+        if (resolved.isRoot() || !resolved.found())
+            return false;
+        return isPlainFileEntry(resolved.host, resolved.host.filename().string());
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+std::string WineFileSystem::existingFolder(std::string_view path) const {
+    ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found() || !isFolder(resolved.host))
+        throw RuntimeError(err::kPathNotFound);
+    return std::move(resolved.windowsPath);
+}
+
+std::vector<std::string> WineFileSystem::subfolders(std::string_view folder) const {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, folder, index_.get());
+    if (!resolved.found() || !isFolder(resolved.host))
+        throw RuntimeError(err::kPathNotFound);
+    std::vector<std::string> names = folderEntries(resolved.host, isVisibleFolderEntry);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int order = compareNamesIgnoringCase(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+std::vector<std::string> WineFileSystem::listPlainFiles(std::string_view folder) const {
+    ResolvedPath resolved;
+    try {
+        resolved = resolveWindowsPath(prefix_, folder, index_.get());
+    } catch (const RuntimeError&) {
+        // The directory listing reports a drive without a disk as a bad file name.
+        throw RuntimeError(err::kBadFileName);
+    }
+    if (!resolved.found() || !isFolder(resolved.host))
+        return {};
+    return folderEntries(resolved.host, isPlainFileEntry);
+}
+
+std::unique_ptr<FolderCopy> WineFileSystem::openFolderCopy(std::string_view source,
+                                                           std::string_view target) {
+    return std::make_unique<WineFolderCopy>(prefix_, *index_, *writes_, source, target);
+}
+
+FolderTally WineFileSystem::tallyPlainFiles(std::string_view folder) const {
+    try {
+        const ResolvedPath resolved = resolveWindowsPath(prefix_, folder, index_.get());
+        return resolved.found() ? tallyRegularFiles(resolved.host) : FolderTally{};
+    } catch (const RuntimeError&) {
+        return {};
+    }
+}
+
+std::uint64_t WineFileSystem::copyFile(std::string_view source, std::string_view target) {
+    const ResolvedPath from = resolveWindowsPath(prefix_, source, index_.get());
+    if (!from.found()) {
+        const bool folderThere = from.parentFound() && isFolder(from.host.parent_path());
+        throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
+    }
+    const fs::path to = targetFile(prefix_, target, *index_);
+    const std::uint64_t bytes = replaceWithCopy(from.host, to, *writes_);
+    index_->noteAdded(to.parent_path(), to.filename().string());
+    return bytes;
+}
+
+void WineFileSystem::createFolder(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (resolved.isRoot() || resolved.found())
+        throw RuntimeError(err::kPathFileAccess);
+    if (!resolved.parentFound() || !isFolder(resolved.host.parent_path()))
+        throw RuntimeError(err::kPathNotFound);
+    if (::mkdir(resolved.host.c_str(), 0777) == 0) {
+        index_->noteAdded(resolved.host.parent_path(), resolved.host.filename().string());
+        return;
+    }
+    switch (errno) {
+        case ENOENT:
+        case ENOTDIR:
+            throw RuntimeError(err::kPathNotFound);
+        case EEXIST:
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            // MkDir reports a folder it may not create as a path/file access error.
+            throw RuntimeError(err::kPathFileAccess);
+        default:
+            throwFromErrno(errno);
+    }
+}
+
+void WineFileSystem::writeFile(std::string_view path, std::string_view bytes) {
+    const fs::path to = targetFile(prefix_, path, *index_);
+    replaceWithBytes(to, bytes, *writes_);
+    index_->noteAdded(to.parent_path(), to.filename().string());
+}
+
+void WineFileSystem::removeFile(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found()) {
+        const bool folderThere = resolved.parentFound() && isFolder(resolved.host.parent_path());
+        throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
+    }
+    if (isFolder(resolved.host))
+        throw RuntimeError(err::kPathFileAccess);
+    if (::unlink(resolved.host.c_str()) != 0)
+        throwFromErrno(errno);
+    index_->forget(resolved.host.parent_path());
+}
+
+void WineFileSystem::flushToDisk(std::string_view path) {
+    // The file system that holds `path` is that of its nearest existing ancestor.
+    fs::path host = hostPath(path);
+    int fd = -1;
+    for (;;) {
+        fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 || !host.has_relative_path())
+            break;
+        host = host.parent_path();
+    }
+    if (fd < 0)
+        throw RuntimeError(err::kDeviceIo);
+    const int result = ::syncfs(fd);
+    ::close(fd);
+    if (result != 0)
+        throw RuntimeError(err::kDeviceIo);
+}
+
+}  // namespace vellorin::platform

@@ -1,0 +1,48 @@
+// FileSystem on a Wine prefix: drive letters from dosdevices/, Windows paths resolved onto the
+// host's files the way Wine resolves them (each component matched exactly first, then without
+// regard to case; ".." at a root stays there; a path without a drive letter is on drive C).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/file_system.h"
+#include "platform/wine/prefix.h"
+
+namespace vellorin::platform {
+
+class FileWrites;
+class FolderIndex;
+
+class WineFileSystem : public FileSystem {
+public:
+    // `writes` are the writing steps of every copy (the kernel's unless a test injects faults).
+    explicit WineFileSystem(Prefix prefix, std::shared_ptr<FileWrites> writes = {});
+
+    // The host path a Windows path resolves to; components that do not exist are kept as
+    // given. Throws 52 for a bad name, 68 when the drive is missing or not ready.
+    std::filesystem::path hostPath(std::string_view windowsPath) const;
+
+    std::vector<DriveInfo> drives() const override;
+    bool fileExists(std::string_view path) const override;
+    bool isPlainFile(std::string_view path) const override;
+    std::string existingFolder(std::string_view path) const override;
+    std::vector<std::string> subfolders(std::string_view folder) const override;
+    std::vector<std::string> listPlainFiles(std::string_view folder) const override;
+    std::unique_ptr<FolderCopy> openFolderCopy(std::string_view source,
+                                               std::string_view target) override;
+    FolderTally tallyPlainFiles(std::string_view folder) const override;
+    std::uint64_t copyFile(std::string_view source, std::string_view target) override;
+    void createFolder(std::string_view path) override;
+    void writeFile(std::string_view path, std::string_view bytes) override;
+    void removeFile(std::string_view path) override;
+    void flushToDisk(std::string_view path) override;
+
+private:
+    Prefix prefix_;
+    // Folder contents remembered for case-insensitive matching (see folder_index.h).
+    std::shared_ptr<FolderIndex> index_;
+    std::shared_ptr<FileWrites> writes_;
+};
+
+}  // namespace vellorin::platform

@@ -1,0 +1,116 @@
+// The ICQ side: finding ICQ's folder through its application-path registration, and the
+// "Icq.exe" test that the status line Text3 shows after every move of Dir1.
+#include <QLineEdit>
+
+#include "engine/file_names.h"
+#include "engine/registry_keys.h"
+#include "platform/runtime_error.h"
+#include "platform/windows_path.h"
+#include "ui/drive_list.h"
+#include "ui/folder_list.h"
+#include "ui/frm_vellorin.h"
+#include "ui/registry_path_value.h"
+
+namespace vellorin::ui {
+
+namespace {
+
+constexpr const char* kIcqFoundText = "ICQ successfully found";
+
+bool isDriveText(const QString& drive, const char* lower, const char* upperRoot) {
+    return drive == lower || drive == upperRoot;
+}
+
+}  // namespace
+
+void frmVellorin::showIcqWarning() {
+    context_.ui.showMessage(
+        {.text = "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.",
+         .icon = MessageIcon::Exclamation,
+         .title = "Couldn't find ICQ"});
+}
+
+void frmVellorin::showClosingKeyError() {
+    context_.ui.showMessage({.text = "Error closing key."});
+}
+
+void frmVellorin::resetBothSides() {
+    Drive1->setDrive(kDriveC);
+    Dir1->setPath(kDriveC);
+    Text1->setText(Dir1->path());
+    Drive2->setDrive(kDriveC);
+    Dir2->setPath(kDriveC);
+    Text2->setText(Dir2->path());
+}
+
+void frmVellorin::LocateIcqFolder() {
+    RegistryPathValue key(context_.platform.registry);
+    try {
+        if (!key.open(kIcqAppPathsKey)) {
+            showIcqWarning();
+            resetBothSides();
+            Text3->clear();
+            return;
+        }
+        if (const std::optional<std::string> found = key.queryPath()) {
+            const QString folder = QString::fromStdString(*found);
+            Drive1->setDrive(folder);
+            const QString before = Dir1->path();
+            Dir1->setPath(folder);
+            // The list starts on "c:\"; a registration of that very folder moves nothing and
+            // runs no change handler, yet the status line must still tell the truth.
+            if (Dir1->path() == before)
+                CheckIcqFolder();
+            Text1->setText(Dir1->path());
+            Drive2->setDrive(kDriveC);
+            Dir2->setPath(kDriveC);
+            Text2->setText(Dir2->path());
+        } else {
+            showIcqWarning();
+            resetBothSides();
+            Text3->clear();
+        }
+        if (!key.close())
+            showClosingKeyError();
+        Text1->setText(Dir1->path());
+        Text2->setText(Dir2->path());
+    } catch (const platform::RuntimeError& error) {
+        // The key, when still open, is closed as `key` goes.
+        if (error.number() != platform::err::kPathNotFound)
+            return;  // e.g. a drive not ready
+        showIcqWarning();
+        resetBothSides();
+        Text3->clear();
+    }
+}
+
+void frmVellorin::CheckIcqFolder() {
+    const std::string candidate =
+        platform::joinPath(Dir1->path().toStdString(), kIcqProgramName, platform::kLettersCtoN);
+    Text3->setText(FileExists(candidate) ? kIcqFoundText : "");
+    Text1->setText(Dir1->path());
+}
+
+void frmVellorin::Dir1_Change() {
+    CheckIcqFolder();
+}
+
+void frmVellorin::Drive1_Change() {
+    try {
+        Dir1->setPath(Drive1->drive());
+    } catch (const platform::RuntimeError&) {
+        // No disk in the drive: the list stays where it was.
+    }
+    // ICQ never runs from a floppy disk; each test reads the drive list afresh.
+    for (const auto& [lower, upperRoot] : {std::pair{"a:", "A:\\"}, std::pair{"b:", "B:\\"}}) {
+        if (!isDriveText(Drive1->drive(), lower, upperRoot))
+            continue;
+        context_.ui.showMessage({.text = "ICQ is not installed on a floppy disk!",
+                                 .icon = MessageIcon::Critical,
+                                 .title = "WRONG!"});
+        Drive1->setDrive(kDriveC);
+        Dir1->setPath(kDriveC);
+    }
+}
+
+}  // namespace vellorin::ui

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/wine/registry/registry_file.h"
+#include "platform/wine/registry/registry_key_path.h"
+#include "platform/wine/registry/registry_unicode.h"
+#include "platform/wine/registry/registry_value_text.h"
+#include "registry_test_fixture.h"
+
+namespace vellorin::platform {
+namespace {
+
+using testing::differingLines;
+using testing::lineIndexOf;
+using testing::splitLines;
+using testing::wineSystemReg;
+
+// A FILETIME of 2027-01-15 08:00:00 UTC: 1800000000 seconds since 1970.
+constexpr std::uint64_t kNow = 1800000000ull * 10'000'000ull + 116'444'736'000'000'000ull;
+
+RegistryKey* findKey(RegistryFile& file, std::u16string_view path) {
+    const KeyWalk walk = walkKeyPath(file.root(), file.root(), *splitKeyPath(path), false);
+    return walk.key != nullptr && walk.found == splitKeyPath(path)->size() ? walk.key : nullptr;
+}
+
+const RegistryValue* findValue(RegistryFile& file, std::u16string_view key,
+                               std::u16string_view name) {
+    RegistryKey* k = findKey(file, key);
+    return k == nullptr ? nullptr : k->findValue(foldName(name));
+}
+
+std::string utf16z(std::u16string_view text) {
+    return utf16ToBytes(std::u16string(text) + u'\0');
+}
+
+TEST(RegistryFileTest, TextReadAndWrittenBackUnchangedIsTheSameBytes) {
+    const std::string fixture = wineSystemReg();
+    std::string crlf;
+    for (char c : fixture)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string texts[] = {
+        fixture,
+        crlf,
+        fixture.substr(0, fixture.size() - 1),       // no final line feed
+        fixture.substr(0, fixture.find("  17,18")),  // cut inside a continuation
+        fixture + "[Software\\\\Classes\\\\.chm]\n\"dup\"=\"x\"\ngarbage line\n  \t\n",
+        "WINE REGISTRY Version 2\n[\\\\leading] 1\n\"v\"=\"x\"\n[unterminated\n",
+        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software]\n\"a\"=\"b\"\n",
+        "",
+        "\xef\xbb\xbfWINE REGISTRY Version 2\n",
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(RegistryFile(text).text(), text);
+}
+
+TEST(RegistryFileTest, ReadsEveryValueTypeOfTheFixture) {
+    RegistryFile file(wineSystemReg());
+    ASSERT_TRUE(file.isRegistry());
+    const std::u16string key = u"Software\\WineFmtTest\\Sub[1]";
+    struct Expected {
+        std::u16string name;
+        DWORD type;
+        std::string data;
+    };
+    std::string bin;
+    for (int i = 0; i < 0x28; ++i)
+        bin += static_cast<char>(i);
+    const Expected expected[] = {
+        {u"", REG_SZ, utf16z(u"default")},
+        {u"BIN", REG_BINARY, bin},
+        {u"dwbad", REG_DWORD, "\x01\x02"},
+        {u"dword", REG_DWORD, std::string("\x2a\0\0\0", 4)},
+        {u"empty", REG_SZ, ""},
+        {u"emptybin", REG_BINARY, ""},
+        {u"exp", REG_EXPAND_SZ, utf16z(u"%SystemRoot%\\x")},
+        {u"multi", REG_MULTI_SZ, utf16z(std::u16string(u"one\0two\0", 8))},
+        {u"na\"me[]", REG_SZ, utf16z(u"plain")},
+        {u"none", REG_NONE, ""},
+        {u"qw", REG_QWORD, "\x01\x02\x03\x04\x05\x06\x07\x08"},
+        {u"sz", REG_SZ,
+         utf16z(u"A\t\n\r\"\\\x01\a\x1b\xe9\x4e2d\xd83d\xde00"
+                u"7\xe9"
+                u"F")},
+        {u"vendor", 0xffff0012, "\xde\xad"},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(utf16ToUtf8(e.name));
+        const RegistryValue* value = findValue(file, key, e.name);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->type, e.type);
+        EXPECT_EQ(value->data, e.data);
+    }
+    EXPECT_EQ(findKey(file, key)->values.size(), std::size(expected));
+    EXPECT_NE(findKey(file, u"software\\winefmttest\\SUB[1]\\empty"), nullptr);
+    EXPECT_TRUE(
+        findKey(file, u"Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\App Paths")
+            ->isLink);
+    EXPECT_EQ(
+        findKey(file, u"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths")->sections.size(),
+        0u);
+}
+
+TEST(RegistryFileTest, EveryValueOfTheFixtureIsWrittenAsWineWroteIt) {
+    const std::string fixture = wineSystemReg();
+    int values = 0;
+    for (std::size_t pos = 0; pos < fixture.size();) {
+        const std::string_view rest = std::string_view(fixture).substr(pos);
+        if (rest.front() == '"' || rest.front() == '@') {
+            const ParsedValueEntry entry = parseValueEntry(rest);
+            EXPECT_EQ(formatValueEntry(entry.name, entry.type, entry.data),
+                      rest.substr(0, entry.length));
+            pos += entry.length;
+            ++values;
+        } else {
+            pos = fixture.find('\n', pos) + 1;
+        }
+    }
+    EXPECT_EQ(values, 19);
+}
+
+TEST(RegistryFileTest, SetValueChangesOnlyItsLineAndTheKeysTimeLines) {
+    const std::string before = wineSystemReg();
+    for (const std::u16string name : {u"DWORD", u"bin", u"sz"}) {
+        RegistryFile file(before);
+        RegistryKey* key = findKey(file, u"Software\\WineFmtTest\\Sub[1]");
+        file.setValue(*key, name, REG_DWORD, std::string("\x07\0\0\0", 4), kNow);
+        const std::string after = file.text();
+
+        std::vector<std::size_t> expected = {
+            lineIndexOf(before, "[Software\\\\WineFmtTest\\\\Sub\\[1\\]]"),
+            lineIndexOf(before, "#time=1dd91af8f909b06"),
+            lineIndexOf(before, "\"" + utf16ToUtf8(foldName(name)) + "\"="),
+        };
+        if (name == u"bin") {
+            // The two lines of the binary value become one.
+            EXPECT_EQ(splitLines(after).size() + 1, splitLines(before).size());
+            continue;
+        }
+        EXPECT_EQ(differingLines(before, after), expected);
+        const std::vector<std::string> lines = splitLines(after);
+        EXPECT_EQ(lines[expected[0]], "[Software\\\\WineFmtTest\\\\Sub\\[1\\]] 1800000000\n");
+        EXPECT_EQ(lines[expected[1]], "#time=1dda4c66b338000\n");
+        EXPECT_EQ(lines[expected[2]], "\"" + utf16ToUtf8(foldName(name)) + "\"=dword:00000007\n");
+        EXPECT_EQ(RegistryFile(after).text(), after);
+    }
+}
+
+TEST(RegistryFileTest, NewValuesGoInNameOrder) {
+    RegistryFile file(wineSystemReg());
+    RegistryKey* key = findKey(file, u"Software\\Classes\\.chm");
+    file.setValue(*key, u"Alpha", REG_SZ, utf16z(u"a"), kNow);
+    file.setValue(*key, u"Zulu", REG_SZ, utf16z(u"z"), kNow);
+    const std::string text = file.text();
+    EXPECT_NE(text.find("@=\"chm.file\"\n\"Alpha\"=\"a\"\n\"Content Type\"=\"application/x-chm\"\n"
+                        "\"Zulu\"=\"z\"\n\n[Software\\\\Microsoft"),
+              std::string::npos)
+        << text;
+}
+
+TEST(RegistryFileTest, NewKeysGoWhereWineWouldWriteThem) {
+    RegistryFile file(wineSystemReg());
+    const auto create = [&](std::u16string_view parent, std::vector<std::u16string> names) {
+        return &file.createSubkeys(*findKey(file, parent), names, kNow);
+    };
+    create(u"Software", {u"Tarnwick Software", u"Vellorin", u"Back up"});
+    create(u"Software\\WineFmtTest\\Sub[1]", {u"Alpha"});
+    create(u"", {u"Zeta"});
+    const std::string text = file.text();
+    const std::string section = "] 1800000000\n#time=1dda4c66b338000\n";
+    EXPECT_NE(text.find("\"Path\"=\"C:\\\\Program Files\\\\ICQ\"\n\n"
+                        "[Software\\\\Tarnwick Software\\\\Vellorin\\\\Back up" +
+                        section + "\n[Software\\\\WineFmtTest\\\\Sub\\[1\\]]"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(";; a comment kept where it stands\n\n"
+                        "[Software\\\\WineFmtTest\\\\Sub\\[1\\]\\\\Alpha" +
+                        section + "\n[Software\\\\WineFmtTest\\\\Sub\\[1\\]\\\\Empty]"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(text.ends_with("\"Class\"=\"Display\"\n\n[Zeta" + section)) << text;
+
+    // Only the new key of a new chain gets a section; the chain reads back whole.
+    RegistryFile back(text);
+    EXPECT_NE(findKey(back, u"Software\\Tarnwick Software\\Vellorin\\Back up"), nullptr);
+    EXPECT_EQ(text.find("[Software\\\\Tarnwick Software]"), std::string::npos);
+}
+
+TEST(RegistryFileTest, DeletingRemovesEveryLineThatDefinedIt) {
+    const std::string duplicated =
+        wineSystemReg() + "\n[Software\\\\Classes\\\\.CHM] 1\n\"content type\"=\"second\"\n";
+    RegistryFile file(duplicated);
+    ASSERT_EQ(utf16ToUtf8(
+                  bytesToUtf16(findValue(file, u"Software\\Classes\\.chm", u"Content Type")->data)),
+              std::string("second\0", 7));
+    RegistryKey* key = findKey(file, u"Software\\Classes\\.chm");
+    EXPECT_TRUE(file.deleteValue(*key, u"CONTENT TYPE", kNow));
+    EXPECT_FALSE(file.deleteValue(*key, u"CONTENT TYPE", kNow));
+    EXPECT_EQ(file.text().find("ontent"), std::string::npos);
+
+    file.deleteKey(*key, kNow);
+    const std::string text = file.text();
+    EXPECT_EQ(text.find("chm"), std::string::npos);
+    // Classes lost its only sub-key and is written as a key of its own, so it stays.
+    EXPECT_NE(text.find("\n\n[Software\\\\Classes] 1800000000\n#time=1dda4c66b338000\n\n"),
+              std::string::npos)
+        << text;
+    RegistryFile back(text);
+    EXPECT_NE(findKey(back, u"Software\\Classes"), nullptr);
+    EXPECT_EQ(findKey(back, u"Software\\Classes\\.chm"), nullptr);
+    EXPECT_TRUE(text.ends_with("\"Class\"=\"Display\"\n"));
+}
+
+TEST(RegistryFileTest, SettingADuplicatedValueRewritesTheDefinitionThatWon) {
+    RegistryFile file(
+        "WINE REGISTRY Version 2\n\n[K] 1\n\"v\"=\"first\"\n\n[k] 1\n\"V\"=\"last\"\n");
+    file.setValue(*findKey(file, u"K"), u"v", REG_SZ, utf16z(u"new"), kNow);
+    EXPECT_EQ(
+        file.text(),
+        "WINE REGISTRY Version 2\n\n[K] 1800000000\n#time=1dda4c66b338000\n\"v\"=\"first\"\n\n"
+        "[k] 1800000000\n#time=1dda4c66b338000\n\"v\"=\"new\"\n");
+    EXPECT_EQ(findValue(file, u"k", u"V")->name, u"v");  // first case kept
+}
+
+TEST(RegistryFileTest, LinesWineCannotReadAreIgnoredButKept) {
+    const std::string text =
+        "WINE REGISTRY Version 2\n\"orphan\"=\"x\"\n[\\\\Bad] 1\n\"lost\"=\"x\"\n[Good]\n"
+        "\"broken\"=hex:zz\nnonsense\n\"noequals\"\n";
+    RegistryFile file(text);
+    EXPECT_EQ(file.root().subkeys.size(), 1u);
+    RegistryKey* good = findKey(file, u"Good");
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->values.size(), 1u);
+    EXPECT_EQ(findValue(file, u"Good", u"broken")->type, REG_NONE);
+    file.setValue(*good, u"added", REG_DWORD, std::string("\1\0\0\0", 4), kNow);
+    EXPECT_NE(file.text().find("nonsense\n\"noequals\"\n"), std::string::npos);
+}
+
+TEST(RegistryFileTest, AppendingAfterATruncatedHexValueKeepsBothValues) {
+    RegistryFile file("WINE REGISTRY Version 2\n\n[K] 1\n\"a\"=hex:01,\\");
+    file.setValue(*findKey(file, u"K"), u"b", REG_SZ, utf16z(u"x"), kNow);
+    RegistryFile back(file.text());
+    EXPECT_EQ(findValue(back, u"K", u"a")->type, REG_NONE);
+    ASSERT_NE(findValue(back, u"K", u"b"), nullptr);
+    EXPECT_EQ(findValue(back, u"K", u"b")->data, utf16z(u"x"));
+}
+
+// Windows nests keys at most this deep.
+constexpr std::size_t kWindowsMaxDepth = 512;
+
+// A header naming `depth` levels of `name`.
+std::string nestedHeader(std::string_view name, std::size_t depth) {
+    std::string header = "[";
+    for (std::size_t i = 0; i < depth; ++i) {
+        if (i > 0)
+            header += "\\\\";
+        header += name;
+    }
+    return header + "] 1797900842\n";
+}
+
+TEST(RegistryFileTest, KeysDeeperThanWindowsAllowsAreKeptAsLines) {
+    // 300,000 levels (a 900 KB file) once crashed the program when the tree was freed.
+    const std::string text = std::string("WINE REGISTRY Version 2\n\n") +
+                             nestedHeader("a", 300'000) + "\"v\"=\"too deep\"\n\n" +
+                             nestedHeader("k", kWindowsMaxDepth) + "\"v\"=\"deepest\"\n\n" +
+                             nestedHeader("m", kWindowsMaxDepth + 1) + "\"v\"=\"one too deep\"\n";
+    RegistryFile file(text);
+    EXPECT_EQ(file.text(), text);
+    EXPECT_EQ(file.root().findSubkey(u"a"), nullptr);
+    EXPECT_EQ(file.root().findSubkey(u"m"), nullptr);
+    const std::vector<std::u16string> deepest(kWindowsMaxDepth, u"k");
+    RegistryKey* key = findKeyByFoldedPath(file.root(), deepest);
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(key->findValue(u"v"), nullptr);
+    EXPECT_EQ(key->findValue(u"v")->data, utf16z(u"deepest"));
+
+    file.setValue(*key, u"w", REG_SZ, utf16z(u"set"), kNow);
+    const std::string changed = file.text();
+    EXPECT_NE(changed.find(nestedHeader("a", 300'000) + "\"v\"=\"too deep\"\n"), std::string::npos);
+    RegistryFile back(changed);
+    EXPECT_EQ(back.text(), changed);
+    ASSERT_NE(findKeyByFoldedPath(back.root(), deepest), nullptr);
+    EXPECT_NE(findKeyByFoldedPath(back.root(), deepest)->findValue(u"w"), nullptr);
+}
+
+TEST(RegistryFileTest, ANewFileStartsWithWinesHeader) {
+    RegistryFile file(RegistryFile::emptyFileText());
+    RegistryKey& key = file.createSubkeys(file.root(), {u"Software", u"Tarnwick Software"}, kNow);
+    file.setValue(key, u"Path", REG_SZ, utf16z(u"C:\\Backup"), kNow);
+    EXPECT_EQ(
+        file.text(),
+        "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n\n"
+        "[Software\\\\Tarnwick Software] 1800000000\n#time=1dda4c66b338000\n"
+        "\"Path\"=\"C:\\\\Backup\"\n");
+}
+
+TEST(RegistryFileTest, AFileThatIsNotARegistryReadsAsEmpty) {
+    for (const std::string text :
+         {"REGEDIT4\n[A]\n\"v\"=\"x\"\n", "", "WINE REGISTRY Version 1\n[A]\n",
+          " WINE REGISTRY Version 2\n[A]\n"}) {
+        RegistryFile file(text);
+        EXPECT_FALSE(file.isRegistry()) << text;
+        EXPECT_TRUE(file.root().subkeys.empty());
+    }
+    EXPECT_TRUE(RegistryFile("WINE REGISTRY Version 2\r\n[A]\r\n").isRegistry());
+}
+
+}  // namespace
+}  // namespace vellorin::platform
