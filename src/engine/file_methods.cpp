@@ -12,6 +12,7 @@
 #include "engine/operation_messages.h"
 #include "platform/name_case.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 
 namespace vellorin {
 
@@ -147,7 +148,7 @@ void FileMethods::reportFailure(const std::string& name, const std::string& desc
     MessageBox box;
     box.text = description;
     box.icon = MessageIcon::Critical;
-    box.title = "Error copying the file " + name;
+    box.title = platform::translate("FileMethods", "Error copying the file %1", {name});
     dialogs_.showMessage(box);
 }
 
