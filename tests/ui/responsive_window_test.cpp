@@ -22,12 +22,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/concurrent_copy.h"
 #include "fixed_user.h"
 #include "gui_test_support.h"
 #include "main_window_controls.h"
@@ -38,6 +40,7 @@
 #include "recording_ui.h"
 #include "temp_prefix.h"
 #include "ui/frm_vellorin.h"
+#include "watched_folder_copy.h"
 
 namespace vellorin::testing {
 namespace {
@@ -53,17 +56,27 @@ constexpr qint64 kAnswerWithinMs = 50;
 constexpr const char* kLongFile = "contacts15.dat";
 constexpr const char* kFlushDescription = "Writing everything to the disk";
 
+// A slow medium takes one file at a time, however many threads copy.
 class SlowMedium : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
-    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
-        std::this_thread::sleep_for(source.ends_with(kLongFile) ? kLongCopyTime : kCopyTime);
-        return WineFileSystem::copyFile(source, target);
+    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
+                                                         std::string_view target) override {
+        return std::make_unique<WatchedFolderCopy>(
+            WineFileSystem::openFolderCopy(source, target), std::string(target),
+            [this](const std::string& file) {
+                const std::lock_guard oneAtATime(medium_);
+                std::this_thread::sleep_for(file.ends_with(kLongFile) ? kLongCopyTime : kCopyTime);
+            },
+            WatchedFolderCopy::Hook{});
     }
     void flushToDisk(std::string_view path) override {
         std::this_thread::sleep_for(kFlushTime);
         WineFileSystem::flushToDisk(path);
     }
+
+private:
+    std::mutex medium_;
 };
 
 // The columns of the bar's middle row drawn in the highlight's blue, as the eye sees them:
@@ -368,10 +381,12 @@ TEST_P(ClosingDuringTheCopyTest, ClosesAtOnceAndEndsTheCopyBetweenTwoFiles) {
     ASSERT_GE(exitTook, 0);
     EXPECT_LT(exitTook, kAnswerWithinMs);
     EXPECT_TRUE(hiddenAtOnce);
-    // The file being copied at the click is finished, and no other one is begun.
+    // The files being copied at the click (one for each copying thread at most) are finished,
+    // and no other one is begun.
     const std::set<std::string> left = namesIn(target);
     EXPECT_GE(left.size(), filesAtExit);
-    EXPECT_LE(left.size(), filesAtExit + 1);
+    EXPECT_LE(left.size(), filesAtExit + copyThreads(kFiles));
+    EXPECT_LT(left.size(), static_cast<std::size_t>(kFiles));
     for (const std::string& name : left)
         EXPECT_EQ(name.rfind("contacts", 0), 0u) << name << " left behind";
     // No farewell (the caption showed progress) and no closing message.
