@@ -7,10 +7,11 @@
 
 class QCoreApplication;
 
-namespace vellorin::ui {
+namespace vellorin::cli {
 
 // Loads and installs the translators into `application` (they live as long as it does) and
-// installs the engine's lookup. Returns true when the program's own catalogue was found.
+// installs the text lookup. Returns true when the program's own catalogue was found. Both starts
+// call it, the command line's and the window's; it needs Qt's core only.
 bool installProgramTranslations(QCoreApplication& application);
 
-}  // namespace vellorin::ui
+}  // namespace vellorin::cli
