@@ -235,8 +235,8 @@ LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* l
     const ResolvedKey key = state_->resolve(hKey, registry, KEY_QUERY_VALUE);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    const RegistryValue* value = key.key->findValue(foldName(fromAnsiName(lpValueName)));
-    if (value == nullptr)
+    const std::optional<RegistryValue> value = key.key->findValue(fromAnsiName(lpValueName));
+    if (!value)
         return ERROR_FILE_NOT_FOUND;
 
     const std::string bytes = ansiData(*value);
@@ -300,7 +300,7 @@ LONG WineRegistry::RegDeleteKeyA(HKEY hKey, const char* lpSubKey) {
         const KeyWalk walk = walkKeyPath(registry.root(), *base.key, *names);
         if (walk.key == nullptr || walk.found < names->size())
             return {ERROR_FILE_NOT_FOUND};
-        if (walk.key->parent == nullptr || !walk.key->subkeys.empty())
+        if (walk.key->parent == nullptr || walk.key->subkeyCount != 0)
             return {ERROR_ACCESS_DENIED};
         return {ERROR_SUCCESS, walk.key, 0};
     };
@@ -320,12 +320,11 @@ LONG WineRegistry::RegDeleteKeyA(HKEY hKey, const char* lpSubKey) {
 LONG WineRegistry::RegDeleteValueA(HKEY hKey, const char* lpValueName) {
     std::lock_guard guard(state_->mutex);
     const std::u16string name = fromAnsiName(lpValueName);
-    const std::u16string folded = foldName(name);
     {
         const ResolvedKey key = state_->resolve(hKey, state_->store.current(), KEY_SET_VALUE);
         if (key.status != ERROR_SUCCESS)
             return key.status;
-        if (key.key->findValue(folded) == nullptr)
+        if (!key.key->findValue(name))
             return ERROR_FILE_NOT_FOUND;
     }
     return state_->store.modify([&](RegistryFile& registry, bool& changed) {
