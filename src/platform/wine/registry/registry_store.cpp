@@ -11,6 +11,7 @@
 #include "platform/wine/registry/registry_content_hash.h"
 #include "platform/wine/registry/registry_file_lock.h"
 #include "platform/wine/registry/registry_file_save.h"
+#include "platform/wine/registry/registry_leftovers.h"
 
 namespace vellorin::platform {
 
@@ -241,6 +242,7 @@ void RegistryStore::finishWriting() {
 
 LONG RegistryStore::writePending() {
     constexpr int kAttempts = 20;
+    removeLeftoverTemporaries(replacedFile());
     LONG result = ERROR_LOCK_VIOLATION;  // another program kept rewriting the file
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         int error = 0;

@@ -61,7 +61,8 @@ public:
     // file is put in place, still under the lock, the file is checked to be the one the change
     // was made on (the same file, size, modification and status times, and bytes); when another
     // program that does not take the lock has rewritten or replaced it, it is read again and
-    // the changes are made again on it.
+    // the changes are made again on it. The writer also removes the temporary files that killed
+    // writers left beside the file (registry_leftovers.h).
     LONG modify(const Change& change);
 
     // A group of changes (see RegistryChangeGroup): from the first change on the lock is held

@@ -1,6 +1,6 @@
 // How system.reg is written: once per change or per group of changes, the changed registry
-// kept in memory, and the edits of a program that changes the file without the writers' lock
-// kept.
+// kept in memory, the edits of a program that changes the file without the writers' lock kept,
+// and the temporary files of killed writers removed.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,6 +223,36 @@ TEST_F(RegistryWritesTest, AConcurrentEditorWithoutTheLockLosesAlmostNoEdit) {
         // comes after it.
         EXPECT_TRUE(has(text, "\"last\"=\"x\"\n"));
     }
+}
+
+TEST_F(RegistryWritesTest, AWriteRemovesTheTemporaryFilesOfKilledWriters) {
+    // A writer that no longer runs: a child process that has ended.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string dead = std::to_string(ended);
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::string> leftovers = {"system.reg." + dead + "-0-3fa9c2",
+                                                "system.reg." + dead + "-1a-ffffffff"};
+    const std::vector<std::string> kept = {
+        "system.reg." + alive + "-0-3fa9c2",  // its writer still runs
+        "system.reg.lock",
+        "system.reg.bak",
+        "system.reg." + dead + "-0-3FA9C2",  // not a name this program makes
+        "system.reg." + dead + "-0",
+        "user.reg." + dead + "-0-3fa9c2",
+    };
+    for (const std::vector<std::string>* names : {&leftovers, &kept})
+        for (const std::string& name : *names)
+            prefix.writeFile(prefix.root() / name, "left over");
+
+    WineRegistry registry(prefix.prefix(), serverLocations());
+    ASSERT_EQ(setString(registry, HKEY_LOCAL_MACHINE, "v", "x"), ERROR_SUCCESS);
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(prefix.root() / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(prefix.root() / name)) << name;
 }
 
 }  // namespace
