@@ -1,6 +1,7 @@
 // Backup speed against the system's own copy: backs up (a) 5,000 files of 4 KiB and (b) 8 files
 // of 64 MiB through Operations, and copies the same folder with `cp -r` followed by `sync`, in
-// the same run, alternating. Prints the median times and the ratio ours/theirs for each.
+// the same run, alternating. Prints the median times and the ratio ours/theirs for each. The
+// prefix holds a system.reg of a real prefix's size (1.7 MB), which every backup writes.
 //
 // Usage: backup_bench [work folder] [repetitions]   (default: the temporary folder, 5)
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "engine/operations.h"
 #include "engine/queued_interface_thread.h"
+#include "generated_registry.h"
 #include "platform/wine/desktop_shell.h"
 #include "platform/wine/prefix.h"
 #include "platform/wine/registry/wine_registry.h"
@@ -111,6 +113,8 @@ Figures measure(const fs::path& work, int count, std::size_t size, int repetitio
     const fs::path driveC = prefix.root() / "drive_c";
     writeFiles(driveC / "Icq" / "Db", count, size);
     std::ofstream(driveC / "Icq" / "Icq.exe") << "MZ";
+    std::ofstream(prefix.root() / "system.reg", std::ios::binary | std::ios::trunc)
+        << bench::generateRegistry(1'700'000).text;
 
     TimedFileSystem files(prefix);
     platform::WineRegistry registry(prefix);
