@@ -1,5 +1,6 @@
 #include "platform/wine/safe_copy.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
