@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "cli/program_translations.h"
 #include "frm_vellorin_fixture.h"
 #include "platform/translation.h"
 #include "ui/accessible_controls.h"
@@ -24,7 +25,6 @@
 #include "ui/fitted_font.h"
 #include "ui/frm_about.h"
 #include "ui/frm_welcome.h"
-#include "ui/program_translations.h"
 #include "ui/windows_frame.h"
 
 namespace vellorin::testing {
@@ -356,7 +356,7 @@ class MarkedTexts {
 public:
     MarkedTexts() {
         QCoreApplication::installTranslator(&translator_);
-        ui::installProgramTranslations(*QCoreApplication::instance());
+        cli::installProgramTranslations(*QCoreApplication::instance());
     }
     ~MarkedTexts() {
         QCoreApplication::removeTranslator(&translator_);
