@@ -3,7 +3,9 @@
 // each control has a name that assistive technology can speak.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextDocumentLayout>
@@ -237,6 +239,30 @@ std::vector<std::string> linesNotShownAsWritten(const QPlainTextEdit& text) {
     return faults;
 }
 
+// The text box drawn at `scale`: with the focus, as a user sees it once it has opened, or without.
+QImage pictureOf(QPlainTextEdit& text, double scale, bool focused) {
+    if (focused) {
+        QApplication::setActiveWindow(text.window());
+        text.setFocus();
+    } else {
+        text.clearFocus();
+    }
+    processEvents();
+    QImage picture(text.viewport()->size() * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    text.viewport()->render(&picture);
+    return picture;
+}
+
+// Whether `text` draws a text cursor at `scale`: its picture with the focus differs from the
+// picture without it (the box's frame, which shows the focus, is left out).
+bool showsATextCursor(QPlainTextEdit& text, double scale) {
+    const QImage withFocus = pictureOf(text, scale, true);
+    const QImage withoutFocus = pictureOf(text, scale, false);
+    text.setFocus();
+    return withFocus != withoutFocus;
+}
+
 // One size for each kind of text in a window, its design size, so neighbouring captions never
 // differ, and labels that stand side by side on one line write on one baseline.
 TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
@@ -255,7 +281,10 @@ TEST_F(WindowSurveyTest, HelpTextsKeepTheirOwnLineBreaks) {
             EXPECT_EQ(linesNotShownAsWritten(*text), std::vector<std::string>{});
             EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
             EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
-            EXPECT_EQ(text->cursorWidth(), 0) << "a text cursor in read-only text";
+            for (const double scale : {1.0, 1.5, 2.0}) {
+                EXPECT_FALSE(showsATextCursor(*text, scale))
+                    << "a text cursor in read-only text at the scale factor " << scale;
+            }
         }
     });
     EXPECT_EQ(textsSeen, 3);
