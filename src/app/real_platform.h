@@ -2,6 +2,8 @@
 // logged-on user and the desktop's shell, for the windows and for the command line alike.
 #pragma once
 
+#include <thread>
+
 #include "platform/platform.h"
 #include "platform/wine/desktop_shell.h"
 #include "platform/wine/prefix.h"
@@ -15,6 +17,18 @@ namespace vellorin::app {
 struct RealPlatform {
     explicit RealPlatform(const platform::Prefix& prefix)
         : files(prefix), registry(prefix), shell(prefix), programs(prefix) {}
+    ~RealPlatform() {
+        if (registryReader.joinable())
+            registryReader.join();
+    }
+    RealPlatform(const RealPlatform&) = delete;
+    RealPlatform& operator=(const RealPlatform&) = delete;
+
+    // Reads system.reg on a thread of its own (a real one is megabytes); the first registry
+    // call waits for it when it comes sooner.
+    void startReadingRegistry() {
+        registryReader = std::thread([this] { registry.preload(); });
+    }
 
     platform::WineFileSystem files;
     platform::WineRegistry registry;
@@ -22,6 +36,7 @@ struct RealPlatform {
     platform::DesktopShell shell;
     platform::WineProgramActivity programs;
     platform::Platform platform{files, registry, user, shell, &programs};
+    std::thread registryReader;
 };
 
 }  // namespace vellorin::app

@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,6 +13,7 @@
 #include "app/operation_command.h"
 #include "app/real_platform.h"
 #include "cli/console_start.h"
+#include "cli/program_translations.h"
 #include "platform/platform.h"
 #include "platform/wine/prefix.h"
 #include "ui/event_guard.h"
@@ -53,6 +57,26 @@ bool isSet(const EnvironmentReader& environment, const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+// Runs `then` once the event loop is idle after `window` was first painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, then_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 }  // namespace
 
 std::optional<platform::Prefix> locatePrefix(const platform::PrefixEnvironment& environment,
@@ -74,12 +98,34 @@ void StartupWindows::start() {
     application_.setQuitOnLastWindowClosed(false);
     auto* greeting = new ui::frmWelcome(context_.platform.user, [this] { showMainWindow(); });
     greeting->setDismissHandler([] { QCoreApplication::quit(); });
+    new AfterFirstPaint(*greeting, [this] { prepareMainWindow(); });
     greeting->show();
 }
 
+// The user reads the greeting meanwhile; a click on OK waits at most for what runs here.
+void StartupWindows::prepareMainWindow() {
+    if (builtAhead_ || mainWindow_)
+        return;
+    if (warmUp_)
+        std::exchange(warmUp_, {})();
+    try {
+        builtAhead_ = std::make_unique<ui::frmVellorin>(context_, nullptr,
+                                                        ui::frmVellorin::Opening::Deferred);
+    } catch (...) {
+        // Built again at OK, where a failure is reported.
+        builtAhead_.reset();
+    }
+}
+
 void StartupWindows::showMainWindow() {
-    ui::runGuarded(context_.ui,
-                   [this] { mainWindow_ = std::make_unique<ui::frmVellorin>(context_); });
+    ui::runGuarded(context_.ui, [this] {
+        if (builtAhead_) {
+            mainWindow_ = std::move(builtAhead_);
+            mainWindow_->open();
+        } else {
+            mainWindow_ = std::make_unique<ui::frmVellorin>(context_);
+        }
+    });
     if (!mainWindow_) {
         QCoreApplication::quit();
         return;
@@ -120,6 +166,7 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));
     application.setWindowIcon(ui::programIcon());
+    cli::installProgramTranslations(application);
     ui::useProgramLook();
     // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;
@@ -133,6 +180,7 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     int exitCode = 0;
     {
         StartupWindows windows(application, context);
+        windows.setWarmUp([&real] { real.startReadingRegistry(); });
         windows.start();
         exitCode = application.exec();
     }

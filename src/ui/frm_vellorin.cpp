@@ -26,20 +26,23 @@ namespace vellorin::ui {
 
 namespace {
 
-constexpr const char* kNotAvailableText =
-    "This menu item is not available before you click \"Next >>\".";
-constexpr const char* kAlreadyHereText = "You are already here.";
-constexpr const char* kFarewellText =
+constexpr const char* kNotAvailableText = QT_TRANSLATE_NOOP(
+    "vellorin::ui::frmVellorin", "This menu item is not available before you click \"Next >>\".");
+constexpr const char* kAlreadyHereText =
+    QT_TRANSLATE_NOOP("vellorin::ui::frmVellorin", "You are already here.");
+constexpr const char* kFarewellText = QT_TRANSLATE_NOOP(
+    "vellorin::ui::frmVellorin",
     "Stay in touch with your ICQ friends.\rBack up your ICQ Contact List often.\r\r"
-    "Thank you for using Tarnwick Vellorin.";
+    "Thank you for using Tarnwick Vellorin.");
 
 void showInformation(UserDialogs& dialogs, const char* text) {
-    dialogs.showMessage({.text = text, .icon = MessageIcon::Information});
+    dialogs.showMessage(
+        {.text = frmVellorin::tr(text).toStdString(), .icon = MessageIcon::Information});
 }
 
 }  // namespace
 
-frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
+frmVellorin::frmVellorin(UiContext& context, QWidget* parent, Opening opening)
     : QMainWindow(parent),
       context_(context),
       operations_(context.platform, context.ui, *this, interfaceThread_),
@@ -56,6 +59,19 @@ frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
     connectHandlers();
     setFixedSize(sizeHint());
     centreOnScreen(*this);
+    if (opening == Opening::AtOnce) {
+        opened_ = true;
+        guarded([this] { Form_Load(); });
+    }
+}
+
+void frmVellorin::open() {
+    if (opened_)
+        return;
+    opened_ = true;
+    // The drives as they are now, not as they were when the controls were built.
+    for (DriveList* drive : {Drive1, Drive2})
+        drive->refresh();
     guarded([this] { Form_Load(); });
 }
 
@@ -151,8 +167,7 @@ void frmVellorin::Form_Load() {
     cmdNext->setEnabled(false);
     cmdBackRest->setEnabled(false);
     makeDefaultButton(cmdCancel);
-    setWindowTitle(QString("Tarnwick Vellorin v3.5 - ") + QChar(169) +
-                   " 1999-2001 Tarnwick Software");
+    setWindowTitle(tr("Tarnwick Vellorin v3.5 - %1 1999-2001 Tarnwick Software").arg(QChar(169)));
     LocateIcqFolder();
 }
 
@@ -205,20 +220,22 @@ QString frmVellorin::modeCaption() const {
 
 void frmVellorin::applyModeTexts(Page page, NewFolderOnBackup newFolder) {
     const bool backup = page == Page::Backup;
-    setWindowTitle(backup ? "Tarnwick Vellorin v3.5 - BACK UP"
-                          : "Tarnwick Vellorin v3.5 - RESTORE");
+    setWindowTitle(backup ? tr("Tarnwick Vellorin v3.5 - BACK UP")
+                          : tr("Tarnwick Vellorin v3.5 - RESTORE"));
     if (backup) {
-        cmdNewFolder->setText("&New folder ..");
+        cmdNewFolder->setText(tr("&New folder .."));
         if (newFolder == NewFolderOnBackup::Enable)
             cmdNewFolder->setEnabled(true);
     } else {
         cmdNewFolder->setText(QString());
         cmdNewFolder->setEnabled(false);
     }
-    Frame3->setTitle(backup ? "What to back up:" : "What to restore:");
-    cmdBackRest->setText(backup ? kBackUpNowCaption : kRestoreNowCaption);
-    Label2->setText(backup ? "Where do you want to save your" : "Where is your ICQ back up saved?");
-    Label4->setText(backup ? "ICQ back up? Etc. C:\\Back up:" : "Etc. C:\\Back up\\Vellorin:");
+    Frame3->setTitle(backup ? tr("What to back up:") : tr("What to restore:"));
+    cmdBackRest->setText(QString::fromStdString(backup ? backUpNowCaption() : restoreNowCaption()));
+    Label2->setText(backup ? tr("Where do you want to save your")
+                           : tr("Where is your ICQ back up saved?"));
+    Label4->setText(backup ? tr("ICQ back up? Etc. C:\\Back up:")
+                           : tr("Etc. C:\\Back up\\Vellorin:"));
     Label2->adjustSize();
     Label4->adjustSize();
 }
@@ -242,15 +259,21 @@ void frmVellorin::enterPage(Page page) {
 
 // ---- The File menu -------------------------------------------------------------------------
 
-void frmVellorin::mnuBackup_Click() {
+bool frmVellorin::mayLeavePage(const std::string& pageCaption) {
     if (!cmdBackRest->isEnabled()) {
         showInformation(context_.ui, kNotAvailableText);
-        return;
+        return false;
     }
-    if (modeCaption() != kRestoreNowCaption) {
+    if (modeCaption() != QString::fromStdString(pageCaption)) {
         showInformation(context_.ui, kAlreadyHereText);
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmVellorin::mnuBackup_Click() {
+    if (!mayLeavePage(restoreNowCaption()))
+        return;
     applyModeTexts(Page::Backup, NewFolderOnBackup::Enable);
     resetSelection();
     Text4->hide();
@@ -262,14 +285,8 @@ void frmVellorin::mnuBackup_Click() {
 }
 
 void frmVellorin::mnuRestore_Click() {
-    if (!cmdBackRest->isEnabled()) {
-        showInformation(context_.ui, kNotAvailableText);
+    if (!mayLeavePage(backUpNowCaption()))
         return;
-    }
-    if (modeCaption() != kBackUpNowCaption) {
-        showInformation(context_.ui, kAlreadyHereText);
-        return;
-    }
     applyModeTexts(Page::Restore, NewFolderOnBackup::Enable);
     resetSelection();
     Text4->show();
@@ -312,7 +329,7 @@ void frmVellorin::closeEvent(QCloseEvent* event) {
 }
 
 void frmVellorin::Form_Unload() {
-    if (modeCaption() == kBackUpNowCaption)
+    if (modeCaption() == QString::fromStdString(backUpNowCaption()))
         showInformation(context_.ui, kFarewellText);
     // The program ends with this window: every other window goes, and the event loop stops.
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -351,7 +368,7 @@ void frmVellorin::setActionCaption(std::string_view caption) {
     // Painted now: the operation may set its next caption before a deferred repaint would run.
     cmdBackRest->repaint();
     // A progress text means an operation is under way; the mode caption means it is over.
-    progressBar_->follow(caption != kBackUpNowCaption && caption != kRestoreNowCaption);
+    progressBar_->follow(caption != backUpNowCaption() && caption != restoreNowCaption());
 }
 
 void frmVellorin::resetIcqSideToDriveC() {

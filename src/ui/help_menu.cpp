@@ -13,8 +13,8 @@ namespace vellorin::ui {
 
 namespace {
 
-void showExclamation(UserDialogs& dialogs, const char* text) {
-    dialogs.showMessage({.text = text, .icon = MessageIcon::Exclamation});
+void showExclamation(UserDialogs& dialogs, const QString& text) {
+    dialogs.showMessage({.text = text.toStdString(), .icon = MessageIcon::Exclamation});
 }
 
 // Shows the open window in front, or a new one that deletes itself when closed.
@@ -47,16 +47,18 @@ HelpMenu::HelpMenu(UiContext& context, QWidget& mainWindow, std::function<QStrin
 HelpMenu::~HelpMenu() = default;
 
 void HelpMenu::mnuHowBackup_Click() {
-    if (modeCaption_() == QLatin1String(kRestoreNowCaption)) {
-        showExclamation(context_.ui, "How to back up ICQ is not available in the restore window.");
+    if (modeCaption_() == QString::fromStdString(restoreNowCaption())) {
+        showExclamation(context_.ui,
+                        tr("How to back up ICQ is not available in the restore window."));
         return;
     }
     showSingleInstance(helpBackup_, mainWindow_, kHelpBackupLayout);
 }
 
 void HelpMenu::mnuHowRestore_Click() {
-    if (modeCaption_() == QLatin1String(kBackUpNowCaption)) {
-        showExclamation(context_.ui, "How to restore ICQ is not available in the back up window.");
+    if (modeCaption_() == QString::fromStdString(backUpNowCaption())) {
+        showExclamation(context_.ui,
+                        tr("How to restore ICQ is not available in the back up window."));
         return;
     }
     showSingleInstance(helpRestore_, mainWindow_, kHelpRestoreLayout);

@@ -227,6 +227,30 @@ TEST_F(BackupTest, SecondBackupAddsToTheSetAndReplacesFilesOfTheSameName) {
     EXPECT_EQ(dialogs.boxes.size(), 2u);
 }
 
+TEST_F(BackupTest, TheFlushComesWhenEveryFileIsInPlaceAndBeforeTheClosingBox) {
+    // Enough files for the copying threads to be at work on many at once.
+    const fs::path uins = host(std::string(kIcq) + "\\Uin");
+    for (int i = 0; i < 300; ++i)
+        prefix.writeFile(uins / ("uin" + std::to_string(i) + ".dat"), std::to_string(i));
+    backUp("D:\\", {false, false, true, IcqRelease::Icq98a});
+    for (int i = 0; i < 300; ++i)
+        prefix.writeFile(uins / ("uin" + std::to_string(i) + ".dat"), "newer " + std::to_string(i));
+    dialogs.boxes.clear();
+    std::map<std::string, std::string> atFlush;
+    files.beforeFlush = [&] {
+        atFlush = filesIn(host("D:\\Vellorin\\3"));
+        EXPECT_TRUE(dialogs.boxes.empty());
+    };
+
+    backUp("D:\\", {false, false, true, IcqRelease::Icq98a});  // every file replaced
+
+    // Every file, whole and in place (no temporary file beside them), when the flush starts.
+    auto plainFiles = filesIn(uins);
+    plainFiles.erase(".hidden");
+    EXPECT_EQ(atFlush, plainFiles);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
 TEST_F(BackupTest, MissingReleaseFolderLeavesItsNumberedFolderEmptyAndIsNamed) {
     fs::remove_all(host(std::string(kIcq) + "\\Db99b"));
     backUp("D:\\", {true, true, false, IcqRelease::Icq99b});
@@ -559,7 +583,7 @@ TEST_F(CutBackupTest, ExitAfterAnyFileLeavesNoSetOrAnUnfinishedOne) {
                          std::to_string(k));
             fs::remove_all(host("D:\\Vellorin"));
             window.closing = false;
-            dialogs.onPendingEvents = {};
+            files.afterCopy = {};
             if (earlierSet) {
                 backUp("D:\\", all);
                 for (const char* name : {"Db", "Bookmark", "Uin"})
@@ -569,9 +593,10 @@ TEST_F(CutBackupTest, ExitAfterAnyFileLeavesNoSetOrAnUnfinishedOne) {
             }
             const auto before = setFiles();
             int copied = 0;
-            dialogs.onPendingEvents = [&] { window.closing = ++copied == k; };
+            files.afterCopy = [&] { window.closing = window.closing || ++copied == k; };
             dialogs.boxes.clear();
             backUp("D:\\", all);
+            files.afterCopy = {};
             EXPECT_TRUE(dialogs.boxes.empty());
             EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Abandoned);
             EXPECT_EQ(setState(), earlierSet ? SetState::Unfinished : SetState::NoSet);
@@ -606,7 +631,7 @@ TEST_F(BackupTest, ClickAndListChangesDuringTheCopyChangeNothing) {
         window.chosen = {};
     };
     backUp("D:\\", {true, true, true, IcqRelease::Icq98a});
-    EXPECT_EQ(clicks, 6);
+    EXPECT_GE(clicks, 3);  // at least once in each of the three copies
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"A back up of your ICQ Contact List(s), Bookmarks and UIN(s)"
                                        "\ris now saved in D:\\Vellorin."});
@@ -622,7 +647,13 @@ TEST_F(BackupTest, ClosingTheWindowEndsTheBackupBetweenTwoFiles) {
     backUp("D:\\", {true, true, true, IcqRelease::Icq98a});
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(window.captions.back(), "Copying Contact List(s)...");
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")).size(), 1u);
+    // What was copied is whole; nothing of the later items, no flush, no closing box.
+    const fs::path icqDb = host(std::string(kIcq) + "\\Db");
+    for (const auto& [name, content] : filesIn(host("D:\\Vellorin\\1")))
+        EXPECT_EQ(content, prefix.readFile(icqDb / name)) << name;
+    EXPECT_TRUE(filesIn(host("D:\\Vellorin\\2")).empty());
+    // Only the flush of the set's unfinished mark, before the first copy.
+    EXPECT_EQ(files.flushed, std::vector<std::string>{"D:\\Vellorin"});
     EXPECT_FALSE(operations.running());
 }
 

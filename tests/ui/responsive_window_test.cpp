@@ -16,11 +16,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/concurrent_copy.h"
 #include "fixed_user.h"
 #include "gui_test_support.h"
 #include "platform/platform.h"
@@ -30,6 +32,7 @@
 #include "recording_ui.h"
 #include "temp_prefix.h"
 #include "ui/frm_vellorin.h"
+#include "watched_folder_copy.h"
 
 namespace vellorin::testing {
 namespace {
@@ -42,17 +45,27 @@ constexpr auto kCopyTime = 25ms;    // per file
 constexpr auto kFlushTime = 400ms;  // the one flush before the closing message
 constexpr qint64 kAnswerWithinMs = 50;
 
+// A slow medium takes one file at a time, however many threads copy.
 class SlowMedium : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
-    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
-        std::this_thread::sleep_for(kCopyTime);
-        return WineFileSystem::copyFile(source, target);
+    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
+                                                         std::string_view target) override {
+        return std::make_unique<WatchedFolderCopy>(
+            WineFileSystem::openFolderCopy(source, target), std::string(target),
+            [this](const std::string&) {
+                const std::lock_guard oneAtATime(medium_);
+                std::this_thread::sleep_for(kCopyTime);
+            },
+            WatchedFolderCopy::Hook{});
     }
     void flushToDisk(std::string_view path) override {
         std::this_thread::sleep_for(kFlushTime);
         WineFileSystem::flushToDisk(path);
     }
+
+private:
+    std::mutex medium_;
 };
 
 // What the window showed at one tick of a clock on the interface thread.
@@ -61,6 +74,7 @@ struct Tick {
     bool barShown;
     int minimum, maximum, value;
     QString caption;
+    QString description;  // what a screen reader hears besides the value
 };
 
 class ResponsiveWindowTest : public ::testing::Test {
@@ -110,14 +124,14 @@ public:
         clock.setInterval(5);
         QObject::connect(&clock, &QTimer::timeout, [&] {
             ticks.push_back({sinceClick.elapsed(), bar.isVisible(), bar.minimum(), bar.maximum(),
-                             bar.value(), action.text()});
+                             bar.value(), action.text(), bar.accessibleDescription()});
             if (onTick)
                 onTick(ticks.back());
         });
         clock.start();
         sinceClick.start();
         clickButton(action);
-        ticks.push_back({sinceClick.elapsed(), bar.isVisible(), 0, 0, 0, action.text()});
+        ticks.push_back({sinceClick.elapsed(), bar.isVisible(), 0, 0, 0, action.text(), {}});
         return ticks;
     }
 
@@ -192,6 +206,14 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
             busyWhileFlushing = true;
     }
     EXPECT_GE(shares.size(), 4u);
+    // Screen readers get the bar by its name, its value and how many files and bytes are done.
+    EXPECT_EQ(widget<QProgressBar>("OperationProgress").accessibleName(), "Copy progress");
+    const auto copying = std::find_if(ticks.begin(), ticks.end(), [](const Tick& tick) {
+        return tick.barShown && tick.maximum == 1000 && tick.value > 0;
+    });
+    ASSERT_NE(copying, ticks.end());
+    EXPECT_TRUE(copying->description.contains(QString(" of %1 files, ").arg(kFiles)))
+        << copying->description.toStdString();
     EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
     EXPECT_GE(shares.back(), 700);
     EXPECT_TRUE(busyWhileFlushing);
@@ -233,10 +255,12 @@ TEST_F(ResponsiveWindowTest, ExitDuringTheCopyClosesAtOnceAndEndsItBetweenTwoFil
     ASSERT_GE(exitTook, 0);
     EXPECT_LT(exitTook, kAnswerWithinMs);
     EXPECT_TRUE(hiddenAtOnce);
-    // The file being copied at the click is finished, and no other one is begun.
+    // The files being copied at the click (one for each copying thread at most) are finished,
+    // and no other one is begun.
     const std::set<std::string> left = namesIn(target);
     EXPECT_GE(left.size(), filesAtExit);
-    EXPECT_LE(left.size(), filesAtExit + 1);
+    EXPECT_LE(left.size(), filesAtExit + copyThreads(kFiles));
+    EXPECT_LT(left.size(), static_cast<std::size_t>(kFiles));
     for (const std::string& name : left)
         EXPECT_EQ(name.rfind("contacts", 0), 0u) << name << " left behind";
     // No farewell (the caption showed progress) and no closing message.

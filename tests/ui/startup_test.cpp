@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -136,6 +137,36 @@ TEST_F(StartupWindowsTest, OkShowsTheMainWindowAfterItsOpeningWarning) {
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
     testing::processEvents();
     EXPECT_THROW(greeting(), testing::WidgetNotFound);
+}
+
+// While the greeting waits, the warm-up runs and the main window's controls are built, hidden;
+// its opening waits for OK and then sees the drives as they are at OK.
+TEST_F(StartupWindowsTest, TheMainWindowIsBuiltWhileTheGreetingWaitsAndOpensAtOk) {
+    int warmUps = 0;
+    windows.setWarmUp([&] { ++warmUps; });
+    windows.start();
+    testing::showWindow(greeting());
+    for (int i = 0; i < 20 && warmUps == 0; ++i)
+        testing::processEvents();
+    ASSERT_EQ(warmUps, 1);
+    ui::frmVellorin* builtAhead = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<ui::frmVellorin*>(window))
+            builtAhead = main;
+    ASSERT_NE(builtAhead, nullptr);
+    EXPECT_FALSE(builtAhead->isVisible());
+    EXPECT_EQ(windows.mainWindow(), nullptr);
+    EXPECT_TRUE(ui.events.empty()) << "the opening ran before OK";
+
+    prefix.addDrive('e');
+    testing::clickButton(testing::findWidget<QPushButton>(greeting(), "Command1"));
+    ASSERT_EQ(windows.mainWindow(), builtAhead);
+    EXPECT_TRUE(builtAhead->isVisible());
+    EXPECT_EQ(ui.events, std::vector<std::string>{"box:Couldn't find ICQ"});
+    auto& drives = testing::findWidget<QComboBox>(*builtAhead, "Drive1");
+    EXPECT_NE(drives.findText("e:", Qt::MatchStartsWith), -1);
+    testing::processEvents();
+    EXPECT_EQ(warmUps, 1);
 }
 
 TEST_F(StartupWindowsTest, ClosingTheGreetingOpensNoMainWindow) {

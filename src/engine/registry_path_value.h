@@ -13,7 +13,7 @@
 #include "platform/registry.h"
 #include "platform/scoped_key.h"
 
-namespace vellorin::ui {
+namespace vellorin {
 
 class RegistryPathValue {
 public:
@@ -35,4 +35,4 @@ private:
     platform::ScopedKey key_;
 };
 
-}  // namespace vellorin::ui
+}  // namespace vellorin
