@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "file_write_counter.h"
+#include "forwarding_registry.h"
 
 namespace vellorin::testing {
 namespace {
@@ -327,6 +329,59 @@ TEST_F(BackupTest, EveryCaptionButExactlyRestoreNowRunsTheBackup) {
         EXPECT_EQ(dialogs.boxes.back().icon,
                   c.restore ? MessageIcon::Critical : MessageIcon::Information);
     }
+}
+
+// ---- The registry file ---------------------------------------------------------------------
+
+TEST_F(BackupTest, EachBackupWritesSystemRegOnce) {
+    prefix.writeFile(prefix.root() / "system.reg",
+                     "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
+                     "#arch=win64\n\n[Software\\\\Classes\\\\.txt] 1797900842\n"
+                     "#time=1dd91aeefeef66a\n@=\"txtfile\"\n");
+    FileWriteCounter writes(prefix.root(), "system.reg");
+    // The first backup creates both keys and sets both values; a second one sets them again.
+    for (const char* save : {"D:\\", "D:\\"}) {
+        backUp(save, {false, false, true, IcqRelease::Icq99b});
+        EXPECT_EQ(writes.take(), 1);
+        EXPECT_EQ(registryPath(kBackupSetKey), "D:\\Vellorin");
+        EXPECT_EQ(registryPath(kSaveFolderKey), "D:\\");
+    }
+    EXPECT_NE(prefix.readFile(prefix.root() / "system.reg").find("@=\"txtfile\"\n"),
+              std::string::npos);
+}
+
+// Another program puts a file that is not a registry in system.reg's place after the backup's
+// calls and before their write: the write fails, and says so as a failing call would.
+class ReplacedBeforeTheWrite : public ForwardingRegistry {
+public:
+    ReplacedBeforeTheWrite(platform::Registry& target, TempPrefix& prefix)
+        : ForwardingRegistry(target), prefix_(prefix) {}
+    platform::LONG endChangeGroup() override {
+        prefix_.writeFile(prefix_.root() / "system.reg", "not a registry file\n");
+        return ForwardingRegistry::endChangeGroup();
+    }
+
+private:
+    TempPrefix& prefix_;
+};
+
+TEST_F(BackupTest, AFailedWriteOfBothLocationsIsToldAfterTheClosingBox) {
+    ReplacedBeforeTheWrite replacing(registry, prefix);
+    platform::Platform replacingPlatform{files, replacing, user, shell, &programs};
+    Operations replacingOperations{replacingPlatform, dialogs, window, interfaceThread};
+    window.backup = "D:\\";
+    window.chosen = {false, false, true, IcqRelease::Icq99b};
+    replacingOperations.actionClicked("&Back up now");
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{
+                  box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
+                      MessageIcon::Information),
+                  box("Vellorin could not remember where this back up was saved, so the next "
+                      "start will not find it by itself.\rRegistry status 1009: The "
+                      "configuration registry database is corrupt.",
+                      MessageIcon::Information)}));
+    EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), "not a registry file\n");
+    EXPECT_EQ(replacingOperations.lastResult().locationStatus, 1009);
 }
 
 // ---- Refusals: a box, nothing created, the registry already written ---------------------------
