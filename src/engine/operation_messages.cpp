@@ -26,6 +26,8 @@ std::string failureDescription(const std::exception& failure) {
 }
 
 MessageBox failureBox(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure))
+        return {.text = error->boxText(), .icon = MessageIcon::Critical};
     return {.text = failureDescription(failure), .icon = MessageIcon::Critical};
 }
 

@@ -19,7 +19,8 @@ MessageBox releaseMissingBox();
 // program does not know ("Application-defined or object-defined error").
 std::string failureDescription(const std::exception& failure);
 
-// A critical box with the standard description of `failure` and the application title.
+// A critical box that reports `failure` (RuntimeError::boxText: a drive that is not available is
+// named) with the application title.
 MessageBox failureBox(const std::exception& failure);
 
 }  // namespace vellorin

@@ -18,7 +18,7 @@ std::string describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const platform::RuntimeError& runtimeError) {
-        return std::string(runtimeError.description());
+        return runtimeError.boxText();
     } catch (const std::bad_alloc&) {
         return std::string(platform::standardDescription(kOutOfMemory));
     } catch (const std::exception& other) {

@@ -409,7 +409,9 @@ TEST_F(BackupTest, FloppyWithoutDiskIsReportedAndTheIcqSideStays) {
     prefix.addEmptyDrive('a');
     backUp("a:\\", {false, true, false, IcqRelease::Icq98a});
     EXPECT_EQ(dialogs.boxes,
-              std::vector<MessageBox>{box("Device unavailable", MessageIcon::Critical)});
+              std::vector<MessageBox>{box("Drive a: is not available.\rInsert its disk or connect "
+                                          "it again, then try once more.",
+                                          MessageIcon::Critical)});
     EXPECT_EQ(window.captions.back(), "&Back up now");
     EXPECT_EQ(window.resets, 0);
     EXPECT_EQ(registryPath(kBackupSetKey), "a:\\Vellorin");
