@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/ansi_code_page.h"
 #include "platform/platform.h"
 #include "platform/wine/desktop_shell.h"
 #include "platform/wine/prefix.h"
@@ -129,6 +130,9 @@ int run(int argc, char** argv) {
     if (!prefix)
         return 1;
     RealPlatform real(*prefix);
+    // Text in byte formats (the "A" registry calls, the information file) is in the prefix's
+    // ANSI code page, as Wine's own programs see it.
+    platform::useRegistryAnsiCodePage(real.registry);
     ui::UiContext context{real.platform, screen};
     int exitCode = 0;
     {

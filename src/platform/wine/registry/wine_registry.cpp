@@ -215,8 +215,11 @@ LONG WineRegistry::RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResul
     return ERROR_SUCCESS;
 }
 
-LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved,
-                                    DWORD* lpType, BYTE* lpData, DWORD* lpcbData) {
+// How string data cross a call: in the ANSI code page ("A") or as UTF-16 bytes ("W").
+enum class WineRegistry::TextForm { Ansi, Unicode };
+
+LONG WineRegistry::queryValue(HKEY hKey, const std::u16string& name, DWORD* lpReserved,
+                              DWORD* lpType, BYTE* lpData, DWORD* lpcbData, TextForm form) {
     if (lpReserved != nullptr)
         return ERROR_INVALID_PARAMETER;
     if (lpData != nullptr && lpcbData == nullptr)
@@ -226,11 +229,11 @@ LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* l
     const ResolvedKey key = state_->resolve(hKey, registry, KEY_QUERY_VALUE);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    const RegistryValue* value = key.key->findValue(foldName(fromAnsiName(lpValueName)));
+    const RegistryValue* value = key.key->findValue(foldName(name));
     if (value == nullptr)
         return ERROR_FILE_NOT_FOUND;
 
-    const std::string bytes = ansiData(*value);
+    const std::string bytes = form == TextForm::Ansi ? ansiData(*value) : value->data;
     const auto size = static_cast<DWORD>(bytes.size());
     if (lpType != nullptr)
         *lpType = value->type;
@@ -246,16 +249,17 @@ LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* l
     if (size > 0)
         std::memcpy(lpData, bytes.data(), size);
     // Windows ends a string stored without its zero when the buffer has room for one.
-    if (isStringType(value->type) && size > 0 && size < room && bytes.back() != '\0')
-        lpData[size] = 0;
+    const DWORD zeroSize = form == TextForm::Ansi ? 1 : 2;
+    if (isStringType(value->type) && size > 0 && size + zeroSize <= room && bytes.back() != '\0') {
+        std::memset(lpData + size, 0, zeroSize);
+    }
     return ERROR_SUCCESS;
 }
 
-LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Reserved*/,
-                                  DWORD dwType, const BYTE* lpData, DWORD cbData) {
+LONG WineRegistry::setValue(HKEY hKey, const std::u16string& name, DWORD dwType, const BYTE* lpData,
+                            DWORD cbData, TextForm form) {
     if (lpData == nullptr && cbData != 0)
         return ERROR_NOACCESS;
-    const std::u16string name = fromAnsiName(lpValueName);
     if (name.size() > kMaxValueNameLength)
         return ERROR_INVALID_PARAMETER;
     std::lock_guard guard(state_->mutex);
@@ -264,7 +268,9 @@ LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Re
         if (key.status != ERROR_SUCCESS)
             return key.status;
     }
-    std::string data = storedData(dwType, lpData, cbData);
+    std::string data = form == TextForm::Ansi ? storedData(dwType, lpData, cbData)
+                                              : std::string(reinterpret_cast<const char*>(lpData),
+                                                            lpData == nullptr ? 0 : cbData);
     return state_->store.modify([&](RegistryFile& registry, bool& changed) {
         const ResolvedKey key = state_->resolve(hKey, registry);
         if (key.status != ERROR_SUCCESS)
@@ -273,6 +279,29 @@ LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Re
         changed = true;
         return ERROR_SUCCESS;
     });
+}
+
+LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved,
+                                    DWORD* lpType, BYTE* lpData, DWORD* lpcbData) {
+    return queryValue(hKey, fromAnsiName(lpValueName), lpReserved, lpType, lpData, lpcbData,
+                      TextForm::Ansi);
+}
+
+LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Reserved*/,
+                                  DWORD dwType, const BYTE* lpData, DWORD cbData) {
+    return setValue(hKey, fromAnsiName(lpValueName), dwType, lpData, cbData, TextForm::Ansi);
+}
+
+LONG WineRegistry::RegQueryValueExW(HKEY hKey, const char16_t* lpValueName, DWORD* lpReserved,
+                                    DWORD* lpType, BYTE* lpData, DWORD* lpcbData) {
+    return queryValue(hKey, lpValueName == nullptr ? std::u16string() : lpValueName, lpReserved,
+                      lpType, lpData, lpcbData, TextForm::Unicode);
+}
+
+LONG WineRegistry::RegSetValueExW(HKEY hKey, const char16_t* lpValueName, DWORD /*Reserved*/,
+                                  DWORD dwType, const BYTE* lpData, DWORD cbData) {
+    return setValue(hKey, lpValueName == nullptr ? std::u16string() : lpValueName, dwType, lpData,
+                    cbData, TextForm::Unicode);
 }
 
 LONG WineRegistry::RegDeleteKeyA(HKEY hKey, const char* lpSubKey) {
