@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "platform/code_page.h"
 
 namespace vellorin::testing {
 namespace {
@@ -485,6 +486,36 @@ TEST_F(BackupTest, LocationNotRememberedWhileWineRunsIsToldAfterTheClosingBox) {
     backUp("D:\\", {});
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"You haven't selected anything to back up!"});
+}
+
+// ---- Names outside Windows-1252 ----------------------------------------------------------------
+
+TEST_F(BackupTest, CyrillicSaveFolderIsRememberedWholeAndWrittenInTheCodePage) {
+    const std::string saveFolder = "D:\\\u041d\u043e\u0432\u0430\u044f";  // D:\Новая
+    const std::string setFolder = saveFolder + "\\Vellorin";
+    fs::create_directories(host(saveFolder));
+    const struct {
+        int codePage;
+        std::string line5;  // as the information file holds it
+    } cases[] = {
+        {1252, "You have saved your last back up in D:\\?????\\Vellorin."},
+        {1251, "You have saved your last back up in D:\\\xcd\xee\xe2\xe0\xff\\Vellorin."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        ASSERT_TRUE(platform::setAnsiCodePage(c.codePage));
+        dialogs.boxes.clear();
+        backUp(saveFolder, {false, true, false, IcqRelease::Icq98a});
+        platform::setAnsiCodePage(platform::kWindows1252);
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"A back up of your ICQ Bookmarks\ris "
+                                                            "now saved in " +
+                                                            setFolder + "."});
+        EXPECT_EQ(readRegistryText(registry, kBackupSetKey, "Path"), setFolder);
+        EXPECT_EQ(readRegistryText(registry, kSaveFolderKey, "Path"), saveFolder);
+        const std::string info = prefix.readFile(host(setFolder) / "Vellorin.txt");
+        EXPECT_NE(info.find("\r\n" + c.line5 + "\r\n"), std::string::npos) << info;
+        EXPECT_EQ(filesIn(host(setFolder + "\\2")).size(), 2u);
+    }
 }
 
 // ---- A backup cut short

@@ -25,6 +25,7 @@
 #include "forwarding_registry.h"
 #include "gui_test_support.h"
 #include "platform/platform.h"
+#include "platform/wine/registry/wine_program_activity.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "platform/wine/wine_file_system.h"
 #include "recording_shell.h"
@@ -68,9 +69,10 @@ class MainWindowTest : public ::testing::Test {
 public:
     MainWindowTest()
         : files_(prefix.prefix()),
-          realRegistry_(prefix.prefix()),
+          realRegistry_(prefix.prefix(), serverLocations()),
           registry(realRegistry_),
-          platform_{files_, registry, user_, shell},
+          programs_(prefix.prefix(), serverLocations()),
+          platform_{files_, registry, user_, shell, &programs_},
           context_{platform_, seam} {
         guiApplication();
     }
@@ -162,6 +164,14 @@ public:
 
     bool shown(const char* name) { return find<QWidget>(name).isVisible(); }
 
+    // Where Wine servers for the test's prefix are looked for: the system's places, except that
+    // Debian's fallback below $TMPDIR is a folder of the prefix (a test starts its server there).
+    platform::WineServerLocations serverLocations() const {
+        platform::WineServerLocations where;
+        where.tmpDir = prefix.root() / "tmpdir";
+        return where;
+    }
+
     TempPrefix prefix;
 
 private:
@@ -173,6 +183,7 @@ public:
     RecordingShell shell;
 
 private:
+    platform::WineProgramActivity programs_;
     FixedUser user_;
     platform::Platform platform_;
 
