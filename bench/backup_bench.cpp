@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/queued_interface_thread.h"
 #include "platform/wine/desktop_shell.h"
 #include "platform/wine/prefix.h"
 #include "platform/wine/registry/wine_registry.h"
@@ -118,7 +119,8 @@ Figures measure(const fs::path& work, int count, std::size_t size, int repetitio
     platform::Platform platform{files, registry, user, shell};
     QuietDialogs dialogs;
     BenchHost host;
-    Operations operations(platform, dialogs, host);
+    QueuedInterfaceThread interfaceThread;
+    Operations operations(platform, dialogs, host, interfaceThread);
 
     std::vector<double> ours, oursFlush, theirs;
     const std::string source = (driveC / "Icq" / "Db").string();

@@ -24,22 +24,26 @@ void require(bool condition) {
         std::abort();
 }
 
-// The first key that has a section of its own, else the root.
-RegistryKey& firstKeyWithSection(RegistryKey& key) {
-    for (auto& [name, child] : key.subkeys) {
-        if (!child->sections.empty())
-            return *child;
-        RegistryKey& found = firstKeyWithSection(*child);
-        if (&found != &key)
-            return found;
+// The first key, depth first, that has a section of its own, else the root. A loop, since the
+// input decides how deep keys nest.
+RegistryKey& firstKeyWithSection(RegistryKey& root) {
+    std::vector<RegistryKey*> pending{&root};
+    while (!pending.empty()) {
+        RegistryKey* key = pending.back();
+        pending.pop_back();
+        if (key != &root && !key->sections.empty())
+            return *key;
+        for (auto it = key->subkeys.rbegin(); it != key->subkeys.rend(); ++it)
+            pending.push_back(it->second.get());
     }
-    return key;
+    return root;
 }
 
-RegistryKey* firstLeaf(RegistryKey& key) {
-    if (key.subkeys.empty())
-        return key.parent == nullptr ? nullptr : &key;
-    return firstLeaf(*key.subkeys.begin()->second);
+RegistryKey* firstLeaf(RegistryKey& root) {
+    RegistryKey* key = &root;
+    while (!key->subkeys.empty())
+        key = key->subkeys.begin()->second.get();
+    return key == &root ? nullptr : key;
 }
 
 void exerciseLinks(RegistryKey& root) {
@@ -63,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::u16string> keyPath = foldedKeyPath(key);
     const std::string stored = utf16ToBytes(u"fuzz\0");
     file.setValue(key, u"Fuzz", REG_SZ, stored, kNow);
-    RegistryKey& created = file.createSubkeys(key, {u"Fuzz Created", u"Leaf"}, kNow);
+    // New keys stay within the depth Windows allows, as the registry calls keep them.
+    RegistryKey& parent = keyDepth(key) + 2 <= kMaxKeyDepth ? key : file.root();
+    RegistryKey& created = file.createSubkeys(parent, {u"Fuzz Created", u"Leaf"}, kNow);
     const std::vector<std::u16string> createdPath = foldedKeyPath(created);
     RegistryKey* leaf = firstLeaf(file.root());
     std::vector<std::u16string> deletedPath;

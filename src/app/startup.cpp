@@ -7,20 +7,17 @@
 #include <optional>
 #include <utility>
 
-#include "platform/ansi_code_page.h"
+#include "app/operation_command.h"
+#include "app/real_platform.h"
+#include "cli/console_start.h"
 #include "platform/platform.h"
-#include "platform/wine/desktop_shell.h"
 #include "platform/wine/prefix.h"
-#include "platform/wine/registry/wine_program_activity.h"
-#include "platform/wine/registry/wine_registry.h"
-#include "platform/wine/system_user_account.h"
-#include "platform/wine/wine_file_system.h"
-#include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
 #include "ui/guarded_application.h"
 #include "ui/program_icon.h"
+#include "ui/program_look.h"
 #include "ui/ui_context.h"
 #include "ui/user_interface.h"
 
@@ -55,19 +52,6 @@ bool isSet(const EnvironmentReader& environment, const char* name) {
     const char* value = environment(name);
     return value != nullptr && *value != '\0';
 }
-
-// Everything the windows work with, built on one prefix.
-struct RealPlatform {
-    explicit RealPlatform(const platform::Prefix& prefix)
-        : files(prefix), registry(prefix), shell(prefix), programs(prefix) {}
-
-    platform::WineFileSystem files;
-    platform::WineRegistry registry;
-    platform::SystemUserAccount user;
-    platform::DesktopShell shell;
-    platform::WineProgramActivity programs;
-    platform::Platform platform{files, registry, user, shell, &programs};
-};
 
 }  // namespace
 
@@ -104,35 +88,47 @@ void StartupWindows::showMainWindow() {
     application_.setQuitOnLastWindowClosed(true);
 }
 
+platform::PrefixEnvironment prefixEnvironment(const cli::CommandLine& commandLine) {
+    platform::PrefixEnvironment environment = platform::PrefixEnvironment::fromProcess();
+    if (commandLine.prefix)
+        environment.winePrefix = commandLine.prefix;
+    return environment;
+}
+
 bool displayAvailable(const EnvironmentReader& environment) {
     return isSet(environment, "QT_QPA_PLATFORM") || isSet(environment, "DISPLAY") ||
            isSet(environment, "WAYLAND_DISPLAY");
 }
 
 int run(int argc, char** argv) {
+    const cli::ConsoleStart console = cli::startOnConsole(argc, argv, runOperationCommand);
+    if (console.exitCode)
+        return *console.exitCode;
+    return runWindow(argc, argv, console.commandLine);
+}
+
+int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     if (!displayAvailable([](const char* name) { return std::getenv(name); })) {
         std::cerr << kNoDisplayMessage << '\n';
         return 1;
     }
-    // The program reads no command line, Qt's own options included: only the program's name is
-    // handed on.
+    // The command line is the program's own (read already); Qt's options are not taken from it:
+    // only the program's name is handed on.
     int qtArgc = argc > 0 ? 1 : 0;
     const std::unique_ptr<ui::GuardedApplication> connected = connectToDisplay(qtArgc, argv);
     ui::GuardedApplication& application = *connected;
     application.setApplicationName(QStringLiteral("Vellorin"));
+    application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));
     application.setWindowIcon(ui::programIcon());
-    ui::useDesignFontForApplication();
+    ui::useProgramLook();
     // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;
 
     const std::optional<platform::Prefix> prefix =
-        locatePrefix(platform::PrefixEnvironment::fromProcess(), screen);
+        locatePrefix(prefixEnvironment(commandLine), screen);
     if (!prefix)
         return 1;
     RealPlatform real(*prefix);
-    // Text in byte formats (the "A" registry calls, the information file) is in the prefix's
-    // ANSI code page, as Wine's own programs see it.
-    platform::useRegistryAnsiCodePage(real.registry);
     ui::UiContext context{real.platform, screen};
     int exitCode = 0;
     {

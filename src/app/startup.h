@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/command_line.h"
 #include "engine/user_dialogs.h"
 #include "platform/wine/prefix.h"
 
@@ -62,9 +63,15 @@ private:
     std::unique_ptr<ui::frmVellorin> mainWindow_;
 };
 
-// Runs the program and returns its exit code: 0 after a normal end, 1 when there is no display
-// or no usable prefix (both reported to the user). Arguments after the program's name are
-// ignored.
+// The prefix environment the command line chooses: --prefix in place of $WINEPREFIX.
+platform::PrefixEnvironment prefixEnvironment(const cli::CommandLine& commandLine);
+
+// Runs the program and returns its exit code: first the command line (cli/console_start.h),
+// whose commands answer without a window; otherwise the window (runWindow).
 int run(int argc, char** argv);
+
+// The window on the prefix `commandLine` chooses. Returns 0 after a normal end, 1 when there is
+// no display or no usable prefix (both reported to the user).
+int runWindow(int argc, char** argv, const cli::CommandLine& commandLine);
 
 }  // namespace vellorin::app

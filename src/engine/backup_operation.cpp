@@ -109,16 +109,24 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         std::string target = setFolder + "\\" + item.setFolder + "\\";
         methods.CreateNewDirectory(target);
     }
+    const auto source = [&inputs](const ItemFolders& item) {
+        return inputs.icqFolder + "\\" + item.icqFolder + "\\";
+    };
+    std::vector<std::string> sources;
+    for (const ItemFolders& item : items)
+        sources.push_back(source(item));
+    announceCopies(context, sources);
     for (const ItemFolders& item : items) {
         host.setActionCaption(copyingCaption(item.item));
         copyItem(context,
-                 {.source = inputs.icqFolder + "\\" + item.icqFolder + "\\",
+                 {.source = source(item),
                   .target = setFolder + "\\" + item.setFolder + "\\",
                   .shownAs = item.icqFolder},
                  result);
     }
     writeInformationFile(files, setFolder);
     // The closing message promises the backup is on the medium; the mark goes only after it.
+    announceFlush(context);
     flushTarget(files, setFolder);
     markFinished(files, setFolder);
     flushTarget(files, setFolder);

@@ -21,8 +21,11 @@ void appendBackslash(std::string& path) {
 }  // namespace
 
 FileMethods::FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
-                         std::function<bool()> stopRequested)
-    : files_(files), dialogs_(dialogs), stopRequested_(std::move(stopRequested)) {}
+                         std::function<bool()> stopRequested, CopyListener* listener)
+    : files_(files),
+      dialogs_(dialogs),
+      stopRequested_(std::move(stopRequested)),
+      listener_(listener) {}
 
 CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles) {
     appendBackslash(SrcDir);
@@ -40,7 +43,9 @@ CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::i
             std::string folded = platform::foldName(name);
             if (copiedNames.contains(folded))
                 throw platform::RuntimeError(platform::err::kFileAlreadyExists);
-            files_.copyFile(SrcDir + name, TrgtDir + name);
+            const std::uint64_t bytes = files_.copyFile(SrcDir + name, TrgtDir + name);
+            if (listener_ != nullptr)
+                listener_->fileCopied(bytes);
             copiedNames.insert(std::move(folded));
             // The counter stops at its largest value instead of wrapping.
             if (NumFiles < std::numeric_limits<std::int16_t>::max())

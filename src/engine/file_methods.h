@@ -1,7 +1,8 @@
 // The main window's three file methods: CopyFile, CreateNewDirectory and FileExists.
 //
-// CopyFile copies the plain files of one folder level, one box per failed file, and lets the
-// window process pending events after every file. CreateNewDirectory creates every missing
+// CopyFile copies the plain files of one folder level, one box per failed file, tells its copy
+// listener (when it has one) of every file put in place, and lets the window process pending
+// events after every file. CreateNewDirectory creates every missing
 // level of a path and never reports anything. FileExists is the OF_EXIST probe.
 #pragma once
 
@@ -11,13 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/copy_listener.h"
 #include "engine/user_dialogs.h"
 #include "platform/file_system.h"
 
 namespace vellorin {
 
 // Thrown out of CopyFile when the user closed the main window while it copied; the operation
-// that called it ends at once, between two files.
+// that called it ends at once, between two files. Not a std::exception on purpose: the traps
+// that turn failures into boxes catch std::exception, and an abandon must pass through them all
+// to Operations::actionClicked, the one place that expects it.
 struct OperationAbandoned {};
 
 // What one CopyFile call left behind: the names of the listed files it did not copy, in listing
@@ -28,9 +32,10 @@ struct CopyReport {
 
 class FileMethods {
 public:
-    // `stopRequested`, when given, is asked after the pending events of every file.
+    // `stopRequested`, when given, is asked after the pending events of every file; `listener`,
+    // when given, hears every file copied.
     FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
-                std::function<bool()> stopRequested = {});
+                std::function<bool()> stopRequested = {}, CopyListener* listener = nullptr);
 
     // Copies every plain file directly in SrcDir into TrgtDir, replacing files of the same name.
     // A failed file: beep, then a critical box titled "Error copying the file " + name with the
@@ -54,6 +59,7 @@ private:
     platform::FileSystem& files_;
     UserDialogs& dialogs_;
     std::function<bool()> stopRequested_;
+    CopyListener* listener_;
 };
 
 }  // namespace vellorin

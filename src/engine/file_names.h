@@ -14,6 +14,9 @@ inline constexpr const char* kUnfinishedMarkName = "Vellorin.unfinished";
 // The program file whose presence marks a folder as ICQ's.
 inline constexpr const char* kIcqProgramName = "Icq.exe";
 
+// The system information tool's program, put behind the folder the registry names for it.
+inline constexpr const char* kSysInfoProgram = "\\MSINFO32.EXE";
+
 // Where a folder list goes when a remembered or registered folder cannot be used.
 inline constexpr const char* kDriveC = "c:\\";
 

@@ -138,9 +138,17 @@ OperationResult runRestore(const OperationContext& context) {
         const IcqRelease release = *inputs.selection.release;
         host.setActionCaption(kRestoringCaption);
         // Plain concatenation on both sides, as the copy plan reads.
-        for (const ItemFolders& item : selectedItems(inputs.selection, release)) {
+        const std::vector<ItemFolders> items = selectedItems(inputs.selection, release);
+        const auto source = [&inputs](const ItemFolders& item) {
+            return inputs.backupFolder + "\\" + item.setFolder + "\\";
+        };
+        std::vector<std::string> sources;
+        for (const ItemFolders& item : items)
+            sources.push_back(source(item));
+        announceCopies(context, sources);
+        for (const ItemFolders& item : items) {
             copyItem(context,
-                     {.source = inputs.backupFolder + "\\" + item.setFolder + "\\",
+                     {.source = source(item),
                       .target = inputs.icqFolder + "\\" + item.icqFolder + "\\",
                       .shownAs = item.icqFolder},
                      result);
@@ -153,6 +161,7 @@ OperationResult runRestore(const OperationContext& context) {
     }
     try {
         // The closing message promises the restored files are on the disk.
+        announceFlush(context);
         flushTarget(context.platform.files, inputs.icqFolder);
     } catch (const platform::RuntimeError& error) {
         result.stoppedBy = error.description();

@@ -6,6 +6,7 @@
 // fault-injection tests can wrap the real implementation; everything else uses WineFileSystem.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@ struct DriveInfo {
     char letter;        // lower case, 'a' to 'z'
     bool ready;         // the drive's root is a readable folder (a floppy drive has a disk)
     std::string label;  // volume label, empty when the drive has none
+};
+
+// How many files, and how many bytes in them, a folder holds.
+struct FolderTally {
+    std::uint64_t files = 0;
+    std::uint64_t bytes = 0;
 };
 
 class FileSystem {
@@ -48,10 +55,19 @@ public:
     // that is not there yields nothing; a drive that is missing or not ready throws 52.
     virtual std::vector<std::string> listPlainFiles(std::string_view folder) const = 0;
 
+    // A quick estimate of what listPlainFiles(folder) would yield and how large those files are,
+    // for showing progress: it may count hidden or system files that the listing leaves out.
+    // Never throws; a folder that cannot be read tallies nothing, as does this default.
+    virtual FolderTally tallyPlainFiles(std::string_view folder) const {
+        static_cast<void>(folder);
+        return {};
+    }
+
     // Copies one file over `target`, replacing it, through a temporary file in the target folder
     // renamed into place, so a failure never damages the old target or leaves a partial file.
-    // Keeps the source's modification time. A read-only target fails with 70.
-    virtual void copyFile(std::string_view source, std::string_view target) = 0;
+    // Keeps the source's modification time. A read-only target fails with 70. Returns the number
+    // of bytes copied.
+    virtual std::uint64_t copyFile(std::string_view source, std::string_view target) = 0;
 
     // Creates one folder level. 75 when it exists, 76 when the parent is missing, 52 for a bad
     // name, 68 when the drive is missing or not ready.

@@ -74,7 +74,8 @@ public:
                                HKEY* phkResult) = 0;
 
     // Opens `lpSubKey` below `hKey`, creating every missing key on the path (durably, before it
-    // returns).
+    // returns). 87 when a name is longer than 256 characters or the key would nest deeper than
+    // 512 levels.
     virtual LONG RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResult) = 0;
 
     // Reads a value. With lpData null only the size is reported (0). When *lpcbData is too

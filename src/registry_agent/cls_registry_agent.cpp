@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/scoped_key.h"
 #include "platform/utf16.h"
 
 namespace vellorin {
@@ -57,19 +58,6 @@ constexpr ErrorText kErrorTexts[] = {
     {clsRegistryAgent::kNoSubKey, "You have not provided a sub key."},
 };
 
-// Closes a key opened by the common start, whatever path the operation leaves by.
-class KeyCloser {
-public:
-    KeyCloser(platform::Registry& registry, HKEY key) : registry_(registry), key_(key) {}
-    ~KeyCloser() { registry_.RegCloseKey(key_); }
-    KeyCloser(const KeyCloser&) = delete;
-    KeyCloser& operator=(const KeyCloser&) = delete;
-
-private:
-    platform::Registry& registry_;
-    HKEY key_;
-};
-
 }  // namespace
 
 clsRegistryAgent::clsRegistryAgent(platform::Registry& registry) : registry_(registry) {}
@@ -84,13 +72,11 @@ void clsRegistryAgent::run(bool needsSubKey, const std::function<void(HKEY)>& ow
         status_ = kNoSubKey;
         return;
     }
-    HKEY key{};
-    status_ =
-        registry_.RegCreateKeyA(HKEY_LOCAL_MACHINE, platform::toAnsi(registryKey_).c_str(), &key);
+    platform::ScopedKey key(registry_);
+    status_ = key.create(HKEY_LOCAL_MACHINE, platform::toAnsi(registryKey_).c_str());
     if (status_ != 0)
         return;
-    KeyCloser closer(registry_, key);
-    ownStep(key);
+    ownStep(key.get());
 }
 
 void clsRegistryAgent::CreateKey() {

@@ -22,8 +22,16 @@ constexpr FaceFile kFaceFiles[] = {
      "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", "fonts-liberation2",
      "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"},
+    // The banner's slanted letters.
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf", "fonts-liberation2",
+     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf"},
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
 };
+
+QStringList& loadedFiles() {
+    static QStringList files;
+    return files;
+}
 
 QString& missingReport() {
     static QString report;
@@ -31,8 +39,11 @@ QString& missingReport() {
 }
 
 bool load(const char* path) {
-    return path != nullptr && QFileInfo::exists(QString::fromLatin1(path)) &&
-           QFontDatabase::addApplicationFont(QString::fromLatin1(path)) >= 0;
+    if (path == nullptr || !QFileInfo::exists(QString::fromLatin1(path)) ||
+        QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0)
+        return false;
+    loadedFiles() << QString::fromLatin1(path);
+    return true;
 }
 
 // Same widths as the design face: what fontconfig may offer when the files are not there.
@@ -64,6 +75,9 @@ void loadProgramFonts() {
     if (loaded || QGuiApplication::instance() == nullptr)
         return;
     loaded = true;
+    // Where the desktop has faces of the same names, the faces registered last are drawn: let Qt
+    // list the desktop's fonts first.
+    QFontDatabase::families();
     QStringList missing;
     for (const FaceFile& face : kFaceFiles) {
         const QString package = QStringLiteral("Debian package %1 (%2)")
@@ -80,6 +94,11 @@ void loadProgramFonts() {
             "fonts, and some captions may not fit; install the package to mend it.")
             .arg(missing.join(QStringLiteral(", ")));
     std::cerr << missingReport().toStdString() << '\n';
+}
+
+QStringList programFontFiles() {
+    loadProgramFonts();
+    return loadedFiles();
 }
 
 QString missingFontReport() {
@@ -105,10 +124,6 @@ QFont greetingFont(double pointSize) {
                       pointSize);
     font.setBold(true);
     return font;
-}
-
-void useDesignFontForApplication() {
-    QGuiApplication::setFont(designFont(8.0));
 }
 
 }  // namespace vellorin::ui

@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace vellorin::ui {
 
@@ -23,6 +24,9 @@ inline constexpr const char* kGreetingFamily = "DejaVu Sans";
 // Loads the program's faces from their packages' folders; later calls do nothing. Needs the
 // QGuiApplication. The font functions below call it themselves.
 void loadProgramFonts();
+
+// The font files the program loaded its faces from.
+QStringList programFontFiles();
 
 // Empty when the program's faces are loaded; else what is missing, in one sentence that names the
 // Debian package.
@@ -36,9 +40,5 @@ QFont dialogFont();
 
 // The greeting's face (Verdana in the design) at `pointSize`, bold.
 QFont greetingFont(double pointSize);
-
-// Makes the design face at 8 points the application's font, for what no window sets a font on
-// (menus, message boxes, tool tips).
-void useDesignFontForApplication();
 
 }  // namespace vellorin::ui

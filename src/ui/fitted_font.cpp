@@ -32,6 +32,12 @@ QRect buttonTextRoom(const QAbstractButton& button) {
     return button.rect().adjusted(margin / 2, 0, -(margin - margin / 2), 0);
 }
 
+// One kind of text: the same face, weight, slant and size; an underline (a link) is no other kind.
+bool sameKind(const QFont& a, const QFont& b) {
+    return a.families() == b.families() && a.family() == b.family() && a.weight() == b.weight() &&
+           a.italic() == b.italic() && a.pointSizeF() == b.pointSizeF();
+}
+
 bool labelFits(const QLabel& label, const QFontMetrics& metrics) {
     const QRect room = label.contentsRect();
     // A single line must not lose its descenders at the label's bottom edge either.
@@ -67,13 +73,42 @@ bool captionFits(const QWidget& control, const QFont& font) {
     return true;
 }
 
-void fitCaption(QWidget& control) {
-    QFont font = control.font();
-    while (!captionFits(control, font) && font.pointSizeF() - kStep >= kSmallestCaptionPointSize) {
+double sharedCaptionSize(const std::vector<QWidget*>& controls) {
+    if (controls.empty())
+        return 0.0;
+    QFont font = controls.front()->font();
+    const auto allFit = [&] {
+        for (const QWidget* control : controls) {
+            QFont own = control->font();
+            own.setPointSizeF(font.pointSizeF());
+            if (!captionFits(*control, own))
+                return false;
+        }
+        return true;
+    };
+    while (!allFit() && font.pointSizeF() - kStep >= kSmallestCaptionPointSize)
         font.setPointSizeF(font.pointSizeF() - kStep);
+    return font.pointSizeF();
+}
+
+void fitCaptionsTogether(QWidget& window, const std::vector<QWidget*>& controls) {
+    if (controls.empty())
+        return;
+    const QFont kind = controls.front()->font();
+    const double size = sharedCaptionSize(controls);
+    if (size == kind.pointSizeF())
+        return;
+    std::vector<QWidget*> widgets{&window};
+    for (QWidget* child : window.findChildren<QWidget*>())
+        widgets.push_back(child);
+    // Only fonts set on a widget itself: the others follow their parent's.
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont) || !sameKind(widget->font(), kind))
+            continue;
+        QFont smaller = widget->font();
+        smaller.setPointSizeF(size);
+        widget->setFont(smaller);
     }
-    if (font != control.font())
-        control.setFont(font);
 }
 
 }  // namespace vellorin::ui

@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <algorithm>
 #include <string>
 
-#include "platform/code_page.h"
+#include "engine/file_names.h"
+#include "engine/key_value.h"
+#include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
 #include "ui/about_banner.h"
+#include "ui/accessible_controls.h"
 #include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/fitted_font.h"
@@ -23,15 +25,7 @@ namespace vellorin::ui {
 
 namespace {
 
-using platform::DWORD;
 using platform::HKEY;
-
-constexpr const char* kSysInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr const char* kSysInfoValue = "PATH";
-constexpr const char* kSysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-constexpr const char* kSysInfoLocationValue = "MSINFO";
-constexpr const char* kSysInfoProgram = "\\MSINFO32.EXE";
-constexpr DWORD kValueBufferSize = 1024;
 
 constexpr const char* kDescription =
     "Tarnwick Vellorin is a small and simple application, that's really easy to use. It creates "
@@ -57,15 +51,6 @@ void makeTextBlack(QLabel& label) {
     label.setPalette(palette);
 }
 
-// The number in the first bytes of `data` (at most four, least significant first).
-std::string dwordText(const std::string& data) {
-    DWORD value = 0;
-    const std::size_t count = std::min<std::size_t>(data.size(), sizeof(DWORD));
-    for (std::size_t i = count; i-- > 0;)
-        value = (value << 8) | static_cast<unsigned char>(data[i]);
-    return std::to_string(value);
-}
-
 }  // namespace
 
 frmAbout::frmAbout(UiContext& context, QWidget* parent) : QDialog(parent), context_(context) {
@@ -83,74 +68,75 @@ frmAbout::frmAbout(UiContext& context, QWidget* parent) : QDialog(parent), conte
 }
 
 void frmAbout::buildControls() {
-    picIcon_ = makeLabel(*this, "picIcon", {});
-    picIcon_->setPixmap(programIconPixmap(twipsToPixels(*this, 480)));
-    picIcon_->setAccessibleName("Tarnwick Vellorin icon");
-    placeAt(*picIcon_, 240, 240, 480, 480);
+    picIcon = makeLabel(*this, "picIcon", {});
+    picIcon->setPixmap(programIconPixmap(twipsToPixels(*this, 480)));
+    markAsDecoration(*picIcon);  // the banner beside it says the name
+    placeAt(*picIcon, 240, 240, 480, 480);
 
-    Image1_ = makeLabel(*this, "Image1", {});
-    Image1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Image1_->setLineWidth(2);
-    Image1_->setAlignment(Qt::AlignCenter);
-    Image1_->setPixmap(aboutBannerPixmap(twipSize(*this, 273 * 15, 43 * 15)));
-    Image1_->setAccessibleName("Tarnwick Vellorin");
-    placeAt(*Image1_, 1050, 240, 4155, 705);
+    Image1 = makeLabel(*this, "Image1", {});
+    Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1->setLineWidth(2);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(aboutBannerPixmap(twipSize(*this, 273 * 15, 43 * 15)));
+    Image1->setAccessibleName("Tarnwick Vellorin");
+    placeAt(*Image1, 1050, 240, 4155, 705);
 
-    lblVersion_ = makeLabel(*this, "lblVersion", "Version 3.5.0");
-    placeAt(*lblVersion_, 1080, 960);
+    lblVersion = makeLabel(*this, "lblVersion", "Version 3.5.0");
+    placeAt(*lblVersion, 1080, 960);
 
-    lblDescription_ = makeLabel(*this, "lblDescription", kDescription);
-    lblDescription_->setWordWrap(true);
-    lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    makeTextBlack(*lblDescription_);
-    placeAt(*lblDescription_, 1080, 1320, 3885, 1410);
-    fitCaption(*lblDescription_);
+    lblDescription = makeLabel(*this, "lblDescription", kDescription);
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeTextBlack(*lblDescription);
+    placeAt(*lblDescription, 1080, 1320, 3885, 1410);
 
-    lblDisclaimer_ = makeLabel(*this, "lblDisclaimer", kDisclaimer);
-    lblDisclaimer_->setWordWrap(true);
-    lblDisclaimer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    makeTextBlack(*lblDisclaimer_);
-    placeAt(*lblDisclaimer_, 360, 2880, 3870, 825);
-    fitCaption(*lblDisclaimer_);
+    lblDisclaimer = makeLabel(*this, "lblDisclaimer", kDisclaimer);
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeTextBlack(*lblDisclaimer);
+    placeAt(*lblDisclaimer, 360, 2880, 3870, 825);
 
-    cmdOK_ = new QPushButton("OK", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setDefault(true);
-    placeAt(*cmdOK_, 4320, 2880, 1260, 345);
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    placeAt(*cmdOK, 4320, 2880, 1260, 345);
 
-    cmdSysInfo_ = new QPushButton("&System Info...", this);
-    cmdSysInfo_->setObjectName("cmdSysInfo");
-    placeAt(*cmdSysInfo_, 4320, 3720, 1245, 345);
+    cmdSysInfo = new QPushButton("&System Info...", this);
+    cmdSysInfo->setObjectName("cmdSysInfo");
+    placeAt(*cmdSysInfo, 4320, 3720, 1245, 345);
 
-    Label1_ = makeLabel(*this, "Label1", {});
-    placeAt(*Label1_, 360, 3840, 1335, 255);
+    Label1 = makeLabel(*this, "Label1", {});
+    // On the line of the name beside it: both labels start their text at their top.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeAt(*Label1, 360, 3840, 1335, 255);
 
-    Label2_ = makeLabel(*this, "Label2", QString::fromUtf8(kAuthorName));
+    Label2 = makeLabel(*this, "Label2", QString::fromUtf8(kAuthorName));
     QFont linkFont = dialogFont();
     linkFont.setUnderline(true);
-    Label2_->setFont(linkFont);
-    Label2_->setCursor(Qt::PointingHandCursor);
-    Label2_->setAccessibleDescription(QStringLiteral("Send e-mail to the author"));
-    placeAt(*Label2_, 1725, 3840);
+    Label2->setFont(linkFont);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->setAccessibleDescription(QStringLiteral("Send e-mail to the author"));
+    placeAt(*Label2, 1725, 3840);
 
     for (QWidget* control :
-         std::initializer_list<QWidget*>{picIcon_, Image1_, lblVersion_, lblDescription_,
-                                         lblDisclaimer_, cmdOK_, cmdSysInfo_, Label1_, Label2_}) {
+         std::initializer_list<QWidget*>{picIcon, Image1, lblVersion, lblDescription, lblDisclaimer,
+                                         cmdOK, cmdSysInfo, Label1, Label2}) {
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
 
-    setTabOrder(cmdOK_, cmdSysInfo_);
-    cmdOK_->setFocus();
-    connect(cmdOK_, &QPushButton::clicked, this,
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this,
             [this] { runGuarded(context_.ui, [this] { cmdOK_Click(); }); });
-    connect(cmdSysInfo_, &QPushButton::clicked, this,
+    connect(cmdSysInfo, &QPushButton::clicked, this,
             [this] { runGuarded(context_.ui, [this] { cmdSysInfo_Click(); }); });
 }
 
 void frmAbout::Form_Load() {
-    Label1_->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
-    fitCaption(*Label1_);
+    Label1->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
+    fitCaptionsTogether(
+        *this, {lblDescription, lblDisclaimer, Label1, Label2, lblVersion, cmdOK, cmdSysInfo});
 }
 
 void frmAbout::cmdOK_Click() {
@@ -170,29 +156,29 @@ void frmAbout::lblVersion_Click() {
 }
 
 void frmAbout::setLinkColor(const QColor& color) {
-    QPalette palette = Label2_->palette();
+    QPalette palette = Label2->palette();
     if (palette.color(QPalette::WindowText) == color)
         return;
     palette.setColor(QPalette::WindowText, color);
-    Label2_->setPalette(palette);
+    Label2->setPalette(palette);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove:
-            if (watched == Label2_) {
+            if (watched == Label2) {
                 setLinkColor(kLinkHighlight);
                 return true;
             }
             // The banner and the version leave the name as it is, and the move must not reach
             // the window behind them either.
-            if (watched == Image1_ || watched == lblVersion_)
+            if (watched == Image1 || watched == lblVersion)
                 return true;
             setLinkColor(systemColor(SystemColor::MenuText));
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (watched != Label2_ && watched != lblVersion_)
+            if (watched != Label2 && watched != lblVersion)
                 break;
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 // The second press of a double-click is no click of its own: a double-click
@@ -204,13 +190,13 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget == nullptr || mouse->button() != Qt::LeftButton ||
-                (watched != Label2_ && watched != lblVersion_))
+                (watched != Label2 && watched != lblVersion))
                 break;
             // A click counts when the button is released over the control it was pressed on.
             const bool clicked =
                 pressedControl_ == watched && widget->rect().contains(mouse->position().toPoint());
             pressedControl_ = nullptr;
-            if (clicked && watched == Label2_)
+            if (clicked && watched == Label2)
                 runGuarded(context_.ui, [this] { Label2_Click(); });
             else if (clicked)
                 lblVersion_Click();
@@ -229,7 +215,7 @@ void frmAbout::mouseMoveEvent(QMouseEvent* event) {
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdOK_->click();
+        cmdOK->click();
         event->accept();
         return;
     }
@@ -251,13 +237,13 @@ void frmAbout::paintEvent(QPaintEvent* event) {
 
 void frmAbout::StartSysInfo() {
     try {
-        std::string SysInfoPath;
-        if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoValue, SysInfoPath)) {
-            if (startTool(SysInfoPath))
+        std::string toolPath;
+        if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoKey, kSysInfoValue, toolPath)) {
+            if (startTool(toolPath))
                 return;
         } else if (GetKeyValue(platform::HKEY_LOCAL_MACHINE, kSysInfoLocationKey,
-                               kSysInfoLocationValue, SysInfoPath)) {
-            const std::string program = SysInfoPath + kSysInfoProgram;
+                               kSysInfoLocationValue, toolPath)) {
+            const std::string program = toolPath + kSysInfoProgram;
             if (context_.platform.files.isPlainFile(program) && startTool(program))
                 return;
         }
@@ -281,37 +267,7 @@ void frmAbout::showUnavailable() {
 
 bool frmAbout::GetKeyValue(HKEY KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
                            std::string& KeyVal) {
-    platform::Registry& registry = context_.platform.registry;
-    HKEY hKey{};
-    if (registry.RegOpenKeyExA(KeyRoot, KeyName.c_str(), 0, kSysInfoKeyAccess, &hKey) !=
-        platform::ERROR_SUCCESS) {
-        KeyVal.clear();
-        return false;
-    }
-
-    std::string tmpVal(kValueBufferSize, '\0');
-    DWORD KeyValSize = kValueBufferSize;
-    DWORD KeyValType = 0;
-    const platform::LONG rc =
-        registry.RegQueryValueExA(hKey, SubKeyRef.c_str(), nullptr, &KeyValType,
-                                  reinterpret_cast<platform::BYTE*>(tmpVal.data()), &KeyValSize);
-    // A value of no bytes has no last character to test: it counts as unreadable.
-    if (rc != platform::ERROR_SUCCESS || KeyValSize == 0 || KeyValSize > kValueBufferSize) {
-        KeyVal.clear();
-        registry.RegCloseKey(hKey);
-        return false;
-    }
-
-    // A string value's size counts its terminating zero; keep what comes before it.
-    tmpVal.resize(tmpVal[KeyValSize - 1] == '\0' ? KeyValSize - 1 : KeyValSize);
-
-    if (KeyValType == platform::REG_SZ) {
-        KeyVal = platform::fromAnsi(tmpVal);
-    } else if (KeyValType == platform::REG_DWORD) {
-        KeyVal = dwordText(tmpVal);
-    }
-    registry.RegCloseKey(hKey);
-    return true;
+    return vellorin::GetKeyValue(context_.platform.registry, KeyRoot, KeyName, SubKeyRef, KeyVal);
 }
 
 }  // namespace vellorin::ui

@@ -31,10 +31,6 @@ namespace vellorin::ui {
 inline constexpr const char* kAuthorMailAddress = "mailto:info@tarnwick.example.com";
 inline constexpr const char* kAuthorName = "Tarn Wickstr\u00f6m";
 
-// The rights the About window asks for when it opens a key: READ_CONTROL and the six key
-// rights (query, set, create sub-key, enumerate, notify, create link).
-inline constexpr platform::REGSAM kSysInfoKeyAccess = 0x2003F;
-
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -48,10 +44,7 @@ public:
     // Starts the system information tool, or shows that it is unavailable.
     void StartSysInfo();
 
-    // Reads the value `SubKeyRef` of the key `KeyName` below `KeyRoot` into `KeyVal`: a string
-    // as it is, a 32-bit number as its decimal text; any other type leaves `KeyVal` as it was.
-    // False, with `KeyVal` empty, when the key cannot be opened with kSysInfoKeyAccess or the
-    // value cannot be read into 1024 bytes or has none. The key is closed on every path.
+    // vellorin::GetKeyValue (engine/key_value.h) on the window's registry.
     bool GetKeyValue(platform::HKEY KeyRoot, const std::string& KeyName,
                      const std::string& SubKeyRef, std::string& KeyVal);
 
@@ -71,15 +64,15 @@ private:
 
     UiContext& context_;
 
-    QLabel* picIcon_ = nullptr;
-    QLabel* Image1_ = nullptr;
-    QLabel* lblVersion_ = nullptr;
-    QLabel* lblDescription_ = nullptr;
-    QLabel* lblDisclaimer_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
-    QPushButton* cmdSysInfo_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    QLabel* Label2_ = nullptr;
+    QLabel* picIcon = nullptr;          // the program's icon
+    QLabel* Image1 = nullptr;           // the name banner
+    QLabel* lblVersion = nullptr;       // the version
+    QLabel* lblDescription = nullptr;   // what the program does
+    QLabel* lblDisclaimer = nullptr;    // the freeware note
+    QPushButton* cmdOK = nullptr;       // closes the window
+    QPushButton* cmdSysInfo = nullptr;  // starts the system information tool
+    QLabel* Label1 = nullptr;           // the copyright line
+    QLabel* Label2 = nullptr;           // the author's name, a mail link
     // The name or the version while the left button, pressed on it, is down; else null.
     QObject* pressedControl_ = nullptr;
 };

@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
+#include <optional>
 #include <string>
 
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 #include "ui/dialog_font.h"
+#include "ui/elided_label.h"
 #include "ui/etched_panel.h"
 #include "ui/event_guard.h"
 #include "ui/folder_list.h"
@@ -22,6 +25,24 @@ namespace {
 
 constexpr const char* kEmptyNameText =
     "You haven't entered a new folder name.\r\rYou must enter a name or click \"Cancel\".";
+
+// The name as Windows creates it: each level without its trailing blanks and full stops. A level
+// of nothing else is no name at all, and the whole name is refused (nullopt).
+std::optional<QString> nameAsCreated(const QString& typed) {
+    QStringList levels = typed.split(QLatin1Char('\\'));
+    for (QString& level : levels) {
+        if (level.isEmpty())
+            continue;  // a doubled backslash reads as one
+        qsizetype end = level.size();
+        while (end > 0 &&
+               (level[end - 1] == QLatin1Char(' ') || level[end - 1] == QLatin1Char('.')))
+            --end;
+        if (end == 0)
+            return std::nullopt;
+        level.truncate(end);
+    }
+    return levels.join(QLatin1Char('\\'));
+}
 
 // The two etched panels: around the current-folder labels, and around the name and buttons.
 constexpr TwipCorners kPanels[] = {{120, 120, 4680, 840}, {120, 960, 4680, 2040}};
@@ -47,59 +68,63 @@ frmNewFolder::frmNewFolder(UiContext& context, FileMethods& fileMethods, FolderL
 }
 
 void frmNewFolder::buildControls() {
-    Label1_ = new QLabel("Current folder:", this);
-    Label1_->setObjectName("Label1");
-    placeAt(*Label1_, 240, 240);
+    Label1 = new QLabel("Current folder:", this);
+    Label1->setObjectName("Label1");
+    placeAt(*Label1, 240, 240);
 
-    Label2_ = new QLabel(this);
-    Label2_->setObjectName("Label2");
-    Label2_->setTextFormat(Qt::PlainText);  // a folder's name is never markup
-    placeAt(*Label2_, 240, 480, 4320, 195);
+    Label2 = new ElidedLabel(this);
+    Label2->setObjectName("Label2");
+    placeAt(*Label2, 240, 480, 4320, 195);
 
-    Label3_ = new QLabel("Enter new folder name:", this);
-    Label3_->setObjectName("Label3");
-    placeAt(*Label3_, 240, 1140);
+    Label3 = new QLabel("Enter new folder name:", this);
+    Label3->setObjectName("Label3");
+    placeAt(*Label3, 240, 1140);
 
-    Text2_ = new QLineEdit(this);
-    Text2_->setObjectName("Text2");
-    Text2_->setAccessibleName("New folder name");
-    placeAt(*Text2_, 240, 1560, 3100, 285);
-    Label3_->setBuddy(Text2_);
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName("Text2");
+    Text2->setAccessibleName("New folder name");
+    placeAt(*Text2, 240, 1560, 3100, 285);
+    Label3->setBuddy(Text2);
 
-    Command2_ = new QPushButton("&Cancel", this);
-    Command2_->setObjectName("Command2");
-    placeAt(*Command2_, 3480, 1140, 1095, 320);
+    Command2 = new QPushButton("&Cancel", this);
+    Command2->setObjectName("Command2");
+    placeAt(*Command2, 3480, 1140, 1095, 320);
 
-    Command1_ = new QPushButton("&OK", this);
-    Command1_->setObjectName("Command1");
-    Command1_->setDefault(true);
-    placeAt(*Command1_, 3480, 1560, 1095, 320);
+    Command1 = new QPushButton("&OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setDefault(true);
+    placeAt(*Command1, 3480, 1560, 1095, 320);
 
     // Tab order as laid out: the name first, then OK and Cancel.
-    setTabOrder(Text2_, Command1_);
-    setTabOrder(Command1_, Command2_);
-    Text2_->setFocus();
+    setTabOrder(Text2, Command1);
+    setTabOrder(Command1, Command2);
+    Text2->setFocus();
 
-    connect(Command1_, &QPushButton::clicked, this,
+    connect(Command1, &QPushButton::clicked, this,
             [this] { runGuarded(context_.ui, [this] { Command1_Click(); }); });
-    connect(Command2_, &QPushButton::clicked, this,
+    connect(Command2, &QPushButton::clicked, this,
             [this] { runGuarded(context_.ui, [this] { Command2_Click(); }); });
 }
 
 void frmNewFolder::Form_Load() {
-    Label2_->setText(mainDir2_.path());
-    // A long path is cut off at the label's edge; the whole of it shows on hovering.
-    Label2_->setToolTip(Label2_->text());
+    Label2->setText(mainDir2_.path());
+    // A long path shows its start and end; the whole of it shows on hovering.
+    Label2->setToolTip(Label2->text());
 }
 
 void frmNewFolder::Command1_Click() {
-    if (Text2_->text().isEmpty()) {
+    if (Text2->text().isEmpty()) {
         context_.ui.showMessage({.text = kEmptyNameText, .icon = MessageIcon::Exclamation});
         return;
     }
 
-    const std::string path = platform::joinPath(
-        Label2_->text().toStdString(), Text2_->text().toStdString(), platform::kLettersCtoN);
+    const std::optional<QString> name = nameAsCreated(Text2->text());
+    if (!name) {
+        showListsError(platform::RuntimeError(platform::err::kBadFileName));
+        return;
+    }
+    const std::string path = platform::joinPath(Label2->text().toStdString(), name->toStdString(),
+                                                platform::kLettersCtoN);
 
     // The procedure may append a backslash; the later steps use the path as composed.
     std::string dirName = path;
@@ -136,8 +161,8 @@ void frmNewFolder::showListsError(const platform::RuntimeError& error) {
         // The list keeps its old entries.
     }
     context_.ui.showMessage({.text = error.boxText(), .icon = MessageIcon::Critical});
-    Text2_->setFocus();
-    Text2_->selectAll();
+    Text2->setFocus();
+    Text2->selectAll();
 }
 
 void frmNewFolder::Command2_Click() {

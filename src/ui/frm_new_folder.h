@@ -2,11 +2,13 @@
 // side into it.
 //
 // Modal, shown through UserInterface::execModal by the main window's cmdNewFolder. It reads the
-// backup side's folder when it is created, so every opening starts afresh. OK refuses only the
-// empty name; any other name is joined to the folder (root test over C to N), created level by
-// level and handed to the main window's Dir2 and Text2. When Dir2 rejects the path (a name that
-// cannot become a folder), Dir2's error is shown and the dialog stays open for another name,
-// with nothing changed. Cancel and the close box change nothing. Esc is not bound.
+// backup side's folder when it is created, so every opening starts afresh. OK refuses the empty
+// name with its own message. As Windows does, trailing blanks and full stops are dropped from each
+// level of the name, and a level of nothing else is a bad file name. The name is then joined to
+// the folder (root test over C to N), created level by level and handed to the main window's Dir2
+// and Text2. When Dir2 rejects the path (a name that cannot become a folder), or the name is bad,
+// the folder list's error is shown and the dialog stays open for another name, with nothing
+// changed. Cancel and the close box change nothing. Esc is not bound.
 #pragma once
 
 #include <QDialog>
@@ -21,6 +23,7 @@ class QPushButton;
 
 namespace vellorin::ui {
 
+class ElidedLabel;
 class FolderList;
 
 class frmNewFolder : public QDialog {
@@ -50,12 +53,12 @@ private:
     FolderList& mainDir2_;
     QLineEdit& mainText2_;
 
-    QLabel* Label1_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLabel* Label3_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
+    QLabel* Label1 = nullptr;         // "Current folder:"
+    ElidedLabel* Label2 = nullptr;    // the folder the new one goes into
+    QLabel* Label3 = nullptr;         // "Enter new folder name:"
+    QLineEdit* Text2 = nullptr;       // the new folder's name
+    QPushButton* Command1 = nullptr;  // OK: creates the folder
+    QPushButton* Command2 = nullptr;  // Cancel
 };
 
 }  // namespace vellorin::ui

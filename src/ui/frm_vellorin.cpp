@@ -18,6 +18,7 @@
 #include "ui/folder_list.h"
 #include "ui/frm_new_folder.h"
 #include "ui/help_menu.h"
+#include "ui/operation_progress_bar.h"
 #include "ui/program_icon.h"
 #include "ui/window_placement.h"
 
@@ -41,7 +42,7 @@ void showInformation(UserDialogs& dialogs, const char* text) {
 frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      operations_(context.platform, context.ui, *this),
+      operations_(context.platform, context.ui, *this, interfaceThread_),
       fileMethods_(operations_.fileMethods()) {
     setObjectName("frmVellorin");
     // Fixed single border with a minimize button and no maximize button.
@@ -50,6 +51,7 @@ frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(programIcon());
     buildControls();
+    progressBar_ = new OperationProgressBar(*Frame4, operations_.progress());
     helpMenu_ = std::make_unique<HelpMenu>(context_, *this, [this] { return cmdBackRest->text(); });
     connectHandlers();
     setFixedSize(sizeHint());
@@ -346,6 +348,10 @@ Selection frmVellorin::selection() const {
 
 void frmVellorin::setActionCaption(std::string_view caption) {
     cmdBackRest->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    // Painted now: the operation may set its next caption before a deferred repaint would run.
+    cmdBackRest->repaint();
+    // A progress text means an operation is under way; the mode caption means it is over.
+    progressBar_->follow(caption != kBackUpNowCaption && caption != kRestoreNowCaption);
 }
 
 void frmVellorin::resetIcqSideToDriveC() {

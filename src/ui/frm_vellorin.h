@@ -22,6 +22,7 @@
 
 #include "engine/operation_host.h"
 #include "engine/operations.h"
+#include "ui/qt_interface_thread.h"
 #include "ui/ui_context.h"
 
 class QAction;
@@ -39,6 +40,7 @@ namespace vellorin::ui {
 class DriveList;
 class FolderList;
 class HelpMenu;
+class OperationProgressBar;
 
 class frmVellorin : public QMainWindow, public OperationHost {
     Q_OBJECT
@@ -54,7 +56,11 @@ public:
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return closeRequested_; }
 
-    // The window's file methods, shared with the operations and the new-folder dialog.
+    // The window's file methods, on the FileMethods it shares with the operations and the
+    // new-folder dialog. The sides test for "Icq.exe" and "Vellorin.txt" through FileExists; the
+    // operations and the dialog are handed the FileMethods itself (they sit below the window or
+    // beside it), so CopyFile and CreateNewDirectory are the window's procedures kept whole for
+    // code that works on the window, not a path the program's own copies take.
     void CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
     void CreateNewDirectory(std::string& DirName);
     bool FileExists(std::string_view FileName) const;
@@ -127,67 +133,69 @@ private:
     void showClosingKeyError();
     void refreshText2();
 
-    UiContext& context_;
-    Operations operations_;
-    FileMethods& fileMethods_;
-    std::unique_ptr<HelpMenu> helpMenu_;
-    QPushButton* defaultButton_ = nullptr;
-    bool closeRequested_ = false;
-    bool unloaded_ = false;
+    UiContext& context_;  // the platform and the user-dialog seam the window works with
+    QtInterfaceThread interfaceThread_;     // where a running copy hands the window its work
+    Operations operations_;                 // the backup and the restore, run by cmdBackRest
+    FileMethods& fileMethods_;              // the operations' file methods, shared with the window
+    std::unique_ptr<HelpMenu> helpMenu_;    // the Help menu's entries and windows
+    QPushButton* defaultButton_ = nullptr;  // the button Enter presses
+    bool closeRequested_ = false;           // the user closed the window while an operation copies
+    bool unloaded_ = false;                 // Form_Unload has run
 
     // Window.
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Label6_0 = nullptr;
-    QLabel* Label6_1 = nullptr;
+    QLabel* Image1 = nullptr;    // top banner
+    QLabel* Image2 = nullptr;    // bottom banner
+    QLabel* Label6_0 = nullptr;  // left side panel
+    QLabel* Label6_1 = nullptr;  // right side panel
     // Start page.
-    QGroupBox* Frame5 = nullptr;
-    QLabel* Label7 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdNext = nullptr;
+    QGroupBox* Frame5 = nullptr;       // the start page
+    QLabel* Label7 = nullptr;          // "Select what you want to do:"
+    QRadioButton* Option3 = nullptr;   // choice: back up
+    QRadioButton* Option4 = nullptr;   // choice: restore
+    QPushButton* cmdCancel = nullptr;  // ends the program from the start page
+    QPushButton* cmdNext = nullptr;    // "Next >>": enters the chosen page
     // ICQ side.
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label5 = nullptr;
-    DriveList* Drive1 = nullptr;
-    FolderList* Dir1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLineEdit* Text3 = nullptr;
+    QGroupBox* Frame1 = nullptr;      // the ICQ side
+    QLabel* Label1 = nullptr;         // first caption line
+    QLabel* Label5 = nullptr;         // second caption line
+    DriveList* Drive1 = nullptr;      // the ICQ folder's drive
+    FolderList* Dir1 = nullptr;       // the ICQ folder
+    QLineEdit* Text1 = nullptr;       // the ICQ folder's path
+    QPushButton* Command1 = nullptr;  // disabled backdrop of Text3
+    QLineEdit* Text3 = nullptr;       // status line: ICQ found or not
     // Backup side.
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    DriveList* Drive2 = nullptr;
-    FolderList* Dir2 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QPushButton* cmdNewFolder = nullptr;
-    QLineEdit* Text4 = nullptr;
+    QGroupBox* Frame2 = nullptr;          // the backup side
+    QLabel* Label2 = nullptr;             // first caption line, set by the mode
+    QLabel* Label4 = nullptr;             // second caption line, set by the mode
+    DriveList* Drive2 = nullptr;          // the backup folder's drive
+    FolderList* Dir2 = nullptr;           // the save folder or the backup set
+    QLineEdit* Text2 = nullptr;           // the backup folder's path
+    QPushButton* cmdNewFolder = nullptr;  // opens the new-folder dialog (backup page)
+    QLineEdit* Text4 = nullptr;           // status line: backup set found (restore page)
     // Selection.
-    QGroupBox* Frame3 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QCheckBox* Check3 = nullptr;
-    QCheckBox* Check4 = nullptr;
-    QFrame* Line1_0 = nullptr;
-    QFrame* Line1_1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option5 = nullptr;
+    QGroupBox* Frame3 = nullptr;      // what to copy and the ICQ release
+    QCheckBox* Check1 = nullptr;      // contact lists
+    QCheckBox* Check2 = nullptr;      // bookmarks
+    QCheckBox* Check3 = nullptr;      // UINs
+    QCheckBox* Check4 = nullptr;      // "All above"
+    QFrame* Line1_0 = nullptr;        // etched separator, grey line
+    QFrame* Line1_1 = nullptr;        // etched separator, white line
+    QLabel* Label3 = nullptr;         // "I am using:"
+    QRadioButton* Option1 = nullptr;  // release ICQ98a
+    QRadioButton* Option2 = nullptr;  // release ICQ99a
+    QRadioButton* Option5 = nullptr;  // release ICQ99b
     // Actions.
-    QGroupBox* Frame4 = nullptr;
-    QPushButton* cmdBackRest = nullptr;
-    QPushButton* cmdExit = nullptr;
+    QGroupBox* Frame4 = nullptr;                   // the action frame
+    QPushButton* cmdBackRest = nullptr;            // the action button; its caption is the mode
+    QPushButton* cmdExit = nullptr;                // ends the program
+    OperationProgressBar* progressBar_ = nullptr;  // how far a running operation is
     // Menus.
-    QMenu* mnuFile = nullptr;
-    QAction* mnuBackup = nullptr;
-    QAction* mnuRestore = nullptr;
-    QAction* mnuExit = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QMenu* mnuInternet = nullptr;
+    QMenu* mnuFile = nullptr;       // File menu
+    QAction* mnuBackup = nullptr;   // switches to the backup page
+    QAction* mnuRestore = nullptr;  // switches to the restore page
+    QAction* mnuExit = nullptr;     // ends the program
+    QMenu* mnuHelp = nullptr;       // Help menu
+    QMenu* mnuInternet = nullptr;   // the maker's web and mail entries
 };
 
 }  // namespace vellorin::ui

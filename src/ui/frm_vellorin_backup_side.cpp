@@ -152,7 +152,7 @@ void frmVellorin::LocateBackupSet() {
 void frmVellorin::CheckBackupSet() {
     const std::string infoFile = platform::joinPath(Dir2->path().toStdString(),
                                                     kInformationFileName, platform::kLettersAtoN);
-    if (fileMethods_.FileExists(infoFile)) {
+    if (FileExists(infoFile)) {
         Text4->show();
         Text4->setText(kBackupFoundText);
     } else {

@@ -92,7 +92,7 @@ void frmVellorin::LocateIcqFolder() {
 void frmVellorin::CheckIcqFolder() {
     const std::string candidate =
         platform::joinPath(Dir1->path().toStdString(), kIcqProgramName, platform::kLettersCtoN);
-    Text3->setText(fileMethods_.FileExists(candidate) ? kIcqFoundText : "");
+    Text3->setText(FileExists(candidate) ? kIcqFoundText : "");
     Text1->setText(Dir1->path());
 }
 

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/accessible_controls.h"
 #include "ui/banner_pictures.h"
 #include "ui/dialog_font.h"
 #include "ui/drive_list.h"
 #include "ui/fitted_font.h"
 #include "ui/folder_list.h"
 #include "ui/frm_vellorin.h"
+#include "ui/path_field.h"
 #include "ui/twip_geometry.h"
 #include "ui/windows_frame.h"
 #include "ui/windows_system_colors.h"
@@ -53,20 +55,11 @@ Widget* placed(QWidget& parent, const char* name, const QString& caption, int le
     return widget;
 }
 
-// A check box or option button of a fixed size, its caption made to fit it.
-template <typename Button>
-Button* fittedButton(QWidget& parent, const char* name, const QString& caption, int left, int top,
-                     int width, int height) {
-    Button* button = placed<Button>(parent, name, caption, left, top, width, height);
-    fitCaption(*button);
-    return button;
-}
-
 // A label with a single border and no text: a side panel of the start page.
 QLabel* makePanel(QWidget& parent, const char* name, int left) {
     QLabel* panel = make<QLabel>(parent, name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setAccessibleName("Side panel");
+    markAsDecoration(*panel);
     placeAt(*panel, left, 2040, 975, 1935);
     return panel;
 }
@@ -87,6 +80,7 @@ QLineEdit* makePathField(QWidget& parent, const char* name, const QString& text,
     QLineEdit* field = make<QLineEdit>(parent, name, text);
     field->setReadOnly(true);
     field->setAccessibleName(description);
+    showPathsFromTheirStart(*field);
     placeAt(*field, 120, 3000, 3015, 285);
     return field;
 }
@@ -104,6 +98,8 @@ QLineEdit* makeStatusLine(QWidget& parent, const char* name, const QString& text
     colours.setColor(QPalette::Text, Qt::red);
     status->setPalette(colours);
     status->setAccessibleName(description);
+    // It lies over a button, which takes the clicks on its whole face.
+    status->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeAt(*status, 240, 3440, 2775, height);
     return status;
 }
@@ -112,6 +108,7 @@ QLineEdit* makeStatusLine(QWidget& parent, const char* name, const QString& text
 QFrame* makeLine(QWidget& parent, const char* name, int left, QColor colour) {
     QFrame* line = make<QFrame>(parent, name);
     line->setAutoFillBackground(true);
+    markAsDecoration(*line);
     QPalette colours = line->palette();
     colours.setColor(QPalette::Window, colour);
     line->setPalette(colours);
@@ -157,16 +154,19 @@ void frmVellorin::buildControls() {
     buildBackupSide(*client);
     buildSelection(*client);
     buildActions(*client);
+    // One size for the window's ordinary text, whichever fixed caption is the tightest.
+    fitCaptionsTogether(*client, {Option3, Option4, cmdCancel, cmdNext, Check1, Check2, Check3,
+                                  Check4, Option1, Option2, Option5, cmdNewFolder, cmdExit});
     buildMenus();
 }
 
 void frmVellorin::buildStartPage(QWidget& client) {
     Frame5 = placed<WindowsFrame>(client, "Frame5", "Vellorin options:", 1240, 1920, 4500, 2055);
     Label7 = placed<QLabel>(*Frame5, "Label7", "Select what you want to do:", 360, 360);
-    Option3 = fittedButton<QRadioButton>(
-        *Frame5, "Option3", "I want to BACK UP my ICQ Contact List(s)", 360, 720, 3375, 255);
-    Option4 = fittedButton<QRadioButton>(
-        *Frame5, "Option4", "I want to RESTORE my ICQ Contact List(s)", 360, 1080, 3495, 255);
+    Option3 = placed<QRadioButton>(*Frame5, "Option3", "I want to BACK UP my ICQ Contact List(s)",
+                                   360, 720, 3375, 255);
+    Option4 = placed<QRadioButton>(*Frame5, "Option4", "I want to RESTORE my ICQ Contact List(s)",
+                                   360, 1080, 3495, 255);
     cmdCancel = placed<QPushButton>(*Frame5, "cmdCancel", "Cancel", 360, 1440, 1815, 375);
     cmdNext = placed<QPushButton>(*Frame5, "cmdNext", "Next >>", 2400, 1440, 1695, 375);
 }
@@ -183,7 +183,7 @@ void frmVellorin::buildIcqSide(QWidget& client) {
     placeAt(*Dir1, 120, 1080, 3015, 1890);
     Text1 = makePathField(*Frame1, "Text1", "Text1", "ICQ folder path");
     Command1 = placed<QPushButton>(*Frame1, "Command1", QString(), 120, 3360, 3015, 375);
-    Command1->setAccessibleName("ICQ status panel");
+    markAsDecoration(*Command1);  // only the backdrop of the status line Text3
     Text3 = makeStatusLine(*Frame1, "Text3", "ICQ successfully found", 195, "ICQ folder status");
     setSideCaptionLook(*Frame1);
     Frame1->hide();
@@ -212,16 +212,16 @@ void frmVellorin::buildBackupSide(QWidget& client) {
 void frmVellorin::buildSelection(QWidget& client) {
     // Named by its caption, which each page sets.
     Frame3 = placed<WindowsFrame>(client, "Frame3", QString(), 120, 4080, 3255, 1695);
-    Check1 = fittedButton<QCheckBox>(*Frame3, "Check1", "Contact List(s)", 240, 240, 1335, 255);
-    Check2 = fittedButton<QCheckBox>(*Frame3, "Check2", "Bookmarks", 240, 600, 1215, 255);
-    Check3 = fittedButton<QCheckBox>(*Frame3, "Check3", "UIN(s)", 240, 960, 1215, 255);
-    Check4 = fittedButton<QCheckBox>(*Frame3, "Check4", "All above", 240, 1320, 975, 255);
+    Check1 = placed<QCheckBox>(*Frame3, "Check1", "Contact List(s)", 240, 240, 1335, 255);
+    Check2 = placed<QCheckBox>(*Frame3, "Check2", "Bookmarks", 240, 600, 1215, 255);
+    Check3 = placed<QCheckBox>(*Frame3, "Check3", "UIN(s)", 240, 960, 1215, 255);
+    Check4 = placed<QCheckBox>(*Frame3, "Check4", "All above", 240, 1320, 975, 255);
     Line1_0 = makeLine(*Frame3, "Line1_0", 2040, QColor(0x80, 0x80, 0x80));
     Line1_1 = makeLine(*Frame3, "Line1_1", 2055, QColor(0xff, 0xff, 0xff));
     Label3 = placed<QLabel>(*Frame3, "Label3", "I am using:", 2160, 240);
-    Option1 = fittedButton<QRadioButton>(*Frame3, "Option1", "ICQ98a", 2160, 600, 975, 255);
-    Option2 = fittedButton<QRadioButton>(*Frame3, "Option2", "ICQ99a", 2160, 960, 975, 255);
-    Option5 = fittedButton<QRadioButton>(*Frame3, "Option5", "ICQ99b", 2160, 1320, 855, 255);
+    Option1 = placed<QRadioButton>(*Frame3, "Option1", "ICQ98a", 2160, 600, 975, 255);
+    Option2 = placed<QRadioButton>(*Frame3, "Option2", "ICQ99a", 2160, 960, 975, 255);
+    Option5 = placed<QRadioButton>(*Frame3, "Option5", "ICQ99b", 2160, 1320, 855, 255);
     Frame3->hide();
 }
 

@@ -70,27 +70,25 @@ frmWelcome::frmWelcome(platform::UserAccount& user, std::function<void()> showMa
 void frmWelcome::buildControls() {
     setFixedSize(twipSize(*this, kClientWidth, kClientHeight));
 
-    lblWelcome_ = makeLabel(*this, "lblWelcome", {});
-    lblWelcome_->setFont(greetingFont(12.0));
-    placeAt(*lblWelcome_, 240, 240, 4440, 375);
+    lblWelcome = makeLabel(*this, "lblWelcome", {});
+    lblWelcome->setFont(greetingFont(12.0));
+    placeAt(*lblWelcome, 240, 240, 4440, 375);
 
-    Label1_ =
-        makeLabel(*this, "Label1",
-                  QStringLiteral("Tarnwick Vellorin will now try to locate your ICQ folder."));
-    placeAt(*Label1_, 120, 840, 4440, 195);
-    fitCaption(*Label1_);
+    Label1 = makeLabel(*this, "Label1",
+                       QStringLiteral("Tarnwick Vellorin will now try to locate your ICQ folder."));
+    placeAt(*Label1, 120, 840, 4440, 195);
 
-    Label2_ = makeLabel(*this, "Label2",
-                        QStringLiteral("If this fails you have to specify the location manually."));
-    placeAt(*Label2_, 120, 1080, 4440, 195);
-    fitCaption(*Label2_);
+    Label2 = makeLabel(*this, "Label2",
+                       QStringLiteral("If this fails you have to specify the location manually."));
+    placeAt(*Label2, 120, 1080, 4440, 195);
 
-    Command1_ = new QPushButton(QStringLiteral("OK"), this);
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    Command1_->setFont(standardFont());
-    Command1_->setDefault(true);
-    placeAt(*Command1_, 1800, 1560, 1095, 375);
-    connect(Command1_, &QPushButton::clicked, this, &frmWelcome::Command1_Click);
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(standardFont());
+    Command1->setDefault(true);
+    placeAt(*Command1, 1800, 1560, 1095, 375);
+    connect(Command1, &QPushButton::clicked, this, &frmWelcome::Command1_Click);
+    fitCaptionsTogether(*this, {Label1, Label2, Command1});
 
     // Where a window manager leaves Alt+F4 to the program, it closes the window as the title
     // bar's close button does: the program ends without the main window.
@@ -100,9 +98,9 @@ void frmWelcome::buildControls() {
 }
 
 void frmWelcome::Form_Load() {
-    lblWelcome_->setText(QStringLiteral("Hi ") + greetingUserName(user_) + QLatin1Char('.'));
-    lblWelcome_->setAccessibleName(lblWelcome_->text());
-    fitCaption(*lblWelcome_);
+    lblWelcome->setText(QStringLiteral("Hi ") + greetingUserName(user_) + QLatin1Char('.'));
+    lblWelcome->setAccessibleName(lblWelcome->text());
+    fitCaptionsTogether(*this, {lblWelcome});
 }
 
 void frmWelcome::setDismissHandler(std::function<void()> handler) {
@@ -110,7 +108,7 @@ void frmWelcome::setDismissHandler(std::function<void()> handler) {
 }
 
 QString frmWelcome::greeting() const {
-    return lblWelcome_->text();
+    return lblWelcome->text();
 }
 
 void frmWelcome::Command1_Click() {

@@ -48,10 +48,10 @@ private:
     std::function<void()> dismissed_;
     bool okChosen_ = false;
 
-    QLabel* lblWelcome_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QPushButton* Command1_ = nullptr;
+    QLabel* lblWelcome = nullptr;     // the greeting with the user's name
+    QLabel* Label1 = nullptr;         // what happens next
+    QLabel* Label2 = nullptr;         // what to do if it fails
+    QPushButton* Command1 = nullptr;  // OK: opens the main window
 };
 
 // The user's name by the greeting's rule: GetUserNameA into 257 blanks with the size 257, then

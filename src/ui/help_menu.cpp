@@ -7,9 +7,7 @@
 
 #include "engine/captions.h"
 #include "ui/frm_about.h"
-#include "ui/frm_help_backup.h"
-#include "ui/frm_help_me.h"
-#include "ui/frm_help_restore.h"
+#include "ui/help_text_window.h"
 
 namespace vellorin::ui {
 
@@ -20,8 +18,7 @@ void showExclamation(UserDialogs& dialogs, const char* text) {
 }
 
 // Shows the open window in front, or a new one that deletes itself when closed.
-template <typename Window>
-void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner) {
+void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner, const HelpTextLayout& layout) {
     if (slot) {
         if (slot->isMinimized())
             slot->showNormal();
@@ -29,7 +26,7 @@ void showSingleInstance(QPointer<QWidget>& slot, QWidget& owner) {
         slot->activateWindow();
         return;
     }
-    auto* window = new Window(&owner);
+    auto* window = new HelpTextWindow(layout, &owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     slot = window;
     window->show();
@@ -54,7 +51,7 @@ void HelpMenu::mnuHowBackup_Click() {
         showExclamation(context_.ui, "How to back up ICQ is not available in the restore window.");
         return;
     }
-    showSingleInstance<frmHelpBackup>(helpBackup_, mainWindow_);
+    showSingleInstance(helpBackup_, mainWindow_, kHelpBackupLayout);
 }
 
 void HelpMenu::mnuHowRestore_Click() {
@@ -62,7 +59,7 @@ void HelpMenu::mnuHowRestore_Click() {
         showExclamation(context_.ui, "How to restore ICQ is not available in the back up window.");
         return;
     }
-    showSingleInstance<frmHelpRestore>(helpRestore_, mainWindow_);
+    showSingleInstance(helpRestore_, mainWindow_, kHelpRestoreLayout);
 }
 
 void HelpMenu::faq_Click() {
@@ -70,7 +67,7 @@ void HelpMenu::faq_Click() {
 }
 
 void HelpMenu::mnuHelpMe_Click() {
-    frmHelpMe window(&mainWindow_);
+    HelpTextWindow window(kHelpMeLayout, &mainWindow_);
     context_.ui.execModal(window);
 }
 

@@ -5,10 +5,53 @@
 #include <QPushButton>
 
 #include "ui/dialog_font.h"
+#include "ui/help_texts.h"
 #include "ui/twip_geometry.h"
 #include "ui/windows_system_colors.h"
 
 namespace vellorin::ui {
+
+const HelpTextLayout kHelpBackupLayout{
+    .windowName = "frmHelpBackup",
+    .caption = "How to Back up your ICQ Contact List and Bookmarks",
+    .width = 5895,
+    .height = 3720,
+    .text = {120, 0, 5655, 3015},
+    .buttonName = "cmdClose",
+    .button = {120, 3240, 5655, 375},
+    .arrowOverText = true,
+    .arrowOverWindow = false,
+    .ownWindow = true,
+    .body = kBackupInstructions,
+};
+
+const HelpTextLayout kHelpRestoreLayout{
+    .windowName = "frmHelpRestore",
+    .caption = "How to Restore your ICQ Contact List and Bookmarks",
+    .width = 5895,
+    .height = 3720,
+    .text = {120, 120, 5655, 3015},
+    .buttonName = "Command1",
+    .button = {120, 3240, 5655, 375},
+    .arrowOverText = true,
+    .arrowOverWindow = false,
+    .ownWindow = true,
+    .body = kRestoreInstructions,
+};
+
+const HelpTextLayout kHelpMeLayout{
+    .windowName = "frmHelpMe",
+    .caption = "You can help me!",
+    .width = 4830,
+    .height = 3720,
+    .text = {120, 120, 4575, 3015},
+    .buttonName = "cmdClose",
+    .button = {120, 3240, 4575, 375},
+    .arrowOverText = false,
+    .arrowOverWindow = true,
+    .ownWindow = false,
+    .body = kSupportRequest,
+};
 
 namespace {
 
@@ -24,27 +67,31 @@ Qt::WindowFlags windowFlagsFor(const HelpTextLayout& layout) {
 
 }  // namespace
 
-HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, const QString& text, QWidget* owner)
-    : QDialog(owner) {
+HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, QWidget* owner) : QDialog(owner) {
     setObjectName(layout.windowName);
     setFont(dialogFont());
     setWindowTitle(layout.caption);
     setWindowFlags(windowFlagsFor(layout));
     setFixedSize(twipSize(*this, layout.width, layout.height));
+    if (layout.arrowOverWindow)
+        setCursor(Qt::ArrowCursor);
 
-    Text1_ = new QPlainTextEdit(this);
-    Text1_->setObjectName("Text1");
-    Text1_->setAccessibleName(layout.caption);
-    Text1_->setReadOnly(true);
-    Text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = Text1_->palette();
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setAccessibleName(layout.caption);
+    Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The text's own line breaks are the only ones; and a read-only text shows no cursor.
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setCursorWidth(0);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, systemColor(SystemColor::Menu));
-    Text1_->setPalette(palette);
+    Text1->setPalette(palette);
     if (layout.arrowOverText)
-        Text1_->viewport()->setCursor(Qt::ArrowCursor);
-    Text1_->setPlainText(text);
-    placeAt(*Text1_, layout.text.left, layout.text.top, layout.text.width, layout.text.height);
+        Text1->viewport()->setCursor(Qt::ArrowCursor);
+    Text1->setPlainText(QString::fromUtf8(layout.body));
+    placeAt(*Text1, layout.text.left, layout.text.top, layout.text.width, layout.text.height);
 
     closeButton_ = new QPushButton("Close", this);
     closeButton_->setObjectName(layout.buttonName);
@@ -52,11 +99,16 @@ HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, const QString& text
     closeButton_->setAutoDefault(false);
     placeAt(*closeButton_, layout.button.left, layout.button.top, layout.button.width,
             layout.button.height);
+    connect(closeButton_, &QPushButton::clicked, this, &HelpTextWindow::closeButton_Click);
 
-    Text1_->setFocus();
+    Text1->setFocus();
     if (owner != nullptr) {
         move(owner->frameGeometry().center() - rect().center());
     }
+}
+
+void HelpTextWindow::closeButton_Click() {
+    close();
 }
 
 void HelpTextWindow::keyPressEvent(QKeyEvent* event) {

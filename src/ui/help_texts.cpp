@@ -38,8 +38,9 @@ const char* const kBackupInstructions =
     "\r\n"
     "8. Click the button \"Back up now\".\r\n"
     "\r\n"
-    "DO NOT DELETE THE FILE \"Vellorin.txt\" THAT THE BACK UP CREATES IN\r\n"
-    "THE FOLDER \"Vellorin\". YOU NEED IT WHEN YOU RESTORE.\r\n"
+    "DO NOT DELETE THE FILE \"Vellorin.txt\" THAT THE BACK UP\r\n"
+    "CREATES IN THE FOLDER \"Vellorin\". YOU NEED IT WHEN\r\n"
+    "YOU RESTORE.\r\n"
     "\r\n"
     "A message then tells you where your back up is saved. Keep the back\r\n"
     "up in a safe place.";

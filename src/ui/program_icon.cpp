@@ -1,60 +1,69 @@
 #include "ui/program_icon.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPen>
 
 namespace vellorin::ui {
 
 namespace {
 
-// Drawn on a 32 x 32 grid and scaled, so every size shows the same picture.
+QPolygonF rectangle(qreal left, qreal top, qreal width, qreal height) {
+    return QPolygonF(QRectF(left, top, width, height));
+}
+
+std::vector<IconShape> makeShapes() {
+    const QColor diskRed(200, 16, 16);
+    return {
+        // The diskette's body with a cut corner at the top right.
+        {QPolygonF({{2, 2}, {26, 2}, {30, 6}, {30, 30}, {2, 30}}), diskRed, QColor(96, 0, 0), 1},
+        // The metal shutter at the top, with its window.
+        {rectangle(8, 2.5, 15, 9), QColor(214, 214, 214), {}, 0},
+        {rectangle(17, 4, 3.5, 6), diskRed, {}, 0},
+        // The label with the "V".
+        {rectangle(6, 15, 20, 13), QColor(255, 250, 240), {}, 0},
+        {QPolygonF(
+             {{9.5, 16.5}, {13, 16.5}, {16, 24}, {19, 16.5}, {22.5, 16.5}, {17.6, 27}, {14.4, 27}}),
+         QColor(170, 0, 0),
+         {},
+         0},
+    };
+}
+
 void paintIcon(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
+    for (const IconShape& shape : programIconShapes()) {
+        painter.setPen(shape.edge.isValid() ? QPen(shape.edge, shape.edgeWidth) : QPen(Qt::NoPen));
+        painter.setBrush(shape.fill);
+        painter.drawPolygon(shape.outline);
+    }
+}
 
-    // The diskette's body with a cut corner at the top right.
-    QPainterPath body;
-    body.moveTo(2, 2);
-    body.lineTo(26, 2);
-    body.lineTo(30, 6);
-    body.lineTo(30, 30);
-    body.lineTo(2, 30);
-    body.closeSubpath();
-    painter.setPen(QPen(QColor(96, 0, 0), 1));
-    painter.setBrush(QColor(200, 16, 16));
-    painter.drawPath(body);
-
-    // The metal shutter at the top.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(214, 214, 214));
-    painter.drawRect(QRectF(8, 2.5, 15, 9));
-    painter.setBrush(QColor(200, 16, 16));
-    painter.drawRect(QRectF(17, 4, 3.5, 6));
-
-    // The label with the "V".
-    painter.setBrush(QColor(255, 250, 240));
-    painter.drawRect(QRectF(6, 15, 20, 13));
-    QPainterPath letter;
-    letter.moveTo(9.5, 16.5);
-    letter.lineTo(13, 16.5);
-    letter.lineTo(16, 24);
-    letter.lineTo(19, 16.5);
-    letter.lineTo(22.5, 16.5);
-    letter.lineTo(17.6, 27);
-    letter.lineTo(14.4, 27);
-    letter.closeSubpath();
-    painter.setBrush(QColor(170, 0, 0));
-    painter.drawPath(letter);
+void paintAt(QPaintDevice& device, int size) {
+    QPainter painter(&device);
+    painter.scale(size / qreal(kProgramIconGrid), size / qreal(kProgramIconGrid));
+    paintIcon(painter);
 }
 
 }  // namespace
 
+const std::vector<IconShape>& programIconShapes() {
+    static const std::vector<IconShape> shapes = makeShapes();
+    return shapes;
+}
+
 QPixmap programIconPixmap(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.scale(size / 32.0, size / 32.0);
-    paintIcon(painter);
+    paintAt(pixmap, size);
     return pixmap;
+}
+
+QImage programIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    paintAt(image, size);
+    return image;
 }
 
 QIcon programIcon() {

@@ -13,16 +13,9 @@ constexpr platform::DWORD kBufferSize = 256;
 
 }  // namespace
 
-RegistryPathValue::~RegistryPathValue() {
-    if (open_)
-        registry_.RegCloseKey(key_);
-}
-
 bool RegistryPathValue::open(const char* subKey) {
-    const platform::LONG status = registry_.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, subKey, 0,
-                                                          platform::KEY_ALL_ACCESS, &key_);
-    open_ = status == platform::ERROR_SUCCESS;
-    return open_;
+    return key_.open(platform::HKEY_LOCAL_MACHINE, subKey, 0, platform::KEY_ALL_ACCESS) ==
+           platform::ERROR_SUCCESS;
 }
 
 std::optional<std::string> RegistryPathValue::queryPath() {
@@ -34,7 +27,7 @@ std::optional<std::string> RegistryPathValue::queryPath() {
     platform::DWORD size = buffer.size();
     const std::u16string name = platform::toUtf16(kPathValue);
     const platform::LONG status =
-        registry_.RegQueryValueExW(key_, name.c_str(), nullptr, &type, buffer.data(), &size);
+        registry_.RegQueryValueExW(key_.get(), name.c_str(), nullptr, &type, buffer.data(), &size);
     if (status != platform::ERROR_SUCCESS)
         return std::nullopt;
     // The text without its terminating zero; an empty value without one gives no text.
@@ -44,8 +37,7 @@ std::optional<std::string> RegistryPathValue::queryPath() {
 }
 
 bool RegistryPathValue::close() {
-    open_ = false;
-    return registry_.RegCloseKey(key_) == platform::ERROR_SUCCESS;
+    return key_.close() == platform::ERROR_SUCCESS;
 }
 
 }  // namespace vellorin::ui

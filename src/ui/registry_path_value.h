@@ -4,24 +4,23 @@
 // as Unicode text (the "W" call), so a folder name the ANSI code page cannot hold is found whole;
 // 255 characters are the most it takes, as with the 256-byte ANSI buffer.
 //
-// The key is closed on every path: explicitly through close(), whose status the procedures
-// report, or silently when the object goes out of scope while the key is still open (an error
-// trap ended the procedure).
+// The key is a ScopedKey, closed on every path: explicitly through close(), whose status the
+// procedures report, or silently when the object goes out of scope while the key is still open
+// (an error trap ended the procedure).
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "platform/registry.h"
+#include "platform/scoped_key.h"
 
 namespace vellorin::ui {
 
 class RegistryPathValue {
 public:
-    explicit RegistryPathValue(platform::Registry& registry) : registry_(registry) {}
-    ~RegistryPathValue();
-    RegistryPathValue(const RegistryPathValue&) = delete;
-    RegistryPathValue& operator=(const RegistryPathValue&) = delete;
+    explicit RegistryPathValue(platform::Registry& registry)
+        : registry_(registry), key_(registry) {}
 
     // Opens `subKey` below HKEY_LOCAL_MACHINE; false when the open fails.
     bool open(const char* subKey);
@@ -35,8 +34,7 @@ public:
 
 private:
     platform::Registry& registry_;
-    platform::HKEY key_{};
-    bool open_ = false;
+    platform::ScopedKey key_;
 };
 
 }  // namespace vellorin::ui

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/operations.h"
+#include "engine/queued_interface_thread.h"
 #include "engine/registry_keys.h"
 #include "fake_wine_server.h"
 #include "platform/registry.h"
@@ -74,10 +76,11 @@ public:
         listed.emplace_back(folder);
         return WineFileSystem::listPlainFiles(folder);
     }
-    void copyFile(std::string_view source, std::string_view target) override {
+    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
         copyTargets.emplace_back(target);
-        WineFileSystem::copyFile(source, target);
+        const std::uint64_t bytes = WineFileSystem::copyFile(source, target);
         changed();
+        return bytes;
     }
     void writeFile(std::string_view path, std::string_view bytes) override {
         WineFileSystem::writeFile(path, bytes);
@@ -176,7 +179,8 @@ protected:
     platform::Platform platform{files, registry, user, shell, &programs};
     RecordingDialogs dialogs;
     FakeHost window{dialogs};
-    Operations operations{platform, dialogs, window};
+    QueuedInterfaceThread interfaceThread;  // this test's thread
+    Operations operations{platform, dialogs, window, interfaceThread};
 };
 
 }  // namespace vellorin::testing

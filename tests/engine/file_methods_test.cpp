@@ -242,7 +242,7 @@ public:
             names.push_back("f" + std::to_string(i));
         return names;
     }
-    void copyFile(std::string_view, std::string_view) override {}
+    std::uint64_t copyFile(std::string_view, std::string_view) override { return 0; }
 };
 
 TEST_F(FileMethodsTest, CopyCounterStopsAtItsLargestValue) {

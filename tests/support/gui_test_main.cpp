@@ -5,14 +5,14 @@
 #include <QApplication>
 
 #include "gui_test_support.h"
-#include "ui/dialog_font.h"
+#include "ui/program_look.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // The program's own faces, as the program itself sets them.
-    vellorin::ui::useDesignFontForApplication();
+    // The program's own style and faces, as the program itself sets them.
+    vellorin::ui::useProgramLook();
     return RUN_ALL_TESTS();
 }

@@ -23,8 +23,8 @@ public:
     }
     // Ticks everything and the release ICQ98a, as a user does.
     void chooseEverything() {
-        click("Check4");
-        click("Option1");
+        click(kAllAboveCheck);
+        click(kIcq98aOption);
     }
     fs::path icq;
     fs::path dataDrive;
@@ -35,17 +35,17 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     open();
     enterBackupPage();
     ASSERT_TRUE(seam.boxes.empty());
-    pickDrive("Drive2", 'd');
-    doubleClickFolder("Dir2", "d:\\Data");
-    ASSERT_EQ(textOf("Text2"), "d:\\Data");
+    pickDrive(kBackupDrives, 'd');
+    doubleClickFolder(kBackupFolders, "d:\\Data");
+    ASSERT_EQ(textOf(kBackupPathText), "d:\\Data");
     chooseEverything();
-    click("cmdBackRest");
+    click(kActionButton);
 
     ASSERT_EQ(seam.boxes.size(), 1u) << seam.texts().front();
     EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Information);
     EXPECT_NE(seam.boxes[0].text.find("is now saved in d:\\Data\\Vellorin."), std::string::npos)
         << seam.boxes[0].text;
-    EXPECT_EQ(button("cmdBackRest").text(), "&Back up now");
+    EXPECT_EQ(button(kActionButton).text(), "&Back up now");
     const fs::path set = dataDrive / "Data" / "Vellorin";
     EXPECT_TRUE(fs::exists(set / "Vellorin.txt"));
     EXPECT_EQ(prefix.readFile(set / "1" / "1234.dat"), "contacts");
@@ -58,7 +58,7 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     EXPECT_NE(systemReg.find("\"Path\"=\"d:\\\\Data\\\\Vellorin\""), std::string::npos);
     EXPECT_NE(systemReg.find("\"Path\"=\"d:\\\\Data\""), std::string::npos);
 
-    click("cmdExit");
+    click(kExitButton);
     EXPECT_EQ(seam.texts().back(), kFarewell);
 
     // The contact lists are lost or damaged; the next run's restore page starts on the set.
@@ -68,16 +68,16 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     open();
     enterRestorePage();
     ASSERT_TRUE(seam.boxes.empty()) << seam.texts().front();
-    EXPECT_EQ(pathOf("Dir2"), "d:\\Data\\Vellorin");
-    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
+    EXPECT_EQ(pathOf(kBackupFolders), "d:\\Data\\Vellorin");
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
     chooseEverything();
     seam.answer(MessageAnswer::Ok);  // "IMPORTANT!": ICQ is closed, go on
-    click("cmdBackRest");
+    click(kActionButton);
 
     ASSERT_EQ(seam.boxes.size(), 2u);
     EXPECT_EQ(seam.boxes[0].title, "IMPORTANT!");
     EXPECT_EQ(seam.boxes[1].icon, MessageIcon::Information);
-    EXPECT_EQ(button("cmdBackRest").text(), "&Restore now");
+    EXPECT_EQ(button(kActionButton).text(), "&Restore now");
     EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "contacts");
     EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.idx"), "index");
     EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "bookmarks");
@@ -86,15 +86,15 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     // A restore writes nothing to the registry; leaving the restore page shows no farewell.
     EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), systemReg);
     seam.boxes.clear();
-    click("cmdExit");
+    click(kExitButton);
     EXPECT_TRUE(seam.boxes.empty());
 }
 
 TEST_F(BackupRestoreFlowTest, ClosingDuringABackupEndsItBetweenTwoFiles) {
     open();
     enterBackupPage();
-    pickDrive("Drive2", 'd');
-    doubleClickFolder("Dir2", "d:\\Data");
+    pickDrive(kBackupDrives, 'd');
+    doubleClickFolder(kBackupFolders, "d:\\Data");
     chooseEverything();
     // The user closes the window while the first file has just been copied.
     bool closed = false;
@@ -104,7 +104,7 @@ TEST_F(BackupRestoreFlowTest, ClosingDuringABackupEndsItBetweenTwoFiles) {
             window->close();
         }
     };
-    click("cmdBackRest");
+    click(kActionButton);
     EXPECT_TRUE(window->closeRequested());
     EXPECT_FALSE(window->isVisible());
     // No farewell (the caption showed progress) and no closing message.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRawFont>
 
 #include "gui_test_support.h"
 
@@ -37,6 +38,26 @@ TEST(ProgramFonts, TheWindowsAreDrawnInTheProgramsOwnFaces) {
         EXPECT_EQ(drawn.bold(), c.bold);
     }
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.0);
+}
+
+// A desktop with faces of the same names (fonts-liberation) does not draw its own in their place:
+// each face is the very file the program loaded.
+TEST(ProgramFonts, TheFacesDrawnAreTheProgramsOwnFiles) {
+    testing::guiApplication();
+    const QStringList files = programFontFiles();
+    ASSERT_EQ(files.size(), 4);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QRawFont loaded(file, 11);
+        ASSERT_TRUE(loaded.isValid());
+        QFont font = loaded.familyName() == kGreetingFamily ? greetingFont(8.0) : designFont(8.0);
+        font.setBold(loaded.weight() >= QFont::Bold);
+        font.setItalic(loaded.style() != QFont::StyleNormal);
+        const QRawFont drawn = QRawFont::fromFont(font);
+        EXPECT_EQ(drawn.familyName(), loaded.familyName());
+        EXPECT_EQ(drawn.styleName(), loaded.styleName());
+        EXPECT_EQ(drawn.fontTable("head"), loaded.fontTable("head")) << "another file of that face";
+    }
 }
 
 // The widths the layouts count on: Arial's, whichever hinting the desktop's fontconfig asks for.

@@ -25,8 +25,9 @@ TEST(FittedFont, DrawnCaptionLeavesOutTheMnemonicMark) {
         EXPECT_EQ(drawnCaption(caption), drawn) << caption.toStdString();
 }
 
-// Each kind of captioned control: a caption that fits keeps the font, one a little too long for
-// the control is set smaller until it fits, and one that cannot fit stops at the smallest size.
+// Each kind of captioned control on its own: a caption that fits keeps the font, one a little too
+// long for the control is set smaller until it fits, and one that cannot fit stops at the
+// smallest size.
 TEST(FittedFont, ShrinksACaptionUntilItFitsButNotBelowTheSmallestSize) {
     testing::guiApplication();
     std::vector<std::unique_ptr<QWidget>> controls;
@@ -50,11 +51,11 @@ TEST(FittedFont, ShrinksACaptionUntilItFitsButNotBelowTheSmallestSize) {
         control->resize(width, 20);
         while (!captionFits(*control, designed))
             control->resize(++width, 20);
-        fitCaption(*control);
+        fitCaptionsTogether(*control, {control.get()});
         EXPECT_EQ(control->font(), designed);
 
         control->resize(width - 8, 20);
-        fitCaption(*control);
+        fitCaptionsTogether(*control, {control.get()});
         EXPECT_TRUE(captionFits(*control, control->font()));
         EXPECT_LT(control->font().pointSizeF(), 8.0);
         QFont oneStepLarger = control->font();
@@ -62,7 +63,7 @@ TEST(FittedFont, ShrinksACaptionUntilItFitsButNotBelowTheSmallestSize) {
         EXPECT_FALSE(captionFits(*control, oneStepLarger)) << "shrunk further than needed";
 
         setCaption(*control, QString(200, 'W'));
-        fitCaption(*control);
+        fitCaptionsTogether(*control, {control.get()});
         EXPECT_EQ(control->font().pointSizeF(), kSmallestCaptionPointSize);
     }
 }
@@ -73,9 +74,49 @@ TEST(FittedFont, AWrappingLabelFitsItsBoxInWidthAndHeight) {
     label.setWordWrap(true);
     label.setFont(designFont(8.25));
     label.resize(100, 45);
-    fitCaption(label);
+    fitCaptionsTogether(label, {&label});
     EXPECT_TRUE(captionFits(label, label.font()));
     EXPECT_LT(label.font().pointSizeF(), 8.25);
+}
+
+// A window's captions of one kind shrink together: the tightest sets the size of all of them, a
+// link of that kind (underlined) goes with them, and text of another kind keeps its size.
+TEST(FittedFont, CaptionsOfOneKindShareOneSize) {
+    testing::guiApplication();
+    QWidget window;
+    const QFont designed = designFont(8.0);
+    QFont bold = designFont(9.75);
+    bold.setBold(true);
+    QFont link = designed;
+    link.setUnderline(true);
+    auto* roomy = new QCheckBox("Bookmarks", &window);
+    auto* tight = new QCheckBox("Contact List(s)", &window);
+    auto* name = new QLabel("Author", &window);
+    auto* heading = new QLabel("ICQ path:", &window);
+    roomy->setFont(designed);
+    tight->setFont(designed);
+    name->setFont(link);
+    heading->setFont(bold);
+    roomy->resize(200, 20);
+    heading->resize(200, 20);
+    name->resize(200, 20);
+    tight->resize(200, 20);
+
+    fitCaptionsTogether(window, {roomy, tight});
+    EXPECT_EQ(tight->font(), designed) << "captions that fit keep their size";
+
+    int width = 200;
+    while (captionFits(*tight, designed))
+        tight->resize(--width, 20);
+    tight->resize(width - 6, 20);
+    fitCaptionsTogether(window, {roomy, tight});
+    const double shared = tight->font().pointSizeF();
+    EXPECT_LT(shared, 8.0);
+    EXPECT_TRUE(captionFits(*tight, tight->font()));
+    EXPECT_EQ(roomy->font().pointSizeF(), shared);
+    EXPECT_EQ(name->font().pointSizeF(), shared);
+    EXPECT_TRUE(name->font().underline());
+    EXPECT_EQ(heading->font(), bold);
 }
 
 }  // namespace

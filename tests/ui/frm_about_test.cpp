@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "auxiliary_test_support.h"
+#include "engine/registry_keys.h"
 #include "forwarding_registry.h"
 #include "ui/frm_about.h"
 #include "ui/twip_geometry.h"
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 using platform::DWORD;
 using platform::HKEY;
 
-constexpr const char* kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr const char* kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr const char* kUnavailable = "System Information Is Unavailable At This Time";
 
 // The real registry, watched: which keys are opened with which rights, and that every key
@@ -123,26 +122,26 @@ TEST_P(AboutLookupTest, StartsTheToolOrSaysItIsUnavailable) {
         EXPECT_EQ(size, 1024u);
 }
 
-const std::vector<std::string> kFirstOnly{kToolKey};
-const std::vector<std::string> kBoth{kToolKey, kLocationKey};
+const std::vector<std::string> kFirstOnly{kSysInfoKey};
+const std::vector<std::string> kBoth{kSysInfoKey, kSysInfoLocationKey};
 
 // The keys a row writes.
 namespace keys {
 void tool(AboutTest& t, const std::string& path, bool withZero = true) {
-    t.writeString(kToolKey, "PATH", path, withZero);
+    t.writeString(kSysInfoKey, "PATH", path, withZero);
 }
 void location(AboutTest& t, const std::string& folder) {
-    t.writeString(kLocationKey, "MSINFO", folder);
+    t.writeString(kSysInfoLocationKey, "MSINFO", folder);
 }
 void toolOfType(AboutTest& t, DWORD type) {
     const platform::BYTE bytes[] = {0x43, 0x3a, 0x5c, 0x00};
-    t.writeValue(kToolKey, "PATH", type, bytes, sizeof bytes);
+    t.writeValue(kSysInfoKey, "PATH", type, bytes, sizeof bytes);
 }
 void toolNumber(AboutTest& t, DWORD value) {
-    t.writeDword(kToolKey, "PATH", value);
+    t.writeDword(kSysInfoKey, "PATH", value);
 }
 void otherValueOnly(AboutTest& t) {
-    t.writeString(kToolKey, "Version", "1.0");
+    t.writeString(kSysInfoKey, "Version", "1.0");
 }
 }  // namespace keys
 
@@ -227,52 +226,6 @@ const LookupCase kLookupCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lookups, AboutLookupTest, ::testing::ValuesIn(kLookupCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AboutTest, GetKeyValueRendersAndCutsValues) {
-    struct Row {
-        const char* name;
-        std::function<void()> write;
-        bool found;
-        std::string value;  // KeyVal afterwards, passed in as "given"
-    };
-    const char* key = "SOFTWARE\\Vellorin Test";
-    const Row rows[] = {
-        {"a string", [&] { writeString(key, "v", "C:\\Tools"); }, true, "C:\\Tools"},
-        {"an empty string", [&] { writeString(key, "v", ""); }, true, ""},
-        {"an ANSI string", [&] { writeString(key, "v", "Caf\xe9"); }, true, "Caf\u00e9"},
-        {"1023 characters fill the buffer", [&] { writeString(key, "v", std::string(1023, 'a')); },
-         true, std::string(1023, 'a')},
-        {"1024 characters do not fit", [&] { writeString(key, "v", std::string(1024, 'a')); },
-         false, ""},
-        {"a number", [&] { writeDword(key, "v", 0x12345678); }, true, "305419896"},
-        {"a number with zero bytes inside", [&] { writeDword(key, "v", 0x00010002); }, true,
-         "65538"},
-        {"a binary value",
-         [&] {
-             const platform::BYTE bytes[] = {1, 2, 3};
-             writeValue(key, "v", platform::REG_BINARY, bytes, sizeof bytes);
-         },
-         true, "given"},
-        {"no such value", [&] { writeString(key, "other", "x"); }, false, ""},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        row.write();
-        std::string value = "given";
-        EXPECT_EQ(about.GetKeyValue(platform::HKEY_LOCAL_MACHINE, key, "v", value), row.found);
-        EXPECT_EQ(value, row.value);
-        HKEY handle{};
-        ASSERT_EQ(registry.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, key, 0,
-                                         platform::KEY_ALL_ACCESS, &handle),
-                  0);
-        registry.RegDeleteValueA(handle, "v");
-        registry.RegCloseKey(handle);
-    }
-    std::string value = "given";
-    EXPECT_FALSE(about.GetKeyValue(platform::HKEY_LOCAL_MACHINE, "SOFTWARE\\Missing", "v", value));
-    EXPECT_EQ(value, "");
-    EXPECT_EQ(watched.openHandles, 0);
-}
 
 QColor nameColor(ui::frmAbout& about) {
     return findWidget<QLabel>(about, "Label2").palette().color(QPalette::WindowText);

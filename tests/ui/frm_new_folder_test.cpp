@@ -8,6 +8,7 @@
 
 #include "auxiliary_test_support.h"
 #include "engine/file_methods.h"
+#include "ui/elided_label.h"
 #include "ui/folder_list.h"
 #include "ui/frm_new_folder.h"
 
@@ -76,6 +77,10 @@ TEST_F(NewFolderTest, CreatesTheFolderAndMovesTheBackupSideIntoIt) {
         {"O:\\", "Backup", "O:\\Backup", "O:\\\\Backup", "drive_o/Backup"},
         {"D:\\Data", "New\\Sub", "D:\\Data\\New\\Sub", "D:\\Data\\New\\Sub",
          "drive_d/Data/New/Sub"},
+        // Trailing blanks and full stops are dropped from each level, as Windows drops them.
+        {"D:\\Data", "Trail. . ", "D:\\Data\\Trail", "D:\\Data\\Trail", "drive_d/Data/Trail"},
+        {"D:\\Data", " Lead.er .\\Sub..", "D:\\Data\\ Lead.er\\Sub", "D:\\Data\\ Lead.er\\Sub",
+         "drive_d/Data/ Lead.er/Sub"},
         // An existing folder: nothing created, nothing said, the side moves there.
         {"D:\\Data", "Old", "D:\\Data\\Old", "D:\\Data\\Old", "drive_d/Data/Old"},
     };
@@ -161,7 +166,10 @@ TEST_F(NewFolderTest, NameThatCannotBecomeAFolderKeepsTheDialogOpenForAnother) {
     side.changes = 0;
     const std::string tooLong(300, 'x');
     const int result = open([&](QDialog& dialog) {
-        for (const QString& name : {QString("bad?name"), QString::fromStdString(tooLong)}) {
+        // A name of only blanks or full stops, at any level, is no name to Windows.
+        for (const QString& name :
+             {QString("bad?name"), QString::fromStdString(tooLong), QString("   "), QString(".."),
+              QString(". ."), QString("Made\\  ")}) {
             SCOPED_TRACE(name.left(20).toStdString());
             ui.boxes.clear();
             findWidget<QLineEdit>(dialog, "Text2").setText(name);
@@ -174,6 +182,8 @@ TEST_F(NewFolderTest, NameThatCannotBecomeAFolderKeepsTheDialogOpenForAnother) {
             EXPECT_EQ(side.Text2.text(), "C:\\");
             EXPECT_EQ(side.changes, 0);
         }
+        EXPECT_FALSE(fs::exists(temp.driveC() / "   "));
+        EXPECT_FALSE(fs::exists(temp.driveC() / "Made"));
         // The levels above the bad one are made and show in the list, which stays put.
         ui.boxes.clear();
         findWidget<QLineEdit>(dialog, "Text2").setText("New\\bad?name");
@@ -190,6 +200,28 @@ TEST_F(NewFolderTest, NameThatCannotBecomeAFolderKeepsTheDialogOpenForAnother) {
     EXPECT_EQ(side.Dir2.path(), "C:\\Good");
     EXPECT_EQ(side.Text2.text(), "C:\\Good");
     EXPECT_TRUE(fs::is_directory(temp.driveC() / "Good"));
+}
+
+// A current folder too long for its label shows its drive and its last folder around an
+// ellipsis, and the whole path in its tool tip; OK still works from the whole path.
+TEST_F(NewFolderTest, ALongCurrentFolderShowsItsStartAndItsEnd) {
+    const QString deep = QString::fromUtf8(
+        "D:\\Data\\Очень длинное имя папки\\Another rather long folder name\\Последняя");
+    fs::create_directories(driveD / "Data" / "Очень длинное имя папки" /
+                           "Another rather long folder name" / "Последняя");
+    side.Dir2.setPath(deep);
+    open([&](QDialog& dialog) {
+        auto& label = findWidget<ui::ElidedLabel>(dialog, "Label2");
+        EXPECT_EQ(label.text(), deep);
+        EXPECT_EQ(label.toolTip(), deep);
+        const QString shown = label.shownText();
+        EXPECT_TRUE(shown.startsWith("D:\\Data\\")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QString::fromUtf8("Последняя"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.contentsRect().width());
+        typeAndPressEnter(dialog, "Backup");
+    });
+    EXPECT_EQ(side.Dir2.path(), deep + "\\Backup");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
         open();
         seam.boxes.clear();
         click(mode);
-        click("cmdNext");
+        click(kNextButton);
     }
     std::vector<std::string> titles() {
         std::vector<std::string> result;
@@ -27,19 +27,19 @@ public:
         return result;
     }
     void expectOnDriveC() {
-        EXPECT_EQ(pathOf("Dir2"), "c:\\");
-        EXPECT_EQ(textOf("Text2"), "c:\\");
-        EXPECT_EQ(drive("Drive2").drive(), "c:");
+        EXPECT_EQ(pathOf(kBackupFolders), "c:\\");
+        EXPECT_EQ(textOf(kBackupPathText), "c:\\");
+        EXPECT_EQ(drive(kBackupDrives).drive(), "c:");
     }
     std::filesystem::path dataDrive;
 };
 
 TEST_F(BackupSideTest, FirstRunStartsOnDriveCWarningOnlyOnTheRestorePage) {
-    enter("Option3");
+    enter(kChooseBackupOption);
     EXPECT_TRUE(seam.boxes.empty());
     expectOnDriveC();
 
-    enter("Option4");
+    enter(kChooseRestoreOption);
     ASSERT_EQ(seam.boxes.size(), 1u);
     EXPECT_EQ(seam.boxes[0].text, kBackupSetWarning);
     EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Exclamation);
@@ -51,23 +51,23 @@ TEST_F(BackupSideTest, AfterABackupBothPagesStartWhereItWasMade) {
     writeBackupSet(dataDrive / "Data" / "Vellorin");
     rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
 
-    enter("Option3");
+    enter(kChooseBackupOption);
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir2"), "D:\\Data");
-    EXPECT_EQ(textOf("Text2"), "D:\\Data");
-    EXPECT_FALSE(shown("Text4"));
-    EXPECT_TRUE(button("cmdNewFolder").isEnabled());
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data");
+    EXPECT_EQ(textOf(kBackupPathText), "D:\\Data");
+    EXPECT_FALSE(shown(kBackupStatusText));
+    EXPECT_TRUE(button(kNewFolderButton).isEnabled());
 
-    enter("Option4");
+    enter(kChooseRestoreOption);
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir2"), "D:\\Data\\Vellorin");
-    EXPECT_EQ(textOf("Text2"), "D:\\Data\\Vellorin");
-    EXPECT_TRUE(shown("Text4"));
-    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
-    EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data\\Vellorin");
+    EXPECT_EQ(textOf(kBackupPathText), "D:\\Data\\Vellorin");
+    EXPECT_TRUE(shown(kBackupStatusText));
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
+    EXPECT_EQ(textOf(kIcqPathText), "C:\\Program Files\\Icq");
     // The drive handler enabled the captionless button again for drive D.
-    EXPECT_TRUE(button("cmdNewFolder").isEnabled());
-    EXPECT_EQ(button("cmdNewFolder").text(), "");
+    EXPECT_TRUE(button(kNewFolderButton).isEnabled());
+    EXPECT_EQ(button(kNewFolderButton).text(), "");
 }
 
 // Remembered locations that cannot be used: silent on the backup page, the warning on the
@@ -97,13 +97,13 @@ TEST_F(BackupSideTest, UnusableRememberedLocationsFallBackToDriveC) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.condition);
         row.arrange(*this);
-        enter("Option3");
+        enter(kChooseBackupOption);
         EXPECT_TRUE(seam.boxes.empty());
         expectOnDriveC();
-        enter("Option4");
+        enter(kChooseRestoreOption);
         ASSERT_EQ(seam.texts(), std::vector<std::string>{kBackupSetWarning});
         expectOnDriveC();
-        EXPECT_EQ(textOf("Text4"), "");
+        EXPECT_EQ(textOf(kBackupStatusText), "");
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(BackupSideTest, AKeyThatCannotBeClosed) {
     ASSERT_EQ(seam.texts(), std::vector<std::string>{"Error closing key."});
     EXPECT_EQ(seam.boxes[0].icon, MessageIcon::None);
     EXPECT_EQ(seam.boxes[0].title, kApplicationTitle);
-    EXPECT_EQ(pathOf("Dir2"), "D:\\Data\\Vellorin");
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data\\Vellorin");
 }
 
 // A remembered name that cannot be a folder ends the lookup where it got to; that shows where the
@@ -133,23 +133,23 @@ TEST_F(BackupSideTest, AKeyThatCannotBeClosed) {
 TEST_F(BackupSideTest, ABadRememberedNameLeavesTheSideWhereTheSwitchPutIt) {
     writeBackupSet(dataDrive / "Data" / "Vellorin");
     rememberBackup("D:\\Da|ta", "D:\\Data\\Vellorin");
-    enter("Option4");
-    ASSERT_EQ(pathOf("Dir2"), "D:\\Data\\Vellorin");
-    menu("mnuBackup");
+    enter(kChooseRestoreOption);
+    ASSERT_EQ(pathOf(kBackupFolders), "D:\\Data\\Vellorin");
+    menu(kBackupMenuEntry);
     EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
     // Moved to "C:\", then to drive D by the lookup, which stopped at the bad name.
-    EXPECT_EQ(pathOf("Dir2"), "d:\\");
-    EXPECT_EQ(textOf("Text2"), "d:\\");
+    EXPECT_EQ(pathOf(kBackupFolders), "d:\\");
+    EXPECT_EQ(textOf(kBackupPathText), "d:\\");
 
     rememberBackup("D:\\Data", "D:\\Da|ta");
-    enter("Option3");
-    ASSERT_EQ(pathOf("Dir2"), "D:\\Data");
-    menu("mnuRestore");
+    enter(kChooseBackupOption);
+    ASSERT_EQ(pathOf(kBackupFolders), "D:\\Data");
+    menu(kRestoreMenuEntry);
     EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
-    EXPECT_EQ(pathOf("Dir2"), "D:\\Data");
-    EXPECT_EQ(textOf("Text2"), "D:\\Data");
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data");
+    EXPECT_EQ(textOf(kBackupPathText), "D:\\Data");
     // The switch disabled the button; the lookup's failure rule enables it again off a floppy.
-    EXPECT_TRUE(button("cmdNewFolder").isEnabled());
+    EXPECT_TRUE(button(kNewFolderButton).isEnabled());
 }
 
 // The switch to the restore page tests the backup side where it stands, even when the lookup
@@ -157,13 +157,13 @@ TEST_F(BackupSideTest, ABadRememberedNameLeavesTheSideWhereTheSwitchPutIt) {
 TEST_F(BackupSideTest, RestoreMenuTestsTheBackupSideWhereItStands) {
     writeBackupSet(dataDrive / "Data" / "Vellorin");
     rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
-    enter("Option3");
-    doubleClickFolder("Dir2", "D:\\Data\\Vellorin");
-    ASSERT_EQ(textOf("Text4"), "");
-    menu("mnuRestore");
+    enter(kChooseBackupOption);
+    doubleClickFolder(kBackupFolders, "D:\\Data\\Vellorin");
+    ASSERT_EQ(textOf(kBackupStatusText), "");
+    menu(kRestoreMenuEntry);
     EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
-    EXPECT_TRUE(shown("Text4"));
-    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
+    EXPECT_TRUE(shown(kBackupStatusText));
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
 }
 
 // ---- A remembered floppy disk --------------------------------------------------------------
@@ -183,7 +183,7 @@ public:
 };
 
 TEST_F(FloppyBackupTest, BackupPageStartsSilentlyOnDriveC) {
-    enter("Option3");
+    enter(kChooseBackupOption);
     EXPECT_TRUE(seam.boxes.empty());
     expectOnDriveC();
 }
@@ -197,10 +197,10 @@ TEST_F(FloppyBackupTest, RestorePageAsksUntilTheDiskIsInserted) {
     EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Critical);
     EXPECT_EQ(seam.boxes[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(seam.boxes[0].title, "OOPS! Floppy disk not found!");
-    EXPECT_EQ(pathOf("Dir2"), "A:\\Vellorin");
-    EXPECT_EQ(textOf("Text2"), "A:\\Vellorin");
-    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
-    EXPECT_FALSE(button("cmdNewFolder").isEnabled());
+    EXPECT_EQ(pathOf(kBackupFolders), "A:\\Vellorin");
+    EXPECT_EQ(textOf(kBackupPathText), "A:\\Vellorin");
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
+    EXPECT_FALSE(button(kNewFolderButton).isEnabled());
 }
 
 TEST_F(FloppyBackupTest, CancellingThePromptFallsBackToDriveC) {
@@ -222,23 +222,23 @@ TEST_F(BackupSideTest, ChoosingAnEmptyFloppyDriveAsksForADiskOnEitherPage) {
         seam.boxes.clear();
         seam.answer(MessageAnswer::Ok);
         seam.answer(MessageAnswer::Ok, [this] { prefix.insertDisk('a'); });
-        pickDrive("Drive2", 'a');
+        pickDrive(kBackupDrives, 'a');
         ASSERT_EQ(seam.texts(), (std::vector<std::string>{kEmptyFloppyPrompt, kEmptyFloppyPrompt}));
         EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Critical);
         EXPECT_EQ(seam.boxes[0].buttons, MessageButtons::OkCancel);
         EXPECT_EQ(seam.boxes[0].title, "OOPS! Floppy disk not found!");
-        EXPECT_EQ(pathOf("Dir2"), "a:\\");
-        EXPECT_EQ(textOf("Text2"), "a:\\");
-        EXPECT_FALSE(button("cmdNewFolder").isEnabled());
+        EXPECT_EQ(pathOf(kBackupFolders), "a:\\");
+        EXPECT_EQ(textOf(kBackupPathText), "a:\\");
+        EXPECT_FALSE(button(kNewFolderButton).isEnabled());
 
         prefix.ejectDisk('a');
-        pickDrive("Drive2", 'd');
+        pickDrive(kBackupDrives, 'd');
         seam.boxes.clear();
         seam.answer(MessageAnswer::Cancel);
-        pickDrive("Drive2", 'a');
+        pickDrive(kBackupDrives, 'a');
         ASSERT_EQ(seam.texts(), std::vector<std::string>{kEmptyFloppyPrompt});
         expectOnDriveC();
-        EXPECT_TRUE(button("cmdNewFolder").isEnabled());
+        EXPECT_TRUE(button(kNewFolderButton).isEnabled());
     }
 }
 
@@ -247,33 +247,33 @@ TEST_F(BackupSideTest, ChoosingAnEmptyFloppyDriveAsksForADiskOnEitherPage) {
 TEST_F(BackupSideTest, RestoreStatusFollowsTheFolderAndStaysVisible) {
     writeBackupSet(dataDrive / "Data" / "Vellorin");
     rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
-    enter("Option4");
-    doubleClickFolder("Dir2", "D:\\Data");
-    EXPECT_TRUE(shown("Text4"));
-    EXPECT_EQ(textOf("Text4"), "");
-    EXPECT_EQ(textOf("Text2"), "D:\\Data");
-    doubleClickFolder("Dir2", "D:\\Data\\Vellorin");
-    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
-    EXPECT_EQ(textOf("Text2"), "D:\\Data\\Vellorin");
+    enter(kChooseRestoreOption);
+    doubleClickFolder(kBackupFolders, "D:\\Data");
+    EXPECT_TRUE(shown(kBackupStatusText));
+    EXPECT_EQ(textOf(kBackupStatusText), "");
+    EXPECT_EQ(textOf(kBackupPathText), "D:\\Data");
+    doubleClickFolder(kBackupFolders, "D:\\Data\\Vellorin");
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
+    EXPECT_EQ(textOf(kBackupPathText), "D:\\Data\\Vellorin");
 }
 
 TEST_F(BackupSideTest, BackupPageKeepsTheStatusHidden) {
     writeBackupSet(dataDrive / "Data" / "Vellorin");
     rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
-    enter("Option3");
+    enter(kChooseBackupOption);
     // Whatever showed the status line before, a move on the backup page hides it.
-    text("Text4").show();
-    doubleClickFolder("Dir2", "D:\\Data\\Vellorin");
-    EXPECT_FALSE(shown("Text4"));
-    EXPECT_EQ(textOf("Text2"), "D:\\Data\\Vellorin");
+    text(kBackupStatusText).show();
+    doubleClickFolder(kBackupFolders, "D:\\Data\\Vellorin");
+    EXPECT_FALSE(shown(kBackupStatusText));
+    EXPECT_EQ(textOf(kBackupPathText), "D:\\Data\\Vellorin");
 }
 
 TEST_F(BackupSideTest, RestoreMenuShowsTheStatusLineEvenWhenEmpty) {
-    enter("Option3");
+    enter(kChooseBackupOption);
     seam.boxes.clear();
-    menu("mnuRestore");
-    EXPECT_TRUE(shown("Text4"));
-    EXPECT_EQ(textOf("Text4"), "");
+    menu(kRestoreMenuEntry);
+    EXPECT_TRUE(shown(kBackupStatusText));
+    EXPECT_EQ(textOf(kBackupStatusText), "");
     EXPECT_EQ(seam.texts(), std::vector<std::string>{kBackupSetWarning});
 }
 

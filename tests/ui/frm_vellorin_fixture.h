@@ -24,6 +24,7 @@
 #include "fixed_user.h"
 #include "forwarding_registry.h"
 #include "gui_test_support.h"
+#include "main_window_controls.h"
 #include "platform/platform.h"
 #include "platform/wine/registry/wine_program_activity.h"
 #include "platform/wine/registry/wine_registry.h"
@@ -154,12 +155,12 @@ public:
     }
 
     void enterBackupPage() {
-        click("Option3");
-        click("cmdNext");
+        click(kChooseBackupOption);
+        click(kNextButton);
     }
     void enterRestorePage() {
-        click("Option4");
-        click("cmdNext");
+        click(kChooseRestoreOption);
+        click(kNextButton);
     }
 
     bool shown(const char* name) { return find<QWidget>(name).isVisible(); }

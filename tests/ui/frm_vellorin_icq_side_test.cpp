@@ -11,12 +11,12 @@ TEST_F(IcqSideTest, OpensOnTheRegisteredFolderWhenIcqIsThere) {
     installIcq();
     open();
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir1"), "C:\\Program Files\\Icq");
-    EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
-    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
-    EXPECT_EQ(drive("Drive1").drive(), "c:");
-    EXPECT_EQ(pathOf("Dir2"), "c:\\");
-    EXPECT_EQ(textOf("Text2"), "c:\\");
+    EXPECT_EQ(pathOf(kIcqFolders), "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf(kIcqPathText), "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
+    EXPECT_EQ(drive(kIcqDrives).drive(), "c:");
+    EXPECT_EQ(pathOf(kBackupFolders), "c:\\");
+    EXPECT_EQ(textOf(kBackupPathText), "c:\\");
 }
 
 // Each way the registration can fail: the warning once, both sides on "c:\", Text3 empty.
@@ -53,11 +53,11 @@ TEST_F(IcqSideTest, WarnsAndStartsOnDriveCWhenTheRegistrationFails) {
         EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(seam.boxes[0].buttons, MessageButtons::Ok);
         EXPECT_EQ(seam.boxes[0].title, "Couldn't find ICQ");
-        EXPECT_EQ(pathOf("Dir1"), "c:\\");
-        EXPECT_EQ(textOf("Text1"), "c:\\");
-        EXPECT_EQ(pathOf("Dir2"), "c:\\");
-        EXPECT_EQ(textOf("Text2"), "c:\\");
-        EXPECT_EQ(textOf("Text3"), "");
+        EXPECT_EQ(pathOf(kIcqFolders), "c:\\");
+        EXPECT_EQ(textOf(kIcqPathText), "c:\\");
+        EXPECT_EQ(pathOf(kBackupFolders), "c:\\");
+        EXPECT_EQ(textOf(kBackupPathText), "c:\\");
+        EXPECT_EQ(textOf(kIcqStatusText), "");
     }
 }
 
@@ -68,8 +68,8 @@ TEST_F(IcqSideTest, AValueOf255CharactersStillFitsTheBuffer) {
     writeValue(kIcqAppPathsKey, folder);
     open();
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir1"), folder);
-    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+    EXPECT_EQ(pathOf(kIcqFolders), folder);
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
 }
 
 TEST_F(IcqSideTest, AFolderWithoutIcqExeIsTakenWithAnEmptyStatus) {
@@ -77,16 +77,16 @@ TEST_F(IcqSideTest, AFolderWithoutIcqExeIsTakenWithAnEmptyStatus) {
     writeValue(kIcqAppPathsKey, "C:\\Icq");
     open();
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir1"), "C:\\Icq");
-    EXPECT_EQ(textOf("Text3"), "");
+    EXPECT_EQ(pathOf(kIcqFolders), "C:\\Icq");
+    EXPECT_EQ(textOf(kIcqStatusText), "");
 }
 
 TEST_F(IcqSideTest, ARegisteredDriveRootWithoutIcqExeShowsNoSuccess) {
     writeValue(kIcqAppPathsKey, "c:\\");
     open();
     EXPECT_TRUE(seam.boxes.empty());
-    EXPECT_EQ(pathOf("Dir1"), "c:\\");
-    EXPECT_EQ(textOf("Text3"), "");
+    EXPECT_EQ(pathOf(kIcqFolders), "c:\\");
+    EXPECT_EQ(textOf(kIcqStatusText), "");
 }
 
 TEST_F(IcqSideTest, ARegisteredDriveThatIsNotReadyEndsTheSearchSilently) {
@@ -97,12 +97,13 @@ TEST_F(IcqSideTest, ARegisteredDriveThatIsNotReadyEndsTheSearchSilently) {
     EXPECT_TRUE(seam.boxes.empty());
     // Nothing was reached: the sides stay where they were, and the fields and the status line
     // say so rather than keep their first texts ("Text1", "ICQ successfully found").
-    EXPECT_EQ(textOf("Text1"), pathOf("Dir1").c_str());
-    EXPECT_EQ(textOf("Text2"), pathOf("Dir2").c_str());
-    EXPECT_EQ(textOf("Text3"), pathOf("Dir1") == "c:\\" ? "ICQ successfully found" : "");
+    EXPECT_EQ(textOf(kIcqPathText), pathOf(kIcqFolders).c_str());
+    EXPECT_EQ(textOf(kBackupPathText), pathOf(kBackupFolders).c_str());
+    EXPECT_EQ(textOf(kIcqStatusText),
+              pathOf(kIcqFolders) == "c:\\" ? "ICQ successfully found" : "");
     std::filesystem::remove(prefix.driveC() / "Icq.exe");
     open();
-    EXPECT_EQ(textOf("Text3"), "");
+    EXPECT_EQ(textOf(kIcqStatusText), "");
 }
 
 TEST_F(IcqSideTest, AKeyThatCannotBeClosedIsReported) {
@@ -113,8 +114,8 @@ TEST_F(IcqSideTest, AKeyThatCannotBeClosedIsReported) {
     EXPECT_EQ(seam.boxes[0].text, "Error closing key.");
     EXPECT_EQ(seam.boxes[0].icon, MessageIcon::None);
     EXPECT_EQ(seam.boxes[0].title, kApplicationTitle);
-    EXPECT_EQ(pathOf("Dir1"), "C:\\Program Files\\Icq");
-    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+    EXPECT_EQ(pathOf(kIcqFolders), "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
 }
 
 TEST_F(IcqSideTest, FloppyDrivesAreRefusedWithOrWithoutADisk) {
@@ -126,14 +127,14 @@ TEST_F(IcqSideTest, FloppyDrivesAreRefusedWithOrWithoutADisk) {
         open();
         enterBackupPage();
         seam.boxes.clear();
-        pickDrive("Drive1", floppy);
+        pickDrive(kIcqDrives, floppy);
         ASSERT_EQ(seam.boxes.size(), 1u);
         EXPECT_EQ(seam.boxes[0].text, "ICQ is not installed on a floppy disk!");
         EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Critical);
         EXPECT_EQ(seam.boxes[0].title, "WRONG!");
-        EXPECT_EQ(drive("Drive1").drive(), "c:");
-        EXPECT_EQ(pathOf("Dir1"), "c:\\");
-        EXPECT_EQ(textOf("Text1"), "c:\\");
+        EXPECT_EQ(drive(kIcqDrives).drive(), "c:");
+        EXPECT_EQ(pathOf(kIcqFolders), "c:\\");
+        EXPECT_EQ(textOf(kIcqPathText), "c:\\");
     }
 }
 
@@ -141,12 +142,12 @@ TEST_F(IcqSideTest, StatusFollowsEveryFolderChange) {
     installIcq();
     open();
     enterBackupPage();
-    doubleClickFolder("Dir1", "C:\\Program Files");
-    EXPECT_EQ(textOf("Text3"), "");
-    EXPECT_EQ(textOf("Text1"), "C:\\Program Files");
-    doubleClickFolder("Dir1", "C:\\Program Files\\Icq");
-    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
-    EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
+    doubleClickFolder(kIcqFolders, "C:\\Program Files");
+    EXPECT_EQ(textOf(kIcqStatusText), "");
+    EXPECT_EQ(textOf(kIcqPathText), "C:\\Program Files");
+    doubleClickFolder(kIcqFolders, "C:\\Program Files\\Icq");
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
+    EXPECT_EQ(textOf(kIcqPathText), "C:\\Program Files\\Icq");
 }
 
 TEST_F(IcqSideTest, DriveRootsFindIcqExeInsideAndBeyondTheirLetterRange) {
@@ -159,9 +160,9 @@ TEST_F(IcqSideTest, DriveRootsFindIcqExeInsideAndBeyondTheirLetterRange) {
     for (auto [letter, status] : {std::pair{'d', "ICQ successfully found"}, std::pair{'e', ""},
                                   std::pair{'p', "ICQ successfully found"}}) {
         SCOPED_TRACE(letter);
-        pickDrive("Drive1", letter);
-        EXPECT_EQ(pathOf("Dir1"), std::string(1, letter) + ":\\");
-        EXPECT_EQ(textOf("Text3"), status);
+        pickDrive(kIcqDrives, letter);
+        EXPECT_EQ(pathOf(kIcqFolders), std::string(1, letter) + ":\\");
+        EXPECT_EQ(textOf(kIcqStatusText), status);
     }
 }
 

@@ -90,19 +90,19 @@ TEST_F(MainWindowTest, PlacesEveryControlAtItsDesignPositionAndSize) {
 
 TEST_F(MainWindowTest, ShowsTheDesignCaptionsFontsAndColours) {
     open();
-    EXPECT_EQ(find<QGroupBox>("Frame5").title(), "Vellorin options:");
+    EXPECT_EQ(find<QGroupBox>(kStartPageFrame).title(), "Vellorin options:");
     EXPECT_EQ(find<QLabel>("Label7").text(), "Select what you want to do:");
-    EXPECT_EQ(option("Option3").text(), "I want to BACK UP my ICQ Contact List(s)");
-    EXPECT_EQ(option("Option4").text(), "I want to RESTORE my ICQ Contact List(s)");
-    EXPECT_EQ(button("cmdCancel").text(), "Cancel");
-    EXPECT_EQ(button("cmdNext").text(), "Next >>");
-    EXPECT_EQ(find<QGroupBox>("Frame1").title(), "ICQ path:");
-    EXPECT_EQ(find<QGroupBox>("Frame2").title(), "ICQ back up path:");
+    EXPECT_EQ(option(kChooseBackupOption).text(), "I want to BACK UP my ICQ Contact List(s)");
+    EXPECT_EQ(option(kChooseRestoreOption).text(), "I want to RESTORE my ICQ Contact List(s)");
+    EXPECT_EQ(button(kCancelButton).text(), "Cancel");
+    EXPECT_EQ(button(kNextButton).text(), "Next >>");
+    EXPECT_EQ(find<QGroupBox>(kIcqSideFrame).title(), "ICQ path:");
+    EXPECT_EQ(find<QGroupBox>(kBackupSideFrame).title(), "ICQ back up path:");
     EXPECT_EQ(find<QLabel>("Label1").text(), "Where is your ICQ installed?");
     EXPECT_EQ(find<QLabel>("Label5").text(), "Etc. C:\\Program Files\\Icq:");
-    EXPECT_EQ(button("cmdExit").text(), "&Exit");
-    EXPECT_EQ(button("Command1").text(), "");
-    EXPECT_FALSE(button("Command1").isEnabled());
+    EXPECT_EQ(button(kExitButton).text(), "&Exit");
+    EXPECT_EQ(button(kIcqStatusBackdrop).text(), "");
+    EXPECT_FALSE(button(kIcqStatusBackdrop).isEnabled());
 
     for (const char* side : {"Frame1", "Frame2"}) {
         SCOPED_TRACE(side);
@@ -128,8 +128,8 @@ TEST_F(MainWindowTest, ShowsTheDesignCaptionsFontsAndColours) {
         EXPECT_EQ(line.palette().color(QPalette::Base),
                   QApplication::palette("QMenu").color(QPalette::Window));
     }
-    EXPECT_EQ(text("Text4").accessibleName(), "Back up folder status");
-    EXPECT_EQ(dir("Dir1").accessibleName(), "ICQ folder");
+    EXPECT_EQ(text(kBackupStatusText).accessibleName(), "Back up folder status");
+    EXPECT_EQ(dir(kIcqFolders).accessibleName(), "ICQ folder");
 }
 
 TEST_F(MainWindowTest, HasTheFileAndHelpMenusWithTheirEntries) {
@@ -179,11 +179,11 @@ TEST_F(MainWindowTest, OpensOnTheStartPageWithNothingChosen) {
         EXPECT_TRUE(shown(startPage)) << startPage;
     for (const char* page : {"Frame1", "Frame2", "Frame3", "Frame4"})
         EXPECT_FALSE(shown(page)) << page;
-    EXPECT_FALSE(option("Option3").isChecked());
-    EXPECT_FALSE(option("Option4").isChecked());
-    EXPECT_FALSE(button("cmdNext").isEnabled());
-    EXPECT_FALSE(button("cmdBackRest").isEnabled());
-    EXPECT_TRUE(button("cmdCancel").isDefault());
+    EXPECT_FALSE(option(kChooseBackupOption).isChecked());
+    EXPECT_FALSE(option(kChooseRestoreOption).isChecked());
+    EXPECT_FALSE(button(kNextButton).isEnabled());
+    EXPECT_FALSE(button(kActionButton).isEnabled());
+    EXPECT_TRUE(button(kCancelButton).isDefault());
 }
 
 TEST_F(MainWindowTest, EnterBeforeAModeIsChosenEndsTheProgramWithoutABox) {
@@ -199,12 +199,12 @@ TEST_F(MainWindowTest, EnterAfterAModeIsChosenMeansNext) {
         SCOPED_TRACE(mode);
         open();
         click(mode);
-        EXPECT_TRUE(button("cmdNext").isEnabled());
-        EXPECT_TRUE(button("cmdNext").isDefault());
+        EXPECT_TRUE(button(kNextButton).isEnabled());
+        EXPECT_TRUE(button(kNextButton).isDefault());
         pressEnter();
         EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(shown("Frame1"));
-        EXPECT_FALSE(shown("Frame5"));
+        EXPECT_TRUE(shown(kIcqSideFrame));
+        EXPECT_FALSE(shown(kStartPageFrame));
         // On the pages no button is the default: Enter does nothing.
         pressEnter();
         EXPECT_TRUE(window->isVisible());
@@ -236,16 +236,17 @@ constexpr PageTexts kRestorePage = {"Option4",
 void expectPage(const ui::frmVellorin& window, const PageTexts& page,
                 const std::function<QWidget&(const char*)>& find) {
     EXPECT_EQ(window.windowTitle().toStdString(), page.title);
-    EXPECT_EQ(static_cast<QGroupBox&>(find("Frame3")).title().toStdString(), page.frame3);
-    EXPECT_EQ(static_cast<QPushButton&>(find("cmdBackRest")).text().toStdString(), page.caption);
+    EXPECT_EQ(static_cast<QGroupBox&>(find(kSelectionFrame)).title().toStdString(), page.frame3);
+    EXPECT_EQ(static_cast<QPushButton&>(find(kActionButton)).text().toStdString(), page.caption);
     EXPECT_EQ(static_cast<QLabel&>(find("Label2")).text().toStdString(), page.label2);
     EXPECT_EQ(static_cast<QLabel&>(find("Label4")).text().toStdString(), page.label4);
-    EXPECT_EQ(static_cast<QPushButton&>(find("cmdNewFolder")).text().toStdString(), page.newFolder);
+    EXPECT_EQ(static_cast<QPushButton&>(find(kNewFolderButton)).text().toStdString(),
+              page.newFolder);
     for (const char* hidden : {"Image1", "Image2", "Label6_0", "Label6_1", "Frame5"})
         EXPECT_FALSE(find(hidden).isVisible()) << hidden;
     for (const char* frame : {"Frame1", "Frame2", "Frame3", "Frame4"})
         EXPECT_TRUE(find(frame).isVisible()) << frame;
-    EXPECT_TRUE(find("cmdBackRest").isEnabled());
+    EXPECT_TRUE(find(kActionButton).isEnabled());
 }
 
 TEST_F(MainWindowTest, NextEntersTheChosenPage) {
@@ -255,24 +256,24 @@ TEST_F(MainWindowTest, NextEntersTheChosenPage) {
         open();
         seam.boxes.clear();
         click(page->mode);
-        click("cmdNext");
+        click(kNextButton);
         expectPage(*window, *page,
                    [this](const char* name) -> QWidget& { return find<QWidget>(name); });
         // The ICQ side keeps what opening found.
-        EXPECT_EQ(pathOf("Dir1"), "C:\\Program Files\\Icq");
-        EXPECT_EQ(textOf("Text1"), "C:\\Program Files\\Icq");
-        EXPECT_EQ(textOf("Text2"), "c:\\");
+        EXPECT_EQ(pathOf(kIcqFolders), "C:\\Program Files\\Icq");
+        EXPECT_EQ(textOf(kIcqPathText), "C:\\Program Files\\Icq");
+        EXPECT_EQ(textOf(kBackupPathText), "c:\\");
     }
 }
 
 TEST_F(MainWindowTest, NextWithoutAChoiceDoesNothing) {
     open();
     // The button is disabled until a mode is chosen; enabled from code, its handler runs.
-    button("cmdNext").setEnabled(true);
-    click("cmdNext");
-    EXPECT_TRUE(shown("Frame5"));
-    EXPECT_FALSE(button("cmdBackRest").isEnabled());
-    EXPECT_EQ(button("cmdBackRest").text(), "cmdBackRest");
+    button(kNextButton).setEnabled(true);
+    click(kNextButton);
+    EXPECT_TRUE(shown(kStartPageFrame));
+    EXPECT_FALSE(button(kActionButton).isEnabled());
+    EXPECT_EQ(button(kActionButton).text(), "cmdBackRest");
 }
 
 // The File menu in each state of the window: what each mode entry shows and where it leads.
@@ -285,7 +286,7 @@ TEST_F(MainWindowTest, FileMenuFollowsTheStateTable) {
         const char* box;  // nullptr: no box, the page switches
         const char* captionAfter;
     };
-    auto chooseOnly = [](MainWindowTest& t) { t.click("Option3"); };
+    auto chooseOnly = [](MainWindowTest& t) { t.click(kChooseBackupOption); };
     auto backupPage = [](MainWindowTest& t) { t.enterBackupPage(); };
     auto restorePage = [](MainWindowTest& t) { t.enterRestorePage(); };
     auto running = [](MainWindowTest& t) {
@@ -308,7 +309,7 @@ TEST_F(MainWindowTest, FileMenuFollowsTheStateTable) {
         SCOPED_TRACE(std::string(row.state) + " / " + row.entry);
         open();
         row.enter(*this);
-        const bool wasOnStartPage = shown("Frame5");
+        const bool wasOnStartPage = shown(kStartPageFrame);
         seam.boxes.clear();
         menu(row.entry);
         if (row.box != nullptr) {
@@ -317,8 +318,8 @@ TEST_F(MainWindowTest, FileMenuFollowsTheStateTable) {
             EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Information);
             EXPECT_EQ(seam.boxes[0].title, kApplicationTitle);
         }
-        EXPECT_EQ(button("cmdBackRest").text().toStdString(), row.captionAfter);
-        EXPECT_EQ(shown("Frame5"), wasOnStartPage);
+        EXPECT_EQ(button(kActionButton).text().toStdString(), row.captionAfter);
+        EXPECT_EQ(shown(kStartPageFrame), wasOnStartPage);
         if (row.box == nullptr) {
             const PageTexts& page =
                 std::string(row.captionAfter) == "&Back up now" ? kBackupPage : kRestorePage;
@@ -333,9 +334,9 @@ TEST_F(MainWindowTest, SwitchingPagesResetsTheSelectionAndKeepsTheIcqSide) {
     prefix.writeFile(prefix.driveC() / "Other" / "Icq.exe", "MZ");
     open();
     enterBackupPage();
-    doubleClickFolder("Dir1", "C:\\");
-    doubleClickFolder("Dir1", "C:\\Other");
-    ASSERT_EQ(pathOf("Dir1"), "C:\\Other");
+    doubleClickFolder(kIcqFolders, "C:\\");
+    doubleClickFolder(kIcqFolders, "C:\\Other");
+    ASSERT_EQ(pathOf(kIcqFolders), "C:\\Other");
     // Icq.exe goes and comes back behind the window's back: each switch tests the ICQ side anew.
     const std::filesystem::path icqExe = prefix.driveC() / "Other" / "Icq.exe";
     for (const char* entry : {"mnuRestore", "mnuBackup"}) {
@@ -345,15 +346,15 @@ TEST_F(MainWindowTest, SwitchingPagesResetsTheSelectionAndKeepsTheIcqSide) {
             prefix.writeFile(icqExe, "MZ");
         else
             std::filesystem::remove(icqExe);
-        click("Check4");
-        click("Option5");
+        click(kAllAboveCheck);
+        click(kIcq99bOption);
         menu(entry);
         for (const char* box : {"Check1", "Check2", "Check3", "Check4"})
             EXPECT_FALSE(check(box).isChecked()) << box;
         for (const char* release : {"Option1", "Option2", "Option5"})
             EXPECT_FALSE(option(release).isChecked()) << release;
-        EXPECT_EQ(pathOf("Dir1"), "C:\\Other");
-        EXPECT_EQ(textOf("Text3"), icqThere ? "ICQ successfully found" : "");
+        EXPECT_EQ(pathOf(kIcqFolders), "C:\\Other");
+        EXPECT_EQ(textOf(kIcqStatusText), icqThere ? "ICQ successfully found" : "");
     }
 }
 
@@ -364,16 +365,16 @@ TEST_F(MainWindowTest, SwitchingToTheBackupPageHidesTheBackupStatusAndFindsTheSa
     rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
     open();
     enterRestorePage();
-    ASSERT_TRUE(shown("Text4"));
-    ASSERT_EQ(pathOf("Dir2"), "D:\\Data\\Vellorin");
-    menu("mnuBackup");
-    EXPECT_FALSE(shown("Text4"));
-    EXPECT_EQ(pathOf("Dir2"), "D:\\Data");
-    EXPECT_TRUE(button("cmdNewFolder").isEnabled());
-    menu("mnuRestore");
-    EXPECT_TRUE(shown("Text4"));
-    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
-    EXPECT_EQ(pathOf("Dir2"), "D:\\Data\\Vellorin");
+    ASSERT_TRUE(shown(kBackupStatusText));
+    ASSERT_EQ(pathOf(kBackupFolders), "D:\\Data\\Vellorin");
+    menu(kBackupMenuEntry);
+    EXPECT_FALSE(shown(kBackupStatusText));
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data");
+    EXPECT_TRUE(button(kNewFolderButton).isEnabled());
+    menu(kRestoreMenuEntry);
+    EXPECT_TRUE(shown(kBackupStatusText));
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data\\Vellorin");
 }
 
 // ---- Ending ------------------------------------------------------------------------------
@@ -388,7 +389,7 @@ void leave(ui::frmVellorin& window, Exit how, const char* button,
             click(button);
             break;
         case Exit::Menu:
-            menu("mnuExit");
+            menu(kExitMenuEntry);
             break;
         case Exit::CloseBox:
             window.windowHandle()->close();
@@ -469,16 +470,16 @@ TEST_F(MainWindowTest, NewFolderButtonIsDisabledOnFloppyDrivesOnBothPages) {
         SCOPED_TRACE(mode);
         open();
         click(mode);
-        click("cmdNext");
+        click(kNextButton);
         const bool restore = std::string(mode) == "Option4";
-        EXPECT_EQ(button("cmdNewFolder").isEnabled(), !restore);
-        pickDrive("Drive2", 'd');
-        EXPECT_TRUE(button("cmdNewFolder").isEnabled());
-        pickDrive("Drive2", 'a');
-        EXPECT_FALSE(button("cmdNewFolder").isEnabled());
-        EXPECT_EQ(pathOf("Dir2"), "a:\\");
-        pickDrive("Drive2", 'c');
-        EXPECT_TRUE(button("cmdNewFolder").isEnabled());
+        EXPECT_EQ(button(kNewFolderButton).isEnabled(), !restore);
+        pickDrive(kBackupDrives, 'd');
+        EXPECT_TRUE(button(kNewFolderButton).isEnabled());
+        pickDrive(kBackupDrives, 'a');
+        EXPECT_FALSE(button(kNewFolderButton).isEnabled());
+        EXPECT_EQ(pathOf(kBackupFolders), "a:\\");
+        pickDrive(kBackupDrives, 'c');
+        EXPECT_TRUE(button(kNewFolderButton).isEnabled());
     }
 }
 
@@ -486,7 +487,7 @@ TEST_F(MainWindowTest, NewFolderButtonOpensTheNewFolderDialog) {
     installIcq();
     open();
     enterBackupPage();
-    click("cmdNewFolder");
+    click(kNewFolderButton);
     EXPECT_EQ(seam.modals, std::vector<std::string>{"frmNewFolder"});
 }
 

@@ -73,29 +73,29 @@ TEST_F(SelectionTest, UserClicksFollowTheCouplingTable) {
 }
 
 TEST_F(SelectionTest, TickingTheThreeItemsOneByOneTicksAllAbove) {
-    click("Check1");
-    click("Check2");
-    EXPECT_FALSE(check("Check4").isChecked());
-    click("Check3");
+    click(kContactListsCheck);
+    click(kBookmarksCheck);
+    EXPECT_FALSE(check(kAllAboveCheck).isChecked());
+    click(kUinsCheck);
     EXPECT_EQ(boxes(), (Boxes{true, true, true, true}));
 }
 
 TEST_F(SelectionTest, ChangesMadeFromCodeRunTheSameRules) {
-    check("Check4").setChecked(true);
+    check(kAllAboveCheck).setChecked(true);
     EXPECT_EQ(boxes(), (Boxes{true, true, true, true}));
-    check("Check2").setChecked(false);
+    check(kBookmarksCheck).setChecked(false);
     EXPECT_EQ(boxes(), (Boxes{true, false, true, false}));
-    check("Check2").setChecked(true);
+    check(kBookmarksCheck).setChecked(true);
     EXPECT_EQ(boxes(), (Boxes{true, true, true, true}));
 }
 
 TEST_F(SelectionTest, ReleasesAreExclusiveAndReadByTheOperations) {
     EXPECT_FALSE(window->selection().release.has_value());
-    click("Option1");
-    click("Option5");
-    EXPECT_FALSE(option("Option1").isChecked());
-    EXPECT_TRUE(option("Option5").isChecked());
-    click("Check2");
+    click(kIcq98aOption);
+    click(kIcq99bOption);
+    EXPECT_FALSE(option(kIcq98aOption).isChecked());
+    EXPECT_TRUE(option(kIcq99bOption).isChecked());
+    click(kBookmarksCheck);
     const Selection chosen = window->selection();
     EXPECT_FALSE(chosen.contactLists);
     EXPECT_TRUE(chosen.bookmarks);

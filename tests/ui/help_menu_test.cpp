@@ -8,8 +8,6 @@
 #include <memory>
 
 #include "auxiliary_test_support.h"
-#include "ui/frm_help_backup.h"
-#include "ui/frm_help_restore.h"
 #include "ui/help_menu.h"
 #include "ui/help_texts.h"
 #include "ui/twip_geometry.h"
@@ -94,7 +92,7 @@ TEST_F(HelpMenuTest, InstructionWindowsAreSingleModelessAndStayOpenAcrossModes) 
     menu.mnuHowBackup_Click();
     EXPECT_EQ(menu.helpBackupWindow(), first);
     EXPECT_FALSE(first->isMinimized());
-    EXPECT_EQ(mainWindow->findChildren<ui::frmHelpBackup*>().size(), 1);
+    EXPECT_EQ(mainWindow->findChildren<QDialog*>("frmHelpBackup").size(), 1);
 
     // Switching the main window to restore mode leaves it open; its item is now refused.
     caption = "&Restore now";

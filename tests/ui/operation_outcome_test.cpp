@@ -38,16 +38,16 @@ public:
     void TearDown() override { platform::setAnsiCodePage(platform::kWindows1252); }
 
     void chooseEverything() {
-        click("Check4");
-        click("Option1");
+        click(kAllAboveCheck);
+        click(kIcq98aOption);
     }
     // A backup of everything into d:\Data from the backup page, as a user makes it.
     void backUpIntoData() {
         enterBackupPage();
-        pickDrive("Drive2", 'd');
-        doubleClickFolder("Dir2", "d:\\Data");
+        pickDrive(kBackupDrives, 'd');
+        doubleClickFolder(kBackupFolders, "d:\\Data");
         chooseEverything();
-        click("cmdBackRest");
+        click(kActionButton);
     }
     // A new start of the program: the old window goes, a new one opens.
     void startAgain() {
@@ -103,17 +103,17 @@ TEST_F(OperationOutcomeTest, RestoreIntoAnIcqFolderTheUserMayNotWriteSaysWhatDid
     const int status = runAsOrdinaryUser([&] {
         open();
         enterRestorePage();
-        doubleClickFolder("Dir1", "c:\\Program Files");
-        doubleClickFolder("Dir1", "c:\\Program Files\\Icq");
-        pickDrive("Drive2", 'd');
-        doubleClickFolder("Dir2", "d:\\Data");
-        doubleClickFolder("Dir2", "d:\\Data\\Vellorin");
+        doubleClickFolder(kIcqFolders, "c:\\Program Files");
+        doubleClickFolder(kIcqFolders, "c:\\Program Files\\Icq");
+        pickDrive(kBackupDrives, 'd');
+        doubleClickFolder(kBackupFolders, "d:\\Data");
+        doubleClickFolder(kBackupFolders, "d:\\Data\\Vellorin");
         seam.boxes.clear();
         chooseEverything();
         seam.answer(MessageAnswer::Ok);  // "IMPORTANT!"
-        click("cmdBackRest");
+        click(kActionButton);
         std::ofstream(report) << boxLines(seam.boxes);
-        return button("cmdBackRest").text() == "&Restore now" ? 0 : 1;
+        return button(kActionButton).text() == "&Restore now" ? 0 : 1;
     });
     ASSERT_EQ(status, 0);
 
@@ -150,8 +150,8 @@ TEST_F(OperationOutcomeTest, ExitDuringABackupLeavesASetTheRestoreWarnsAbout) {
     EXPECT_FALSE(fs::exists(set / "Vellorin.txt"));
     startAgain();
     enterRestorePage();
-    EXPECT_EQ(pathOf("Dir2"), "d:\\Data\\Vellorin");
-    EXPECT_EQ(textOf("Text4"), "");
+    EXPECT_EQ(pathOf(kBackupFolders), "d:\\Data\\Vellorin");
+    EXPECT_EQ(textOf(kBackupStatusText), "");
 
     // A whole backup, then the messenger changes its files and the next backup is cut short.
     startAgain();
@@ -174,9 +174,9 @@ TEST_F(OperationOutcomeTest, ExitDuringABackupLeavesASetTheRestoreWarnsAbout) {
     startAgain();
     enterRestorePage();
     ASSERT_TRUE(seam.boxes.empty()) << seam.texts().front();
-    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
     chooseEverything();
-    click("cmdBackRest");  // the warning is answered with its default button, Cancel
+    click(kActionButton);  // the warning is answered with its default button, Cancel
     ASSERT_EQ(titles(), std::vector<std::string>{"Back up not finished!"});
     EXPECT_EQ(seam.boxes[0].text,
               "The last back up into d:\\Data\\Vellorin did not finish, so this back up may be "
@@ -186,13 +186,13 @@ TEST_F(OperationOutcomeTest, ExitDuringABackupLeavesASetTheRestoreWarnsAbout) {
     EXPECT_EQ(seam.boxes[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(seam.boxes[0].defaultButton, MessageAnswer::Cancel);
     EXPECT_FALSE(fs::exists(icq / "Db" / "1234.dat"));
-    EXPECT_EQ(button("cmdBackRest").text(), "&Restore now");
+    EXPECT_EQ(button(kActionButton).text(), "&Restore now");
 
     // Restored anyway: every file whole, the earlier backup's or the cut one's.
     seam.boxes.clear();
     seam.answer(MessageAnswer::Ok);
     seam.answer(MessageAnswer::Ok);
-    click("cmdBackRest");
+    click(kActionButton);
     EXPECT_EQ(titles(),
               (std::vector<std::string>{"Back up not finished!", "IMPORTANT!", kApplicationTitle}));
     const std::string contacts = prefix.readFile(icq / "Db" / "1234.dat");
@@ -256,7 +256,7 @@ TEST_F(OperationOutcomeTest, RestoreWhileWineRunsForThePrefixIsRefusedUntilItEnd
         enterRestorePage();
         chooseEverything();
         seam.boxes.clear();
-        click("cmdBackRest");
+        click(kActionButton);
         ASSERT_EQ(titles(), std::vector<std::string>{"Close ICQ first!"});
         EXPECT_EQ(seam.boxes[0].text,
                   "ICQ or another Windows program is still running in this Wine prefix. When it "
@@ -267,13 +267,13 @@ TEST_F(OperationOutcomeTest, RestoreWhileWineRunsForThePrefixIsRefusedUntilItEnd
                       "' wineserver -k\r\rThen click \"Restore now\" again.");
         EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "changed since");
-        EXPECT_EQ(button("cmdBackRest").text(), "&Restore now");
+        EXPECT_EQ(button(kActionButton).text(), "&Restore now");
     }
     // Once it has ended, the same click restores.
     ASSERT_TRUE(waitFor(probe, false));
     seam.boxes.clear();
     seam.answer(MessageAnswer::Ok);
-    click("cmdBackRest");
+    click(kActionButton);
     EXPECT_EQ(titles(), (std::vector<std::string>{"IMPORTANT!", kApplicationTitle}));
     EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "contacts");
 }
@@ -287,11 +287,11 @@ TEST_F(OperationOutcomeTest, BackupIntoACyrillicFolderIsFoundAgainAtTheNextStart
     fs::create_directories(dataDrive / kNewFolder);
     open();
     enterBackupPage();
-    pickDrive("Drive2", 'd');
-    doubleClickFolder("Dir2", "d:\\" + kNewFolder);
-    EXPECT_EQ(textOf("Text2"), "d:\\" + kNewFolder);
+    pickDrive(kBackupDrives, 'd');
+    doubleClickFolder(kBackupFolders, "d:\\" + kNewFolder);
+    EXPECT_EQ(textOf(kBackupPathText), "d:\\" + kNewFolder);
     chooseEverything();
-    click("cmdBackRest");
+    click(kActionButton);
     ASSERT_EQ(seam.texts(), std::vector<std::string>{
                                 "A back up of your ICQ Contact List(s), Bookmarks and UIN(s)\ris "
                                 "now saved in d:\\" +
@@ -309,11 +309,11 @@ TEST_F(OperationOutcomeTest, BackupIntoACyrillicFolderIsFoundAgainAtTheNextStart
     startAgain();
     enterRestorePage();
     EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
-    EXPECT_EQ(pathOf("Dir2"), "d:\\" + kNewFolder + "\\Vellorin");
-    EXPECT_EQ(textOf("Text2"), "d:\\" + kNewFolder + "\\Vellorin");
-    EXPECT_EQ(textOf("Text4"), "ICQ back up successfully found");
-    menu("mnuBackup");
-    EXPECT_EQ(pathOf("Dir2"), "d:\\" + kNewFolder);
+    EXPECT_EQ(pathOf(kBackupFolders), "d:\\" + kNewFolder + "\\Vellorin");
+    EXPECT_EQ(textOf(kBackupPathText), "d:\\" + kNewFolder + "\\Vellorin");
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
+    menu(kBackupMenuEntry);
+    EXPECT_EQ(pathOf(kBackupFolders), "d:\\" + kNewFolder);
 }
 
 TEST_F(OperationOutcomeTest, IcqInACyrillicFolderIsFoundWhereItIsAndOnlyThere) {
@@ -333,16 +333,16 @@ TEST_F(OperationOutcomeTest, IcqInACyrillicFolderIsFoundWhereItIsAndOnlyThere) {
 
     open();
     EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
-    EXPECT_EQ(pathOf("Dir1"), folder);
-    EXPECT_EQ(textOf("Text1"), folder);
-    EXPECT_EQ(textOf("Text3"), "ICQ successfully found");
+    EXPECT_EQ(pathOf(kIcqFolders), folder);
+    EXPECT_EQ(textOf(kIcqPathText), folder);
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
 
     // Gone from there: the warning, and no claim of having found it.
     fs::remove_all(prefix.driveC() / "Program Files" / "\u0410\u0441\u044c\u043a\u0430");
     startAgain();
     EXPECT_EQ(seam.texts(), std::vector<std::string>{kIcqWarning});
-    EXPECT_EQ(textOf("Text3"), "");
-    EXPECT_EQ(textOf("Text1"), "c:\\");
+    EXPECT_EQ(textOf(kIcqStatusText), "");
+    EXPECT_EQ(textOf(kIcqPathText), "c:\\");
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
 // Every window of the program as a user meets it, looked over control by control: each caption
 // of a fixed-size control is whole on screen, each frame keeps its border off its controls, and
 // each control has a name that assistive technology can speak.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "frm_vellorin_fixture.h"
+#include "ui/accessible_controls.h"
 #include "ui/fitted_font.h"
 #include "ui/frm_welcome.h"
 #include "ui/windows_frame.h"
@@ -22,9 +30,14 @@ using WindowCheck = std::function<void(QWidget& window)>;
 class WindowSurveyTest : public MainWindowTest {
 public:
     // Runs `check` on the greeting, the main window's three pages, the new-folder dialog, the
-    // three Help windows and the About window, each open as the user sees it.
+    // three Help windows and the About window, each open as the user sees it; the backup side
+    // stands in a folder with a long path. With VELLORIN_SCREENSHOTS naming a folder, a picture
+    // of each window goes there too.
     void surveyEveryWindow(const WindowCheck& check) {
         installIcq();
+        const std::filesystem::path deep =
+            prefix.driveC() / "Резервные копии" / "Папка с очень длинным именем" / "Last folder";
+        std::filesystem::create_directories(deep);
         FixedUser user;
         {
             auto* greeting = new ui::frmWelcome(user, {});
@@ -45,6 +58,8 @@ public:
         inspectModal("mnuAbout", check);
 
         enterBackupPage();
+        dir("Dir2").setPath(
+            QString::fromUtf8("c:\\Резервные копии\\Папка с очень длинным именем\\Last folder"));
         inspect("the backup page", *window, check);
         seam.onModal([&](QDialog& dialog) { inspect("the new-folder dialog", dialog, check); });
         click("cmdNewFolder");
@@ -57,6 +72,11 @@ private:
     static void inspect(const char* where, QWidget& shownWindow, const WindowCheck& check) {
         SCOPED_TRACE(where);
         processEvents();
+        const QString pictures = qEnvironmentVariable("VELLORIN_SCREENSHOTS");
+        if (!pictures.isEmpty()) {
+            const QString name = QString::fromLatin1(where).replace(' ', '-');
+            shownWindow.grab().save(pictures + '/' + name + ".png");
+        }
         check(shownWindow);
     }
 
@@ -97,8 +117,8 @@ QRect inkOf(const QWidget& control) {
     return metrics.tightBoundingRect(label->text()).translated(baseline);
 }
 
-// The new-folder dialog's path is a folder's name, not a caption: a long one is cut at the
-// label's edge and shows whole in its tool tip.
+// The new-folder dialog's path is a folder's name, not a caption: a long one is drawn with its
+// middle left out and shows whole in its tool tip.
 bool showsAPath(const QWidget& control) {
     return control.window()->objectName() == "frmNewFolder" && control.objectName() == "Label2";
 }
@@ -117,6 +137,89 @@ TEST_F(WindowSurveyTest, EveryFixedSizeCaptionFitsItsControl) {
             }
         }
     });
+}
+
+// The caption a control shows, empty for one without.
+QString captionOf(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return frame->title();
+    return {};
+}
+
+// A kind of text: the face, its weight and slant (an underlined link is of its neighbours' kind).
+std::string kindOf(const QFont& font) {
+    return font.families().join(',').toStdString() + (font.bold() ? " bold" : "") +
+           (font.italic() ? " italic" : "");
+}
+
+// Where the first line of a label's text stands, from its parent's top.
+int baselineOf(const QLabel& label) {
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect room = label.contentsRect();
+    int top = room.top();
+    if (label.alignment() & Qt::AlignVCenter)
+        top += (room.height() - metrics.height()) / 2;
+    else if (label.alignment() & Qt::AlignBottom)
+        top += room.height() - metrics.height();
+    return label.y() + top + metrics.ascent();
+}
+
+// One size for each kind of text in a window, so neighbouring captions never differ, and labels
+// that stand side by side on one line write on one baseline.
+TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
+    surveyEveryWindow([](QWidget& shownWindow) {
+        std::map<std::string, std::map<double, std::string>> sizesByKind;
+        std::map<std::pair<QWidget*, int>, std::vector<const QLabel*>> labelsByRow;
+        for (QWidget* control : controlsOf(shownWindow)) {
+            if (!control->isVisibleTo(&shownWindow) || captionOf(*control).isEmpty())
+                continue;
+            sizesByKind[kindOf(control->font())][control->font().pointSizeF()] = describe(*control);
+            if (const auto* label = qobject_cast<const QLabel*>(control);
+                label != nullptr && !label->wordWrap())
+                labelsByRow[{label->parentWidget(), label->y()}].push_back(label);
+        }
+        for (const auto& [kind, sizes] : sizesByKind) {
+            std::string seen;
+            for (const auto& [size, control] : sizes)
+                seen += " " + control + " at " + std::to_string(size);
+            EXPECT_EQ(sizes.size(), 1u) << kind << ":" << seen;
+        }
+        for (const auto& [row, labels] : labelsByRow) {
+            for (const QLabel* label : labels)
+                EXPECT_EQ(baselineOf(*label), baselineOf(*labels.front()))
+                    << describe(*label) << " beside " << describe(*labels.front());
+        }
+    });
+}
+
+// The Help windows' texts break their lines only where the texts break them: every line stands
+// whole within the box, the box wraps none of them again, and the read-only text shows no cursor.
+TEST_F(WindowSurveyTest, HelpTextsKeepTheirOwnLineBreaks) {
+    int textsSeen = 0;
+    surveyEveryWindow([&](QWidget& shownWindow) {
+        for (auto* text : shownWindow.findChildren<QPlainTextEdit*>("Text1")) {
+            ++textsSeen;
+            const QFontMetrics metrics(text->document()->defaultFont());
+            const int room = text->viewport()->width() -
+                             2 * static_cast<int>(text->document()->documentMargin());
+            for (QTextBlock line = text->document()->begin(); line.isValid(); line = line.next()) {
+                EXPECT_LE(metrics.horizontalAdvance(line.text()), room)
+                    << "wider than its box: \"" << line.text().toStdString() << '"';
+                if (line.layout() != nullptr && line.layout()->lineCount() > 0) {
+                    EXPECT_EQ(line.layout()->lineCount(), 1)
+                        << "wrapped by the box: \"" << line.text().toStdString() << '"';
+                }
+            }
+            EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+            EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(text->cursorWidth(), 0) << "a text cursor in read-only text";
+        }
+    });
+    EXPECT_EQ(textsSeen, 3);
 }
 
 // As on Windows: the top border runs through the middle of the caption, the caption stands on it
@@ -162,19 +265,48 @@ TEST_F(WindowSurveyTest, FramesKeepTheirBorderAndCaptionOffTheirControls) {
     EXPECT_EQ(framesSeen, 1 + 4 + 4);  // the start page's frame, then four on each page
 }
 
+// The objects assistive technology reaches from `root` by walking the accessible tree down.
+void collectSpoken(QAccessibleInterface& root, std::set<QObject*>& reached) {
+    for (int i = 0; i < root.childCount(); ++i) {
+        QAccessibleInterface* child = root.child(i);
+        if (child == nullptr || child->object() == nullptr ||
+            !reached.insert(child->object()).second)
+            continue;
+        collectSpoken(*child, reached);
+    }
+}
+
 // Every control on screen and every menu, as assistive technology finds them (a hidden control
-// is not offered; a menu is whenever it drops down).
-TEST_F(WindowSurveyTest, EveryControlHasAnAccessibleName) {
-    surveyEveryWindow([](QWidget& shownWindow) {
+// is not offered; a menu is whenever it drops down), has a name; decorations are not found at all
+// in the window's accessible tree.
+TEST_F(WindowSurveyTest, EveryControlHasAnAccessibleNameAndDecorationsAreLeftOut) {
+    int decorationsSeen = 0;
+    surveyEveryWindow([&](QWidget& shownWindow) {
+        std::set<QObject*> reached;
+        collectSpoken(*QAccessible::queryAccessibleInterface(&shownWindow), reached);
+        for (QWidget* widget : shownWindow.findChildren<QWidget*>()) {
+            if (widget->isVisibleTo(&shownWindow) && ui::isDecoration(*widget)) {
+                ++decorationsSeen;
+                EXPECT_EQ(reached.count(widget), 0u) << describe(*widget) << " is spoken";
+            }
+        }
         for (QWidget* control : controlsOf(shownWindow)) {
             if (!control->isVisibleTo(&shownWindow) && qobject_cast<QMenu*>(control) == nullptr)
                 continue;
+            if (ui::isDecoration(*control))
+                continue;
+            if (qobject_cast<QMenu*>(control) == nullptr) {
+                EXPECT_EQ(reached.count(control), 1u) << describe(*control) << " is not spoken";
+            }
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(spoken, nullptr) << describe(*control);
             EXPECT_FALSE(spoken->text(QAccessible::Name).trimmed().isEmpty())
                 << describe(*control) << " has no accessible name";
         }
     });
+    // The About window's icon; the side panels on the start page; the ICQ status line's backdrop
+    // and the selection's etched line of two on each page.
+    EXPECT_EQ(decorationsSeen, 1 + 2 + 3 + 3);
 }
 
 TEST_F(WindowSurveyTest, PathFieldsListsAndStatusLinesSayWhatTheyAre) {
@@ -185,8 +317,13 @@ TEST_F(WindowSurveyTest, PathFieldsListsAndStatusLinesSayWhatTheyAre) {
         {"Drive2", "Back up drive"},      {"Dir2", "Back up folder"},
         {"Text2", "Back up folder path"}, {"Text4", "Back up folder status"},
     };
-    for (const auto& [control, name] : names)
-        EXPECT_EQ(find<QWidget>(control).accessibleName().toStdString(), name) << control;
+    // As a screen reader hears them, which for a drop-down list is not its widget's name alone.
+    for (const auto& [control, name] : names) {
+        QAccessibleInterface* spoken =
+            QAccessible::queryAccessibleInterface(&find<QWidget>(control));
+        ASSERT_NE(spoken, nullptr) << control;
+        EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), name) << control;
+    }
 }
 
 }  // namespace

@@ -262,8 +262,8 @@ bool checkReplaceable(const std::filesystem::path& target) {
     return true;
 }
 
-void replaceWithCopy(const std::filesystem::path& source, const std::filesystem::path& target,
-                     ContentCopier& copier) {
+std::uint64_t replaceWithCopy(const std::filesystem::path& source,
+                              const std::filesystem::path& target, ContentCopier& copier) {
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0)
         throwFromErrno(errno);
@@ -281,6 +281,7 @@ void replaceWithCopy(const std::filesystem::path& source, const std::filesystem:
     if (::futimens(temporary.fd(), times) != 0)
         throwFromErrno(errno);
     temporary.commit(replacing);
+    return static_cast<std::uint64_t>(st.st_size);
 }
 
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes) {

@@ -11,6 +11,7 @@
 // error number of the cause.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -38,9 +39,9 @@ bool checkReplaceable(const std::filesystem::path& target);
 
 // Replaces `target` with a copy of `source`, keeping the source's permission bits and its
 // access and modification times. A missing source fails with 53, a source that is a folder
-// with 75, a missing target folder with 76.
-void replaceWithCopy(const std::filesystem::path& source, const std::filesystem::path& target,
-                     ContentCopier& copier);
+// with 75, a missing target folder with 76. Returns the number of bytes copied.
+std::uint64_t replaceWithCopy(const std::filesystem::path& source,
+                              const std::filesystem::path& target, ContentCopier& copier);
 
 // Replaces `target` with `bytes`; a new file gets the usual permissions (0666 less the umask),
 // a replaced one keeps its own.

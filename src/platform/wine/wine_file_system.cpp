@@ -15,6 +15,7 @@
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/folder_index.h"
+#include "platform/wine/folder_tally.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
 
@@ -189,7 +190,16 @@ std::vector<std::string> WineFileSystem::listPlainFiles(std::string_view folder)
     return folderEntries(resolved.host, isPlainFileEntry);
 }
 
-void WineFileSystem::copyFile(std::string_view source, std::string_view target) {
+FolderTally WineFileSystem::tallyPlainFiles(std::string_view folder) const {
+    try {
+        const ResolvedPath resolved = resolveWindowsPath(prefix_, folder, index_.get());
+        return resolved.found() ? tallyRegularFiles(resolved.host) : FolderTally{};
+    } catch (const RuntimeError&) {
+        return {};
+    }
+}
+
+std::uint64_t WineFileSystem::copyFile(std::string_view source, std::string_view target) {
     const ResolvedPath from = resolveWindowsPath(prefix_, source, index_.get());
     if (!from.found()) {
         const bool folderThere = from.parentFound() && isFolder(from.host.parent_path());
@@ -197,8 +207,9 @@ void WineFileSystem::copyFile(std::string_view source, std::string_view target) 
     }
     const fs::path to = targetFile(prefix_, target, *index_);
     KernelCopier copier;
-    replaceWithCopy(from.host, to, copier);
+    const std::uint64_t bytes = replaceWithCopy(from.host, to, copier);
     index_->noteAdded(to.parent_path(), to.filename().string());
+    return bytes;
 }
 
 void WineFileSystem::createFolder(std::string_view path) {

@@ -27,7 +27,8 @@ public:
     std::string existingFolder(std::string_view path) const override;
     std::vector<std::string> subfolders(std::string_view folder) const override;
     std::vector<std::string> listPlainFiles(std::string_view folder) const override;
-    void copyFile(std::string_view source, std::string_view target) override;
+    FolderTally tallyPlainFiles(std::string_view folder) const override;
+    std::uint64_t copyFile(std::string_view source, std::string_view target) override;
     void createFolder(std::string_view path) override;
     void writeFile(std::string_view path, std::string_view bytes) override;
     void removeFile(std::string_view path) override;

@@ -125,6 +125,21 @@ std::string headerText(const RegistryKey& key, std::uint64_t now) {
 
 }  // namespace
 
+RegistryKey::~RegistryKey() {
+    std::vector<std::unique_ptr<RegistryKey>> pending;
+    const auto takeSubkeys = [&pending](RegistryKey& key) {
+        for (auto& [name, child] : key.subkeys)
+            pending.push_back(std::move(child));
+        key.subkeys.clear();
+    };
+    takeSubkeys(*this);
+    while (!pending.empty()) {
+        const std::unique_ptr<RegistryKey> key = std::move(pending.back());
+        pending.pop_back();
+        takeSubkeys(*key);
+    }
+}
+
 RegistryKey* RegistryKey::findSubkey(std::u16string_view foldedName) const {
     const auto it = subkeys.find(foldedName);
     return it == subkeys.end() ? nullptr : it->second.get();
@@ -133,6 +148,13 @@ RegistryKey* RegistryKey::findSubkey(std::u16string_view foldedName) const {
 const RegistryValue* RegistryKey::findValue(std::u16string_view foldedName) const {
     const auto it = values.find(foldedName);
     return it == values.end() ? nullptr : &it->second;
+}
+
+std::size_t keyDepth(const RegistryKey& key) {
+    std::size_t depth = 0;
+    for (const RegistryKey* k = &key; k->parent != nullptr; k = k->parent)
+        ++depth;
+    return depth;
 }
 
 std::vector<std::u16string> foldedKeyPath(const RegistryKey& key) {
@@ -226,7 +248,7 @@ RegistryKey* RegistryFile::parseKeyHeader(std::string_view afterBracket) {
     if (!parseEscaped(afterBracket, ']', path))
         return nullptr;
     const std::optional<std::vector<std::u16string>> names = splitKeyPath(path);
-    if (!names)
+    if (!names || names->size() > kMaxKeyDepth)
         return nullptr;
     RegistryKey* key = &root_;
     for (const std::u16string& name : *names) {

@@ -10,6 +10,10 @@
 //
 // A text whose first line is not `WINE REGISTRY Version 2` is not a registry file: it reads as
 // an empty registry and isRegistry() is false; callers must not write such a file.
+//
+// No work recurses as deep as the file's keys nest: keys are found, written and freed by loops,
+// and a key deeper than Windows allows (kMaxKeyDepth) is not read at all: its header and lines
+// are kept like any other line the reader does not understand.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +31,9 @@ namespace vellorin::platform {
 
 struct RegistrySection;
 
+// How deep keys nest at most below the root, as on Windows.
+inline constexpr std::size_t kMaxKeyDepth = 512;
+
 struct RegistryValue {
     std::u16string name;  // as first written; empty for the default value
     DWORD type = REG_NONE;
@@ -36,6 +43,12 @@ struct RegistryValue {
 // One key of the tree. Children and values are looked up by their folded names (foldName), which
 // also gives Wine's order.
 struct RegistryKey {
+    RegistryKey() = default;
+    RegistryKey(const RegistryKey&) = delete;
+    RegistryKey& operator=(const RegistryKey&) = delete;
+    // Frees the sub-keys with a loop, however deep they nest.
+    ~RegistryKey();
+
     std::u16string name;  // as first created; empty for the root
     RegistryKey* parent = nullptr;
     std::map<std::u16string, std::unique_ptr<RegistryKey>, std::less<>> subkeys;
@@ -76,7 +89,8 @@ public:
 
     // Creates the chain of sub-keys `names` below `parent`, those that do not exist yet, and
     // returns the last one. Only that key gets a section, since Wine writes a key with sub-keys
-    // and no values through its sub-keys' sections; the parent's time is updated.
+    // and no values through its sub-keys' sections; the parent's time is updated. The caller
+    // keeps the new keys within kMaxKeyDepth.
     RegistryKey& createSubkeys(RegistryKey& parent, const std::vector<std::u16string>& names,
                                std::uint64_t now);
 
@@ -114,5 +128,8 @@ private:
 
 // The key's path from the root, as folded names.
 std::vector<std::u16string> foldedKeyPath(const RegistryKey& key);
+
+// How many levels `key` is below the root (0 for the root).
+std::size_t keyDepth(const RegistryKey& key);
 
 }  // namespace vellorin::platform

@@ -13,7 +13,8 @@ std::optional<RegistryFileLock> RegistryFileLock::acquire(const std::filesystem:
                                                           std::chrono::milliseconds timeout,
                                                           Failure& failure) {
     // Read access is enough for flock, and lets a user lock a file that another user created.
-    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    // A FIFO in the lock file's place must not make the open wait.
+    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         failure = (errno == EACCES || errno == EPERM || errno == EROFS) ? Failure::AccessDenied
                                                                         : Failure::Other;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "platform/wine/registry/registry_file_lock.h"
@@ -85,16 +87,29 @@ void RegistryStore::refresh() {
 
 void RegistryStore::load(const struct stat& status) {
     stale_ = false;
+    loaded_ = status;
+    // Only a regular file is read: a FIFO, a device or a folder reads as a foreign file. The open
+    // does not wait for a FIFO's writer should one take the file's place after the check.
+    if (!S_ISREG(status.st_mode)) {
+        setForeign();
+        return;
+    }
     std::string text;
-    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
     struct stat opened = status;
     if (error == 0 && ::fstat(fd, &opened) != 0)
         error = errno;
-    if (error == 0 && !S_ISREG(opened.st_mode))
-        error = EISDIR;
-    if (error == 0)
+    if (error == 0 && !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        loaded_ = opened;
+        setForeign();
+        return;
+    }
+    if (error == 0) {
+        text.reserve(static_cast<std::size_t>(opened.st_size) + 1);
         error = readWhole(fd, text);
+    }
     if (fd >= 0)
         ::close(fd);
     if (error != 0) {
@@ -106,6 +121,18 @@ void RegistryStore::load(const struct stat& status) {
     registry_ = std::make_unique<RegistryFile>(std::move(text));
     state_ = registry_->isRegistry() ? FileState::Registry : FileState::NotRegistry;
     loaded_ = opened;
+}
+
+void RegistryStore::setForeign() {
+    registry_ = std::make_unique<RegistryFile>(RegistryFile::emptyFileText());
+    state_ = FileState::NotRegistry;
+}
+
+std::filesystem::path RegistryStore::replacedFile() const {
+    char resolved[PATH_MAX];
+    if (::realpath(file_.c_str(), resolved) != nullptr)
+        return resolved;
+    return file_;
 }
 
 LONG RegistryStore::stateStatus() const {
@@ -124,7 +151,7 @@ LONG RegistryStore::stateStatus() const {
 }
 
 bool RegistryStore::userCanWrite() const {
-    const std::filesystem::path folder = file_.parent_path();
+    const std::filesystem::path folder = replacedFile().parent_path();
     if (!writableEntry(folder, X_OK))
         return false;
     struct stat status {};
@@ -173,7 +200,7 @@ LONG RegistryStore::modify(const Change& change) {
 
     std::string text = registry_->text();
     struct stat written {};
-    int error = replaceFileDurably(file_, text, hadFile ? &loaded_ : nullptr, written);
+    int error = replaceFileDurably(replacedFile(), text, hadFile ? &loaded_ : nullptr, written);
     // The rename may have changed the file's status time; remember the file as it is now.
     if (error == 0 && ::stat(file_.c_str(), &written) != 0)
         error = errno;

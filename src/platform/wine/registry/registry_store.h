@@ -2,9 +2,17 @@
 // changed on disk, and every change written back durably, atomically and under the writers' lock.
 //
 // A missing file reads as an empty registry and the first change creates it with Wine's header.
-// A file that is not a Wine registry file, or that cannot be read, reads as empty and is never
+// A file that is not a Wine registry file (anything but a regular file or a link to one counts
+// as such: a FIFO, a device, a folder), or that cannot be read, reads as empty and is never
 // written: changes then fail (1009 for a file that is not a registry, 5 for one the user cannot
-// read, 1016 when reading failed otherwise).
+// read, 1016 when reading failed otherwise). Reading never waits: the file's type is checked
+// before it is opened.
+//
+// A system.reg that is a symbolic link is written through it, as Wine's server writes it: the
+// new text is put beside the file the link leads to and renamed over that file, so the link
+// stays a link. A hard link to the file is not kept: the renamed file is a new one, as after a
+// save by Wine's server, because rewriting the file in place could leave half a registry
+// behind after a crash.
 //
 // Who may change the file: the user when the file (if it exists) and its folder are writable for
 // them, and carry a write permission bit. The bits are checked by the program because the
@@ -52,6 +60,9 @@ private:
 
     void refresh();
     void load(const struct stat& status);
+    void setForeign();
+    // The file a change replaces: system.reg, or the file its symbolic links lead to.
+    std::filesystem::path replacedFile() const;
     LONG stateStatus() const;
 
     std::filesystem::path file_;

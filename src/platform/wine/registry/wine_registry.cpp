@@ -74,6 +74,11 @@ bool namesFit(const std::vector<std::u16string>& names) {
     return true;
 }
 
+// Creating the rest of a path would nest keys deeper than Windows allows.
+bool tooDeep(const KeyWalk& walk, std::size_t pathLength) {
+    return keyDepth(*walk.key) + (pathLength - walk.found) > kMaxKeyDepth;
+}
+
 struct OpenKey {
     std::vector<std::u16string> path;  // folded names from the root
     REGSAM access = 0;
@@ -181,6 +186,8 @@ LONG WineRegistry::RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResul
         const KeyWalk walk = walkKeyPath(registry.root(), *base.key, *names);
         if (walk.key == nullptr)
             return ERROR_FILE_NOT_FOUND;
+        if (tooDeep(walk, names->size()))
+            return ERROR_INVALID_PARAMETER;
         if (walk.found == names->size()) {
             // An existing key opens with the rights the user has, as MAXIMUM_ALLOWED does.
             *phkResult =
@@ -199,6 +206,8 @@ LONG WineRegistry::RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResul
         const KeyWalk walk = walkKeyPath(registry.root(), *base.key, *names);
         if (walk.key == nullptr)
             return ERROR_FILE_NOT_FOUND;
+        if (tooDeep(walk, names->size()))
+            return ERROR_INVALID_PARAMETER;
         RegistryKey* key = walk.key;
         if (walk.found < names->size()) {
             const std::vector<std::u16string> missing(

@@ -289,6 +289,38 @@ TEST_F(RegistryCallsTest, CreateKeyStatusCodes) {
         EXPECT_EQ(registry.RegCloseKey(k), ERROR_SUCCESS);
 }
 
+TEST_F(RegistryCallsTest, KeysNestDeeperThanWindowsAllowsNever) {
+    const auto nested = [](std::size_t depth) {
+        std::string path = "Deep";
+        for (std::size_t i = 1; i < depth; ++i)
+            path += "\\d";
+        return path;
+    };
+    const std::string before = fileText();
+    HKEY key{};
+    EXPECT_EQ(registry.RegCreateKeyA(HKEY_LOCAL_MACHINE, nested(513).c_str(), &key),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(fileText(), before);
+    ASSERT_EQ(registry.RegCreateKeyA(HKEY_LOCAL_MACHINE, nested(512).c_str(), &key), ERROR_SUCCESS);
+    HKEY child{};
+    EXPECT_EQ(registry.RegCreateKeyA(key, "One more", &child), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(registry.RegCreateKeyA(key, "", &child), ERROR_SUCCESS);
+    EXPECT_EQ(setString(key, "v", "deepest"), ERROR_SUCCESS);
+
+    WineRegistry reread(prefix.prefix(), noServers());
+    HKEY again{};
+    ASSERT_EQ(reread.RegOpenKeyExA(HKEY_LOCAL_MACHINE, nested(512).c_str(), 0, KEY_READ, &again),
+              ERROR_SUCCESS);
+    char buffer[16] = {};
+    DWORD size = sizeof buffer;
+    EXPECT_EQ(reread.RegQueryValueExA(again, "v", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer),
+                                      &size),
+              ERROR_SUCCESS);
+    EXPECT_STREQ(buffer, "deepest");
+    for (HKEY k : {key, child})
+        EXPECT_EQ(registry.RegCloseKey(k), ERROR_SUCCESS);
+}
+
 TEST_F(RegistryCallsTest, DeleteAndCloseStatusCodes) {
     HKEY key = open("Software\\WineFmtTest");
     const struct {

@@ -246,6 +246,45 @@ TEST(RegistryFileTest, AppendingAfterATruncatedHexValueKeepsBothValues) {
     EXPECT_EQ(findValue(back, u"K", u"b")->data, utf16z(u"x"));
 }
 
+// Windows nests keys at most this deep.
+constexpr std::size_t kWindowsMaxDepth = 512;
+
+// A header naming `depth` levels of `name`.
+std::string nestedHeader(std::string_view name, std::size_t depth) {
+    std::string header = "[";
+    for (std::size_t i = 0; i < depth; ++i) {
+        if (i > 0)
+            header += "\\\\";
+        header += name;
+    }
+    return header + "] 1797900842\n";
+}
+
+TEST(RegistryFileTest, KeysDeeperThanWindowsAllowsAreKeptAsLines) {
+    // 300,000 levels (a 900 KB file) once crashed the program when the tree was freed.
+    const std::string text = std::string("WINE REGISTRY Version 2\n\n") +
+                             nestedHeader("a", 300'000) + "\"v\"=\"too deep\"\n\n" +
+                             nestedHeader("k", kWindowsMaxDepth) + "\"v\"=\"deepest\"\n\n" +
+                             nestedHeader("m", kWindowsMaxDepth + 1) + "\"v\"=\"one too deep\"\n";
+    RegistryFile file(text);
+    EXPECT_EQ(file.text(), text);
+    EXPECT_EQ(file.root().findSubkey(u"a"), nullptr);
+    EXPECT_EQ(file.root().findSubkey(u"m"), nullptr);
+    const std::vector<std::u16string> deepest(kWindowsMaxDepth, u"k");
+    RegistryKey* key = findKeyByFoldedPath(file.root(), deepest);
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(key->findValue(u"v"), nullptr);
+    EXPECT_EQ(key->findValue(u"v")->data, utf16z(u"deepest"));
+
+    file.setValue(*key, u"w", REG_SZ, utf16z(u"set"), kNow);
+    const std::string changed = file.text();
+    EXPECT_NE(changed.find(nestedHeader("a", 300'000) + "\"v\"=\"too deep\"\n"), std::string::npos);
+    RegistryFile back(changed);
+    EXPECT_EQ(back.text(), changed);
+    ASSERT_NE(findKeyByFoldedPath(back.root(), deepest), nullptr);
+    EXPECT_NE(findKeyByFoldedPath(back.root(), deepest)->findValue(u"w"), nullptr);
+}
+
 TEST(RegistryFileTest, ANewFileStartsWithWinesHeader) {
     RegistryFile file(RegistryFile::emptyFileText());
     RegistryKey& key = file.createSubkeys(file.root(), {u"Software", u"Tarnwick Software"}, kNow);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
 
 #include "fake_wine_server.h"
@@ -259,6 +261,84 @@ TEST_F(RegistryStoreTest, AWriteKeepsTheFilesPermissions) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(!name.starts_with("system.reg.") || name == "system.reg.lock") << name;
     }
+}
+
+// The names in `folder` that start with "system.reg.", the writers' lock file aside.
+std::vector<std::string> temporaryFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("system.reg.") && name != "system.reg.lock")
+            names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(RegistryStoreTest, AnythingButARegularFileReadsEmptyAtOnceAndIsNeverWritten) {
+    const fs::path fifo = prefix.root() / "fifo";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(systemReg().c_str(), 0644), 0); }},
+        {"a link to a FIFO",
+         [&] {
+             ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+             fs::create_symlink("fifo", systemReg());
+         }},
+        {"a folder", [&] { fs::create_directory(systemReg()); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", systemReg()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(systemReg());
+        fs::remove(fifo);
+        c.make();
+        const fs::file_type type = fs::symlink_status(systemReg()).type();
+
+        auto calls = std::async(std::launch::async, [&] {
+            auto registry = newRegistry();
+            HKEY key{};
+            return std::vector<LONG>{
+                registry->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software", 0, KEY_READ, &key),
+                setString(*registry, HKEY_LOCAL_MACHINE, "v", "x"),
+                registry->RegCreateKeyA(HKEY_LOCAL_MACHINE, "Software\\New", &key)};
+        });
+        if (calls.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the registry waits for a writer of the FIFO";
+            // Lets the blocked open go on, so the test can end.
+            for (const fs::path& path : {systemReg(), fifo})
+                if (const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                    ::close(fd);
+        }
+        EXPECT_EQ(calls.get(), (std::vector<LONG>{ERROR_FILE_NOT_FOUND, ERROR_BADDB, ERROR_BADDB}));
+        EXPECT_EQ(fs::symlink_status(systemReg()).type(), type);
+        EXPECT_TRUE(temporaryFiles(prefix.root()).empty());
+    }
+}
+
+TEST_F(RegistryStoreTest, ASymbolicLinkIsWrittenThrough) {
+    // system.reg -> link -> elsewhere/real.reg, as a prefix whose registry lives on another disk.
+    const fs::path real =
+        prefix.writeFile(prefix.root() / "elsewhere" / "real.reg", testing::wineSystemReg());
+    ::chmod(real.c_str(), 0640);
+    fs::remove(systemReg());
+    fs::create_symlink("elsewhere/real.reg", prefix.root() / "link");
+    fs::create_symlink("link", systemReg());
+
+    auto registry = newRegistry();
+    ASSERT_EQ(setString(*registry, HKEY_LOCAL_MACHINE, "through", "the link"), ERROR_SUCCESS);
+    EXPECT_TRUE(fs::is_symlink(systemReg()));
+    EXPECT_EQ(fs::read_symlink(systemReg()), "link");
+    EXPECT_EQ(fs::read_symlink(prefix.root() / "link"), "elsewhere/real.reg");
+    EXPECT_NE(prefix.readFile(real).find("\"through\"=\"the link\"\n"), std::string::npos);
+    struct stat status {};
+    ASSERT_EQ(::lstat(real.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_TRUE(temporaryFiles(prefix.root()).empty());
+    EXPECT_TRUE(temporaryFiles(real.parent_path()).empty());
+    EXPECT_EQ(query(*newRegistry(), HKEY_LOCAL_MACHINE, "through"), "the link");
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+#include "cli/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <filesystem>
+
+namespace vellorin::cli {
+
+namespace {
+
+// The texts of this file belong to one translation context.
+QString tr(const char* text) {
+    return QCoreApplication::translate("vellorin::cli::CommandLine", text);
+}
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            tr("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               tr("Show the program's version and exit.")};
+    QCommandLineOption prefix{QStringLiteral("prefix"),
+                              tr("Work on the Wine prefix in <dir> (instead of $WINEPREFIX)."),
+                              QStringLiteral("dir")};
+    QCommandLineOption to{QStringLiteral("to"),
+                          tr("backup: the folder that receives the backup set \"Vellorin\", "
+                             "as a Windows path (D:\\Backups)."),
+                          QStringLiteral("folder")};
+    QCommandLineOption from{QStringLiteral("from"),
+                            tr("restore: the backup set folder itself, as a Windows path "
+                               "(D:\\Backups\\Vellorin)."),
+                            QStringLiteral("folder")};
+    QCommandLineOption icq{QStringLiteral("icq"),
+                           tr("The ICQ folder, as a Windows path (C:\\Program Files\\ICQ); "
+                              "without it, the folder ICQ registered."),
+                           QStringLiteral("folder")};
+    QCommandLineOption items{QStringLiteral("items"),
+                             tr("What to copy, separated by commas: contacts, bookmarks, uins, "
+                                "or all."),
+                             QStringLiteral("list")};
+    QCommandLineOption release{QStringLiteral("release"), tr("The ICQ release: 98a, 99a or 99b."),
+                               QStringLiteral("release")};
+    QCommandLineOption yes{{QStringLiteral("y"), QStringLiteral("yes")},
+                           tr("restore: answer OK to the confirmation instead of asking.")};
+
+    QList<QCommandLineOption> all() const {
+        return {help, version, prefix, to, from, icq, items, release, yes};
+    }
+};
+
+void describe(QCommandLineParser& parser, const Options& options) {
+    parser.setApplicationDescription(
+        tr("Backs up and restores the contact lists, bookmarks and UIN folders of ICQ in its\n"
+           "Wine prefix. Without a command it opens its window."));
+    parser.addOptions(options.all());
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        tr("backup or restore: the same backup or restore as the window's, without a window."),
+        QStringLiteral("[backup|restore]"));
+}
+
+// Sets the item named `word`; false for a word that names none.
+bool selectItem(const QString& word, Selection& selection) {
+    const QString item = word.trimmed().toLower();
+    if (item == QLatin1String("contacts"))
+        selection.contactLists = true;
+    else if (item == QLatin1String("bookmarks"))
+        selection.bookmarks = true;
+    else if (item == QLatin1String("uins"))
+        selection.uins = true;
+    else if (item == QLatin1String("all"))
+        selection.contactLists = selection.bookmarks = selection.uins = true;
+    else
+        return false;
+    return true;
+}
+
+std::optional<IcqRelease> releaseNamed(const QString& word) {
+    QString release = word.trimmed().toLower();
+    if (release.startsWith(QLatin1String("icq")))
+        release.remove(0, 3);
+    if (release == QLatin1String("98a"))
+        return IcqRelease::Icq98a;
+    if (release == QLatin1String("99a"))
+        return IcqRelease::Icq99a;
+    if (release == QLatin1String("99b"))
+        return IcqRelease::Icq99b;
+    return std::nullopt;
+}
+
+std::optional<Command> commandNamed(const QString& word) {
+    if (word == QLatin1String("backup"))
+        return Command::Backup;
+    if (word == QLatin1String("restore"))
+        return Command::Restore;
+    return std::nullopt;
+}
+
+ParsedCommandLine failure(const QString& error) {
+    return {std::nullopt, error};
+}
+
+// The options that only one command takes, with that command.
+struct CommandOption {
+    const QCommandLineOption* option;
+    bool backup;
+    bool restore;
+};
+
+QString optionName(const QCommandLineOption& option) {
+    return QStringLiteral("--") + option.names().constLast();
+}
+
+// Checks that every option given belongs to `command`; the reason when one does not.
+QString misplacedOption(const QCommandLineParser& parser, const Options& options, Command command) {
+    const CommandOption table[] = {
+        {&options.to, true, false}, {&options.from, false, true}, {&options.yes, false, true},
+        {&options.icq, true, true}, {&options.items, true, true}, {&options.release, true, true},
+    };
+    for (const CommandOption& entry : table) {
+        if (!parser.isSet(*entry.option))
+            continue;
+        const bool fits = (command == Command::Backup && entry.backup) ||
+                          (command == Command::Restore && entry.restore);
+        if (fits)
+            continue;
+        if (entry.backup && entry.restore)
+            return tr("The option %1 belongs to the backup and restore commands.")
+                .arg(optionName(*entry.option));
+        return tr("The option %1 belongs to the %2 command.")
+            .arg(optionName(*entry.option),
+                 entry.backup ? QStringLiteral("backup") : QStringLiteral("restore"));
+    }
+    return {};
+}
+
+// Reads --items, --release and the folders of a backup or a restore into `line`.
+QString readOperationOptions(const QCommandLineParser& parser, const Options& options,
+                             CommandLine& line) {
+    const QCommandLineOption& folder = line.command == Command::Backup ? options.to : options.from;
+    if (!parser.isSet(folder))
+        return tr("The %1 command needs %2 FOLDER.")
+            .arg(line.command == Command::Backup ? QStringLiteral("backup")
+                                                 : QStringLiteral("restore"),
+                 optionName(folder));
+    line.folder = parser.value(folder).toStdString();
+    if (parser.isSet(options.icq))
+        line.icqFolder = parser.value(options.icq).toStdString();
+    for (const QString& list : parser.values(options.items))
+        for (const QString& word : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (!selectItem(word, line.selection))
+                return tr("Unknown item '%1' in --items (contacts, bookmarks, uins, all).")
+                    .arg(word.trimmed());
+    if (parser.isSet(options.release)) {
+        line.selection.release = releaseNamed(parser.value(options.release));
+        if (!line.selection.release)
+            return tr("Unknown release '%1' in --release (98a, 99a, 99b).")
+                .arg(parser.value(options.release));
+    }
+    line.yes = parser.isSet(options.yes);
+    return {};
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments) {
+    Options options;
+    QCommandLineParser parser;
+    describe(parser, options);
+    if (!parser.parse(arguments))
+        return failure(parser.errorText());
+
+    CommandLine line;
+    if (parser.isSet(options.help))
+        line.command = Command::Help;
+    else if (parser.isSet(options.version))
+        line.command = Command::Version;
+    if (line.command != Command::Window)
+        return {line, {}};
+
+    const QStringList words = parser.positionalArguments();
+    if (!words.isEmpty()) {
+        const std::optional<Command> command = commandNamed(words.first());
+        if (!command)
+            return failure(tr("Unknown command '%1'.").arg(words.first()));
+        line.command = *command;
+    }
+    if (words.size() > 1)
+        return failure(tr("Unexpected argument '%1'.").arg(words.at(1)));
+    if (const QString misplaced = misplacedOption(parser, options, line.command);
+        !misplaced.isEmpty())
+        return failure(misplaced);
+    if (parser.isSet(options.prefix)) {
+        const QString prefix = parser.value(options.prefix);
+        if (prefix.isEmpty())
+            return failure(tr("The option --prefix needs a folder."));
+        line.prefix = std::filesystem::absolute(prefix.toStdString()).lexically_normal().string();
+    }
+    if (line.command == Command::Backup || line.command == Command::Restore)
+        if (const QString wrong = readOperationOptions(parser, options, line); !wrong.isEmpty())
+            return failure(wrong);
+    return {line, {}};
+}
+
+QString helpText() {
+    Options options;
+    QCommandLineParser parser;
+    describe(parser, options);
+    // The usage line names the program as the user calls it, not the path it was started by.
+    QString text = parser.helpText();
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    const QString usage = text.left(lineEnd);
+    const qsizetype afterName = usage.indexOf(QLatin1String(" ["));
+    if (usage.startsWith(QLatin1String("Usage: ")) && afterName > 0)
+        text.replace(0, afterName, QStringLiteral("Usage: vellorin"));
+    return text +
+           tr("\nExamples:\n"
+              "  vellorin backup --to 'D:\\Backups' --items contacts,bookmarks,uins --release 99b\n"
+              "  vellorin restore --from 'D:\\Backups\\Vellorin' --items all --release 99b --yes\n"
+              "\nEvery message box of the operation is printed as one line on standard error.\n"
+              "\nExit status:\n"
+              "  0  everything was copied and is on the disk (the window: it closed normally)\n"
+              "  1  the operation ran, but something was not copied, or it was interrupted\n"
+              "     (the window: no display, or no usable Wine prefix)\n"
+              "  2  the command line is wrong\n"
+              "  3  the operation was refused: no usable prefix, a folder that is not there,\n"
+              "     nothing selected, no release, no ICQ, no backup set, Wine running in the\n"
+              "     prefix, the confirmation not given\n");
+}
+
+QString usageText() {
+    return tr(
+        "Usage: vellorin [--prefix DIR] [backup|restore] [options]\n"
+        "Try 'vellorin --help' for more.\n");
+}
+
+QString versionText() {
+    return QStringLiteral("Vellorin %1\n").arg(QCoreApplication::applicationVersion()) +
+           tr("Tarnwick Software\n");
+}
+
+}  // namespace vellorin::cli

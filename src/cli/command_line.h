@@ -1,0 +1,51 @@
+// The program's command line, read with QCommandLineParser: which command runs, on which Wine
+// prefix, and the backup's or restore's choices.
+//
+//   vellorin [--prefix DIR]                          the window
+//   vellorin backup --to FOLDER [choices]            a backup without a window
+//   vellorin restore --from SET-FOLDER [choices]     a restore without a window
+//   vellorin --help | --version
+//
+// Reading it checks only the words themselves (known options, values that parse); whether the
+// folders and the selection make sense is for the operation to say, as in the window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "engine/operation_host.h"
+
+namespace vellorin::cli {
+
+enum class Command { Window, Backup, Restore, Help, Version };
+
+struct CommandLine {
+    Command command = Command::Window;
+    std::optional<std::string> prefix;     // --prefix, made absolute; overrides $WINEPREFIX
+    std::optional<std::string> folder;     // --to (backup: the save folder) or --from (restore)
+    std::optional<std::string> icqFolder;  // --icq; otherwise found through the registry
+    Selection selection;                   // --items and --release
+    bool yes = false;                      // --yes: the restore's confirmation answered OK
+};
+
+// The outcome of reading the arguments: a command line, or the one-line reason it is wrong.
+struct ParsedCommandLine {
+    std::optional<CommandLine> commandLine;
+    QString error;
+};
+
+// Reads `arguments` (the program's name first, as QCoreApplication::arguments() gives them).
+ParsedCommandLine parseCommandLine(const QStringList& arguments);
+
+// The whole help: usage, commands, options, exit statuses. Needs a QCoreApplication.
+QString helpText();
+
+// The short usage that follows an error.
+QString usageText();
+
+// "Vellorin 3.5.0" and the maker.
+QString versionText();
+
+}  // namespace vellorin::cli

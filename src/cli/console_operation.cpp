@@ -1,0 +1,84 @@
+#include "cli/console_operation.h"
+
+#include <QCoreApplication>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "cli/command_host.h"
+#include "cli/exit_status.h"
+#include "cli/icq_folder_discovery.h"
+#include "cli/progress_line.h"
+#include "cli/terminal_dialogs.h"
+#include "cli/terminal_interface_thread.h"
+#include "engine/captions.h"
+#include "engine/operations.h"
+#include "platform/runtime_error.h"
+
+namespace vellorin::cli {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("vellorin::cli::ConsoleOperation", text);
+}
+
+Confirmation confirmationFor(const CommandLine& line, const Terminal& terminal) {
+    if (line.yes)
+        return Confirmation::Given;
+    return terminal.inIsTerminal ? Confirmation::AskOnTerminal : Confirmation::Refused;
+}
+
+// The folder list's form of a folder given on the command line; nothing, after one line on
+// standard error, when the window could not show it (not there, drive not ready, bad name).
+std::optional<std::string> givenFolder(const platform::FileSystem& files, const std::string& path,
+                                       std::ostream& err) {
+    try {
+        return files.existingFolder(path);
+    } catch (const platform::RuntimeError& error) {
+        err << "vellorin: " << path << ": " << error.description() << std::endl;
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int runOperation(const CommandLine& line, platform::Platform& platform, Terminal terminal,
+                 const std::atomic<bool>& stop) {
+    const bool restore = line.command == Command::Restore;
+    ProgressLine progress(terminal.err, terminal.errIsTerminal);
+    TerminalDialogs dialogs(terminal.err, terminal.in, confirmationFor(line, terminal), progress);
+
+    const std::optional<std::string> backupFolder =
+        givenFolder(platform.files, line.folder.value_or(std::string()), terminal.err);
+    if (!backupFolder)
+        return kRefused;
+    std::optional<std::string> icqFolder;
+    if (line.icqFolder)
+        icqFolder = givenFolder(platform.files, *line.icqFolder, terminal.err);
+    else
+        icqFolder = locateIcqFolder(platform.registry, platform.files, dialogs);
+    if (!icqFolder)
+        return kRefused;
+
+    CommandHost host(*icqFolder, *backupFolder, line.selection, progress, stop);
+    const Operations* running = nullptr;
+    TerminalInterfaceThread mainThread([&] {
+        if (running != nullptr)
+            progress.setProgress(running->progress().snapshot());
+    });
+    Operations operations(platform, dialogs, host, mainThread);
+    running = &operations;
+    const OperationResult result =
+        operations.actionClicked(restore ? kRestoreNowCaption : kBackUpNowCaption);
+    progress.clear();
+    if (result.outcome == OperationOutcome::Abandoned)
+        terminal.err << "vellorin: "
+                     << tr("Interrupted: the operation stopped between two files, and every "
+                           "file it copied is whole.")
+                            .toStdString()
+                     << std::endl;
+    return exitStatusFor(result.outcome);
+}
+
+}  // namespace vellorin::cli

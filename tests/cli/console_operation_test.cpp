@@ -1,0 +1,374 @@
+// The backup and the restore run from the command line on a real temporary prefix: the set made
+// and restored byte for byte, every box of the window's engine printed as one line, the exit
+// status of each way an operation ends, the confirmation, the progress line and Ctrl+C.
+#include "cli/console_operation.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fake_wine_server.h"
+#include "platform/runtime_error.h"
+#include "platform/wine/registry/wine_program_activity.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "platform/wine/system_user_account.h"
+#include "platform/wine/wine_file_system.h"
+#include "recording_shell.h"
+#include "temp_prefix.h"
+
+namespace vellorin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kIcqKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe";
+constexpr const char* kIcq = "C:\\Program Files\\ICQ";
+
+// The lines of the engine's boxes, as the window's engine tests know their texts.
+const std::string kIcqNotFound =
+    "ICQ not found!: The specified path for ICQ is not correct. You must specify the right path "
+    "for ICQ.";
+const std::string kSetNotFound =
+    "ICQ back up not found!: The specified path for ICQ back up is not correct. You must specify "
+    "the right path for your ICQ back up.";
+const std::string kNothingToBackUp =
+    "Tarnwick Vellorin v3.5: You haven't selected anything to back up!";
+const std::string kNothingToRestore =
+    "Tarnwick Vellorin v3.5: You haven't selected anything to restore!";
+const std::string kNoRelease =
+    "Tarnwick Vellorin v3.5: You must select what version of ICQ you are using!";
+const std::string kConfirmation =
+    "IMPORTANT!: Before restoring make sure that ICQ and NetDetect Agent are closed. To close "
+    "NetDetect Agent hit CTRL+ALT+DELETE only once. Highlight Ndetect and click ''End task''. "
+    "Click ''OK'' to continue or click ''Cancel'' to abort restoring.";
+const std::string kCouldNotFindIcq =
+    "Couldn't find ICQ: Sorry - unable to locate your ICQ folder. You have to do this manually.";
+const std::string kNotConfirmed =
+    "Not confirmed: standard input is not a terminal; give --yes to answer OK.";
+
+// The real file system, which a test can make fail one file, fail the flush, or watch copies.
+class FaultyFileSystem : public platform::WineFileSystem {
+public:
+    using WineFileSystem::WineFileSystem;
+    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
+        if (!failingName.empty() && target.ends_with("\\" + failingName))
+            throw platform::RuntimeError(platform::err::kPermissionDenied);
+        const std::uint64_t copied = WineFileSystem::copyFile(source, target);
+        if (afterCopy)
+            afterCopy();
+        return copied;
+    }
+    void flushToDisk(std::string_view path) override {
+        if (failFlush)
+            throw platform::RuntimeError(platform::err::kDeviceIo);
+        WineFileSystem::flushToDisk(path);
+    }
+    std::string failingName;
+    bool failFlush = false;
+    std::function<void()> afterCopy;
+};
+
+struct Result {
+    int exitCode;
+    std::vector<std::string> lines;  // standard error, line by line
+    std::string err;
+};
+
+class ConsoleOperationTest : public ::testing::Test {
+protected:
+    ConsoleOperationTest() {
+        prefix.addDrive('d');
+        fs::create_directories(prefix.root() / "drive_d" / "Backups");
+    }
+
+    // An ICQ installation with two files in each data folder (one of them binary) and a hidden
+    // file that no copy takes along; registered in App Paths when `registered`.
+    void installIcq(bool registered = true) {
+        const fs::path root = files.hostPath(kIcq);
+        prefix.writeFile(root / "Icq.exe", "MZ");
+        for (const char* folder : {"Db", "NewDB", "Db99b", "Bookmark", "Uin"}) {
+            std::string binary(4096, '\0');
+            for (std::size_t i = 0; i < binary.size(); ++i)
+                binary[i] = char(i * 7 + folder[0]);
+            prefix.writeFile(root / folder / "12345678.dat", binary);
+            prefix.writeFile(root / folder / (std::string(folder) + ".idx"), folder);
+            prefix.writeFile(root / folder / ".hidden", "not copied");
+        }
+        if (registered)
+            writePath(kIcqKey, kIcq);
+    }
+
+    void writePath(const char* key, const std::string& text) {
+        platform::HKEY handle{};
+        ASSERT_EQ(registry.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE, key, &handle), 0);
+        ASSERT_EQ(registry.RegSetValueExA(handle, "Path", 0, platform::REG_SZ,
+                                          reinterpret_cast<const platform::BYTE*>(text.c_str()),
+                                          platform::DWORD(text.size() + 1)),
+                  0);
+        registry.RegCloseKey(handle);
+    }
+
+    Result run(QStringList arguments, bool inIsTerminal = false, bool errIsTerminal = false,
+               const std::string& input = {}) {
+        arguments.prepend(QStringLiteral("vellorin"));
+        const cli::ParsedCommandLine parsed = cli::parseCommandLine(arguments);
+        EXPECT_TRUE(parsed.commandLine) << parsed.error.toStdString();
+        std::istringstream in(input);
+        std::ostringstream err;
+        const int exitCode =
+            cli::runOperation(parsed.commandLine.value_or(cli::CommandLine{}), platform,
+                              {in, err, inIsTerminal, errIsTerminal}, stop);
+        Result result{exitCode, {}, err.str()};
+        std::istringstream lines(result.err);
+        for (std::string line; std::getline(lines, line);)
+            result.lines.push_back(line);
+        return result;
+    }
+
+    // Every file below `folder`, by relative path, with its bytes.
+    std::map<std::string, std::string> tree(const fs::path& folder) const {
+        std::map<std::string, std::string> result;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                result[fs::relative(entry.path(), folder).string()] = prefix.readFile(entry.path());
+        return result;
+    }
+
+    std::map<std::string, std::string> flatFiles(const char* windowsFolder) const {
+        std::map<std::string, std::string> result;
+        for (const auto& entry : fs::directory_iterator(files.hostPath(windowsFolder)))
+            if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+                result[entry.path().filename().string()] = prefix.readFile(entry.path());
+        return result;
+    }
+
+    TempPrefix prefix;
+    FaultyFileSystem files{prefix.prefix()};
+    platform::WineRegistry registry{prefix.prefix()};
+    platform::SystemUserAccount user;
+    RecordingShell shell;
+    platform::Platform platform{files, registry, user, shell};
+    std::atomic<bool> stop{false};
+};
+
+TEST_F(ConsoleOperationTest, BackupThenRestoreCopyEveryByteThroughTheRegisteredIcqFolder) {
+    installIcq();
+    const Result backup =
+        run({"backup", "--to", "d:\\backups", "--items", "all", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(backup.lines, std::vector<std::string>{
+                                "Tarnwick Vellorin v3.5: A back up of your ICQ Contact List(s), "
+                                "Bookmarks and UIN(s) is now saved in d:\\backups\\Vellorin."});
+    const fs::path set = prefix.root() / "drive_d" / "Backups" / "Vellorin";
+    const std::map<std::string, std::string> made = tree(set);
+    for (const auto& [number, folder] :
+         std::map<std::string, const char*>{{"5", "Db99b"}, {"2", "Bookmark"}, {"3", "Uin"}})
+        for (const auto& [name, bytes] : flatFiles((std::string(kIcq) + "\\" + folder).c_str()))
+            EXPECT_EQ(made.at(number + "/" + name), bytes) << number << "/" << name;
+    EXPECT_EQ(made.size(), 7u);  // three folders of two files, and Vellorin.txt
+
+    // The restore brings the same bytes back over changed and deleted files.
+    const fs::path db = files.hostPath("C:\\Program Files\\ICQ\\Db99b");
+    const std::map<std::string, std::string> original = flatFiles("C:\\Program Files\\ICQ\\Db99b");
+    prefix.writeFile(db / "12345678.dat", "changed since");
+    fs::remove(db / "Db99b.idx");
+    const Result restore = run({"restore", "--from", "D:\\Backups\\Vellorin", "--items", "contacts",
+                                "--release", "99b", "--yes"});
+    EXPECT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_EQ(
+        restore.lines,
+        (std::vector<std::string>{
+            kConfirmation, "Tarnwick Vellorin v3.5: Your ICQ Contact List(s) is now restored."}));
+    EXPECT_EQ(flatFiles("C:\\Program Files\\ICQ\\Db99b"), original);
+}
+
+// Each refusal prints the box the window would show, copies nothing and ends with 3.
+TEST_F(ConsoleOperationTest, RefusalsPrintTheWindowsBoxAndEndWith3) {
+    const struct {
+        const char* name;
+        bool icqInstalled;
+        QStringList arguments;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"no ICQ registered",
+         false,
+         {"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"},
+         {kCouldNotFindIcq, kIcqNotFound}},
+        {"--icq without Icq.exe",
+         true,
+         {"backup", "--to", "D:\\Backups", "--icq", "D:\\", "--items", "all", "--release", "99b"},
+         {kIcqNotFound}},
+        {"nothing to back up",
+         true,
+         {"backup", "--to", "D:\\Backups", "--release", "98a"},
+         {kNothingToBackUp}},
+        {"no release", true, {"backup", "--to", "D:\\Backups", "--items", "uins"}, {kNoRelease}},
+        {"the save folder is not there",
+         true,
+         {"backup", "--to", "D:\\Nowhere", "--items", "all", "--release", "99b"},
+         {"vellorin: D:\\Nowhere: Path not found"}},
+        {"the drive is not there",
+         true,
+         {"backup", "--to", "q:\\", "--items", "all", "--release", "99b"},
+         {"vellorin: q:\\: Device unavailable"}},
+        {"--icq not there",
+         true,
+         {"backup", "--to", "D:\\", "--icq", "C:\\Nowhere", "--items", "all", "--release", "99b"},
+         {"vellorin: C:\\Nowhere: Path not found"}},
+        {"not a backup set",
+         true,
+         {"restore", "--from", "D:\\Backups", "--items", "all", "--release", "99b", "--yes"},
+         {kSetNotFound}},
+        {"nothing to restore", true, {"restore", "--from", "D:\\", "--release", "99b"}, {}},
+        {"not confirmed",
+         true,
+         {"restore", "--from", "D:\\", "--items", "all", "--release", "99b"},
+         {kConfirmation, kNotConfirmed}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(files.hostPath(kIcq));
+        fs::remove(prefix.root() / "system.reg");
+        if (test.icqInstalled)
+            installIcq();
+        prefix.writeFile(prefix.root() / "drive_d" / "Vellorin.txt", "a set on D:\\");
+        const auto before = tree(prefix.root() / "drive_d");
+        const Result result = run(test.arguments);
+        EXPECT_EQ(result.exitCode, 3);
+        if (std::string(test.name) == "nothing to restore")
+            EXPECT_EQ(result.lines, std::vector<std::string>{kNothingToRestore});
+        else
+            EXPECT_EQ(result.lines, test.lines);
+        EXPECT_EQ(tree(prefix.root() / "drive_d"), before);
+    }
+}
+
+TEST_F(ConsoleOperationTest, AFileOrASubFolderNotCopiedOrAFailedFlushEndsWith1) {
+    installIcq();
+    prefix.writeFile(files.hostPath(kIcq) / "Uin" / "12345678" / "history.dat", "left behind");
+    const Result subFolder =
+        run({"backup", "--to", "D:\\Backups", "--items", "uins", "--release", "98a"});
+    EXPECT_EQ(subFolder.exitCode, 1);
+    EXPECT_EQ(subFolder.lines,
+              std::vector<std::string>{
+                  "Back up incomplete: A back up of your UIN(s) in D:\\Backups\\Vellorin is "
+                  "incomplete. 1 sub-folder was not copied (only the files directly in each "
+                  "folder are copied): Uin\\12345678"});
+    fs::remove_all(files.hostPath(kIcq) / "Uin" / "12345678");
+
+    files.failingName = "Bookmark.idx";
+    const Result failedFile =
+        run({"backup", "--to", "D:\\Backups", "--items", "all", "--release", "98a"});
+    EXPECT_EQ(failedFile.exitCode, 1);
+    ASSERT_FALSE(failedFile.lines.empty());
+    EXPECT_EQ(failedFile.lines.front(), "Error copying the file Bookmark.idx: Permission denied");
+
+    files.failingName.clear();
+    files.failFlush = true;
+    const Result failedFlush = run({"restore", "--from", "D:\\Backups\\Vellorin", "--items",
+                                    "bookmarks", "--release", "98a", "--yes"});
+    EXPECT_EQ(failedFlush.exitCode, 1);
+    EXPECT_EQ(failedFlush.lines.back(), "Tarnwick Vellorin v3.5: Device I/O error");
+}
+
+// A restore while a Wine server runs for the prefix is refused before anything is asked.
+TEST_F(ConsoleOperationTest, ARestoreWhileWineRunsInThePrefixIsRefusedWith3) {
+    installIcq();
+    ASSERT_EQ(run({"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"}).exitCode,
+              0);
+    const platform::WineServerLocations places{prefix.root() / "tmp", prefix.root() / "run",
+                                               std::nullopt};
+    platform::WineProgramActivity activity(prefix.prefix(), places);
+    platform.programs = &activity;
+    FakeWineServer running(places.tmp / (".wine-" + std::to_string(::getuid())) /
+                           serverFolderName(prefix.root()));
+    const Result result = run({"restore", "--from", "D:\\Backups\\Vellorin", "--items", "all",
+                               "--release", "99b", "--yes"});
+    EXPECT_EQ(result.exitCode, 3);
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_EQ(result.lines[0],
+              "Close ICQ first!: ICQ or another Windows program is still running in this Wine "
+              "prefix. When it ends, it would write its old data over the restored files. Close "
+              "ICQ and the other Windows programs of this prefix, or end them all with this "
+              "command: WINEPREFIX='" +
+                  prefix.root().string() + "' wineserver -k Then click \"Restore now\" again.");
+}
+
+TEST_F(ConsoleOperationTest, TheConfirmationIsAskedOnATerminal) {
+    installIcq();
+    ASSERT_EQ(
+        run({"backup", "--to", "D:\\Backups", "--items", "uins", "--release", "99a"}).exitCode, 0);
+    const QStringList restore{"restore",   "--from", "D:\\Backups\\Vellorin", "--items", "uins",
+                              "--release", "99a"};
+    const struct {
+        std::string typed;
+        int exitCode;
+    } answers[] = {{"y\n", 0}, {"YES\n", 0}, {"ok\n", 0}, {"n\n", 3}, {"\n", 3}, {"", 3}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.typed);
+        const Result result = run(restore, true, false, answer.typed);
+        EXPECT_EQ(result.exitCode, answer.exitCode);
+        ASSERT_GE(result.lines.size(), 2u);
+        EXPECT_EQ(result.lines[0], kConfirmation);
+        EXPECT_TRUE(result.lines[1].starts_with("OK or Cancel? [y/N] ")) << result.lines[1];
+    }
+}
+
+TEST_F(ConsoleOperationTest, TheProgressLineIsDrawnOnATerminalOnly) {
+    installIcq();
+    const QStringList backup{"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"};
+    const Result quiet = run(backup, false, false);
+    EXPECT_EQ(quiet.err.find('\033'), std::string::npos);
+    EXPECT_EQ(quiet.lines.size(), 1u);
+
+    const Result drawn = run(backup, false, true);
+    EXPECT_EQ(drawn.exitCode, 0);
+    EXPECT_NE(drawn.err.find("\r\033[KCopying Contact List(s)..."), std::string::npos) << drawn.err;
+    // The steps show the files and bytes copied of the totals measured before the first copy.
+    EXPECT_NE(drawn.err.find("\r\033[KCopying UIN(s)...  "), std::string::npos) << drawn.err;
+    EXPECT_NE(drawn.err.find(" files, "), std::string::npos) << drawn.err;
+    EXPECT_NE(drawn.err.find(" kB of "), std::string::npos) << drawn.err;
+    // The closing box starts on a line of its own.
+    EXPECT_NE(drawn.err.find("\r\033[KTarnwick Vellorin v3.5: A back up of your ICQ"),
+              std::string::npos);
+}
+
+TEST_F(ConsoleOperationTest, AStopBetweenTwoFilesEndsWith1AndKeepsEveryFileWhole) {
+    installIcq();
+    files.afterCopy = [this] { stop = true; };
+    const Result result =
+        run({"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"});
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_EQ(result.lines[0],
+              "vellorin: Interrupted: the operation stopped between two files, and every file it "
+              "copied is whole.");
+    // Fewer files than the backup holds, each of them whole.
+    const auto made = tree(prefix.root() / "drive_d" / "Backups" / "Vellorin");
+    EXPECT_LT(made.size(), 7u);
+    const std::map<std::string, std::string> folders{
+        {"5", "Db99b"}, {"2", "Bookmark"}, {"3", "Uin"}};
+    for (const auto& [path, bytes] : made) {
+        if (path.find('/') == std::string::npos)
+            continue;  // the information file, and the mark of a backup that has not finished
+        const fs::path source =
+            files.hostPath(kIcq) / folders.at(path.substr(0, 1)) / path.substr(2);
+        EXPECT_EQ(bytes, prefix.readFile(source)) << path;
+    }
+}
+
+}  // namespace
+}  // namespace vellorin::testing
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

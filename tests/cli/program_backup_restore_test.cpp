@@ -1,0 +1,101 @@
+// The real program run as a nightly script runs it: a backup and then a restore on a real
+// temporary prefix, with no display and no terminal, the set and the restored files compared
+// byte for byte, and the exit statuses a script reads.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/wine/registry/wine_registry.h"
+#include "program_run.h"
+#include "temp_prefix.h"
+
+namespace vellorin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> filesIn(const TempPrefix& prefix, const fs::path& folder) {
+    std::map<std::string, std::string> result;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            result[entry.path().filename().string()] = prefix.readFile(entry.path());
+    return result;
+}
+
+TEST(ProgramBackupRestore, ANightlyBackupAndARestoreKeepEveryByte) {
+    TempPrefix prefix;
+    const fs::path icq = prefix.driveC() / "Program Files" / "ICQ";
+    prefix.writeFile(icq / "Icq.exe", "MZ");
+    std::string database(1 << 20, '\0');
+    for (std::size_t i = 0; i < database.size(); ++i)
+        database[i] = char((i * 2654435761u) >> 13);
+    prefix.writeFile(icq / "NewDB" / "12345678.dat", database);
+    prefix.writeFile(icq / "NewDB" / "12345678.idx", std::string("\0\1\2\r\n", 5));
+    prefix.writeFile(icq / "Bookmark" / "links.htm", "<a href=x>x</a>");
+    {
+        platform::WineRegistry registry(prefix.prefix());
+        platform::HKEY key{};
+        ASSERT_EQ(registry.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
+                                         "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                                         "Paths\\ICQ.exe",
+                                         &key),
+                  0);
+        const std::string path = "C:\\Program Files\\ICQ";
+        ASSERT_EQ(registry.RegSetValueExA(key, "Path", 0, platform::REG_SZ,
+                                          reinterpret_cast<const platform::BYTE*>(path.c_str()),
+                                          platform::DWORD(path.size() + 1)),
+                  0);
+        registry.RegCloseKey(key);
+    }
+    const fs::path backups = prefix.addDrive('e') / "Nightly";
+    fs::create_directories(backups);
+    const QString prefixEnvironment =
+        QStringLiteral("WINEPREFIX=") + QString::fromStdString(prefix.root());
+
+    const ProgramRun backup = runProgram(
+        {"backup", "--to", "E:\\Nightly", "--items", "contacts,bookmarks", "--release", "99a"},
+        {prefixEnvironment});
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(backup.out, "");
+    EXPECT_EQ(backup.err,
+              "Tarnwick Vellorin v3.5: A back up of your ICQ Contact List(s) and Bookmarks is "
+              "now saved in E:\\Nightly\\Vellorin.\n");
+    EXPECT_EQ(filesIn(prefix, backups / "Vellorin" / "4"), filesIn(prefix, icq / "NewDB"));
+    EXPECT_EQ(filesIn(prefix, backups / "Vellorin" / "2"), filesIn(prefix, icq / "Bookmark"));
+
+    // The contact list is lost; the restore, confirmed by --yes, brings it back.
+    const auto saved = filesIn(prefix, icq / "NewDB");
+    fs::remove(icq / "NewDB" / "12345678.dat");
+    prefix.writeFile(icq / "NewDB" / "12345678.idx", "damaged");
+    const QStringList restore{"--prefix",
+                              QString::fromStdString(prefix.root()),
+                              "restore",
+                              "--from",
+                              "E:\\Nightly\\Vellorin",
+                              "--items",
+                              "contacts",
+                              "--release",
+                              "99a"};
+    const ProgramRun unconfirmed = runProgram(restore);
+    EXPECT_EQ(unconfirmed.exitCode, 3);
+    EXPECT_NE(unconfirmed.err.find("give --yes to answer OK"), std::string::npos);
+    EXPECT_EQ(prefix.readFile(icq / "NewDB" / "12345678.idx"), "damaged");
+
+    const ProgramRun confirmed = runProgram(restore + QStringList{"--yes"});
+    EXPECT_EQ(confirmed.exitCode, 0) << confirmed.err;
+    EXPECT_NE(confirmed.err.find("Your ICQ Contact List(s) is now restored.\n"), std::string::npos)
+        << confirmed.err;
+    EXPECT_EQ(filesIn(prefix, icq / "NewDB"), saved);
+}
+
+}  // namespace
+}  // namespace vellorin::testing
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

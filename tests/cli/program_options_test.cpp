@@ -1,0 +1,90 @@
+// The real program's command line as a script meets it: each option and each mistake, with what
+// it prints where and the exit status, all without a display.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <string>
+
+#include "program_run.h"
+#include "temp_prefix.h"
+
+namespace vellorin::testing {
+namespace {
+
+struct OptionCase {
+    QStringList arguments;
+    int exitCode;
+    const char* out;  // a part of standard output; "" means it stays empty
+    const char* err;  // a part of standard error; "" means it stays empty
+};
+
+void expectPart(const std::string& stream, const char* part, const char* name) {
+    if (*part == '\0')
+        EXPECT_EQ(stream, "") << name;
+    else
+        EXPECT_NE(stream.find(part), std::string::npos) << name << ": " << stream;
+}
+
+TEST(ProgramOptions, AnswerWithoutAWindowAndEndWithTheirStatus) {
+    const char* usage =
+        "Usage: vellorin [--prefix DIR] [backup|restore] [options]\n"
+        "Try 'vellorin --help' for more.\n";
+    const OptionCase cases[] = {
+        {{"--help"}, 0, "Usage: vellorin [options] [backup|restore]\n", ""},
+        {{"-h"}, 0, "--prefix <dir>", ""},
+        {{"backup", "--help"}, 0, "Exit status:", ""},
+        {{"--version"}, 0, "Vellorin 3.5.0\n", ""},
+        {{"-v"}, 0, "Vellorin 3.5.0\n", ""},
+        {{"--frobnicate"}, 2, "", "vellorin: Unknown option 'frobnicate'.\n"},
+        {{"-x"}, 2, "", "vellorin: Unknown option 'x'.\n"},
+        {{"--prefix"}, 2, "", "vellorin: Missing value after '--prefix'.\n"},
+        {{"--prefix", "/nonexistent/prefix"}, 2, "", "given with --prefix does not exist"},
+        {{"frobnicate"}, 2, "", "vellorin: Unknown command 'frobnicate'.\n"},
+        {{"backup", "restore"}, 2, "", "vellorin: Unexpected argument 'restore'.\n"},
+        {{"--to", "D:\\"}, 2, "", "vellorin: The option --to belongs to the backup command.\n"},
+        {{"backup", "--from", "D:\\"}, 2, "", "The option --from belongs to the restore command."},
+        {{"backup", "--yes", "--to", "D:\\"}, 2, "", "--yes belongs to the restore command."},
+        {{"--items", "all"}, 2, "", "--items belongs to the backup and restore commands."},
+        {{"backup"}, 2, "", "vellorin: The backup command needs --to FOLDER.\n"},
+        {{"restore", "--items", "all"}, 2, "", "The restore command needs --from FOLDER."},
+        {{"backup", "--to", "D:\\", "--items", "contacts,mail"},
+         2,
+         "",
+         "Unknown item 'mail' in --items (contacts, bookmarks, uins, all)."},
+        {{"backup", "--to", "D:\\", "--release", "2000b"},
+         2,
+         "",
+         "Unknown release '2000b' in --release (98a, 99a, 99b)."},
+    };
+    for (const OptionCase& test : cases) {
+        SCOPED_TRACE(test.arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = runProgram(test.arguments);
+        ASSERT_TRUE(run.exitedNormally);
+        EXPECT_EQ(run.exitCode, test.exitCode);
+        expectPart(run.out, test.out, "stdout");
+        expectPart(run.err, test.err, "stderr");
+        if (test.exitCode == 2) {  // one line of error, then the usage
+            EXPECT_EQ(run.err.substr(run.err.find('\n') + 1), usage);
+        }
+    }
+}
+
+// Without a display and without a command, the window is what is asked for: the program says
+// that it needs a desktop, as it always did.
+TEST(ProgramOptions, WithoutACommandTheWindowNeedsADisplay) {
+    TempPrefix prefix;
+    const ProgramRun run = runProgram({"--prefix", QString::fromStdString(prefix.root())});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "Vellorin needs a graphical desktop: no display was found (DISPLAY is not set).\n");
+}
+
+}  // namespace
+}  // namespace vellorin::testing
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
