@@ -341,21 +341,39 @@ TEST_F(BackupTest, RefusalsCreateNothingButTheLocationsAreRecorded) {
 }
 
 TEST_F(BackupTest, RegistryThatCannotBeWrittenIsToldAfterTheClosingBox) {
-    const std::string junk = "not a registry file\n";
-    prefix.writeFile(prefix.root() / "system.reg", junk);
-    backUp("D:\\", {false, false, true, IcqRelease::Icq99b});
-    EXPECT_EQ(dialogs.boxes,
-              (std::vector<MessageBox>{
-                  box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
-                      MessageIcon::Information),
-                  box("Vellorin could not remember where this back up was saved, so the next "
-                      "start will not find it by itself.\rRegistry status 1009: The "
-                      "configuration registry database is corrupt.",
-                      MessageIcon::Information)}));
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
-    EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), junk);
-    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
-    EXPECT_EQ(operations.lastResult().locationStatus, 1009);
+    const struct {
+        const char* why;
+        std::string content;  // of system.reg
+        ::mode_t mode;
+        platform::LONG status;
+        const char* reason;
+    } cases[] = {
+        {"corrupt", "not a registry file\n", 0644, 1009,
+         "The configuration registry database is corrupt."},
+        {"read-only", "WINE REGISTRY Version 2\n", 0444, platform::ERROR_ACCESS_DENIED,
+         "This user may not change the registry of the Wine prefix."},
+    };
+    const fs::path systemReg = prefix.root() / "system.reg";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        dialogs.boxes.clear();
+        prefix.writeFile(systemReg, c.content);
+        ::chmod(systemReg.c_str(), c.mode);
+        backUp("D:\\", {false, false, true, IcqRelease::Icq99b});
+        EXPECT_EQ(dialogs.boxes,
+                  (std::vector<MessageBox>{
+                      box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
+                          MessageIcon::Information),
+                      box("Vellorin could not remember where this back up was saved, so the next "
+                          "start will not find it by itself.\rRegistry status " +
+                              std::to_string(c.status) + ": " + c.reason,
+                          MessageIcon::Information)}));
+        EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
+        EXPECT_EQ(prefix.readFile(systemReg), c.content);
+        EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+        EXPECT_EQ(operations.lastResult().locationStatus, c.status);
+        ::chmod(systemReg.c_str(), 0644);
+    }
 }
 
 // ---- Failures during the copy -----------------------------------------------------------------
