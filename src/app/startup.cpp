@@ -18,6 +18,7 @@
 #include "ui/guarded_application.h"
 #include "ui/program_icon.h"
 #include "ui/program_look.h"
+#include "ui/program_translations.h"
 #include "ui/ui_context.h"
 #include "ui/user_interface.h"
 
@@ -120,6 +121,7 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));
     application.setWindowIcon(ui::programIcon());
+    ui::installProgramTranslations(application);
     ui::useProgramLook();
     // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;

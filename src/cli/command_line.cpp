@@ -10,39 +10,49 @@ namespace vellorin::cli {
 
 namespace {
 
-// The texts of this file belong to one translation context.
-QString tr(const char* text) {
-    return QCoreApplication::translate("vellorin::cli::CommandLine", text);
-}
-
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            tr("Show this help and exit.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               tr("Show the program's version and exit.")};
-    QCommandLineOption prefix{QStringLiteral("prefix"),
-                              tr("Work on the Wine prefix in <dir> (instead of $WINEPREFIX)."),
-                              QStringLiteral("dir")};
-    QCommandLineOption to{QStringLiteral("to"),
-                          tr("backup: the folder that receives the backup set \"Vellorin\", "
-                             "as a Windows path (D:\\Backups)."),
-                          QStringLiteral("folder")};
-    QCommandLineOption from{QStringLiteral("from"),
-                            tr("restore: the backup set folder itself, as a Windows path "
-                               "(D:\\Backups\\Vellorin)."),
-                            QStringLiteral("folder")};
-    QCommandLineOption icq{QStringLiteral("icq"),
-                           tr("The ICQ folder, as a Windows path (C:\\Program Files\\ICQ); "
-                              "without it, the folder ICQ registered."),
-                           QStringLiteral("folder")};
-    QCommandLineOption items{QStringLiteral("items"),
-                             tr("What to copy, separated by commas: contacts, bookmarks, uins, "
-                                "or all."),
-                             QStringLiteral("list")};
-    QCommandLineOption release{QStringLiteral("release"), tr("The ICQ release: 98a, 99a or 99b."),
-                               QStringLiteral("release")};
-    QCommandLineOption yes{{QStringLiteral("y"), QStringLiteral("yes")},
-                           tr("restore: answer OK to the confirmation instead of asking.")};
+                            QCoreApplication::translate("CommandLine", "Show this help and exit.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the program's version and exit.")};
+    QCommandLineOption prefix{
+        QStringLiteral("prefix"),
+        QCoreApplication::translate("CommandLine",
+                                    "Work on the Wine prefix in <dir> (instead of $WINEPREFIX)."),
+        QStringLiteral("dir")};
+    QCommandLineOption to{
+        QStringLiteral("to"),
+        QCoreApplication::translate("CommandLine",
+                                    "backup: the folder that receives the backup set \"Vellorin\", "
+                                    "as a Windows path (D:\\Backups)."),
+        QStringLiteral("folder")};
+    QCommandLineOption from{
+        QStringLiteral("from"),
+        QCoreApplication::translate("CommandLine",
+                                    "restore: the backup set folder itself, as a Windows path "
+                                    "(D:\\Backups\\Vellorin)."),
+        QStringLiteral("folder")};
+    QCommandLineOption icq{
+        QStringLiteral("icq"),
+        QCoreApplication::translate("CommandLine",
+                                    "The ICQ folder, as a Windows path (C:\\Program Files\\ICQ); "
+                                    "without it, the folder ICQ registered."),
+        QStringLiteral("folder")};
+    QCommandLineOption items{
+        QStringLiteral("items"),
+        QCoreApplication::translate("CommandLine",
+                                    "What to copy, separated by commas: contacts, bookmarks, uins, "
+                                    "or all."),
+        QStringLiteral("list")};
+    QCommandLineOption release{
+        QStringLiteral("release"),
+        QCoreApplication::translate("CommandLine", "The ICQ release: 98a, 99a or 99b."),
+        QStringLiteral("release")};
+    QCommandLineOption yes{
+        {QStringLiteral("y"), QStringLiteral("yes")},
+        QCoreApplication::translate("CommandLine",
+                                    "restore: answer OK to the confirmation instead of asking.")};
 
     QList<QCommandLineOption> all() const {
         return {help, version, prefix, to, from, icq, items, release, yes};
@@ -50,13 +60,16 @@ struct Options {
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(
-        tr("Backs up and restores the contact lists, bookmarks and UIN folders of ICQ in its\n"
-           "Wine prefix. Without a command it opens its window."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Backs up and restores the contact lists, bookmarks and UIN folders of ICQ in its\n"
+        "Wine prefix. Without a command it opens its window."));
     parser.addOptions(options.all());
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        tr("backup or restore: the same backup or restore as the window's, without a window."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "backup or restore: the same backup or restore as the window's, without a window."),
         QStringLiteral("[backup|restore]"));
 }
 
@@ -126,9 +139,11 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& options
         if (fits)
             continue;
         if (entry.backup && entry.restore)
-            return tr("The option %1 belongs to the backup and restore commands.")
+            return QCoreApplication::translate(
+                       "CommandLine", "The option %1 belongs to the backup and restore commands.")
                 .arg(optionName(*entry.option));
-        return tr("The option %1 belongs to the %2 command.")
+        return QCoreApplication::translate("CommandLine",
+                                           "The option %1 belongs to the %2 command.")
             .arg(optionName(*entry.option),
                  entry.backup ? QStringLiteral("backup") : QStringLiteral("restore"));
     }
@@ -140,7 +155,7 @@ QString readOperationOptions(const QCommandLineParser& parser, const Options& op
                              CommandLine& line) {
     const QCommandLineOption& folder = line.command == Command::Backup ? options.to : options.from;
     if (!parser.isSet(folder))
-        return tr("The %1 command needs %2 FOLDER.")
+        return QCoreApplication::translate("CommandLine", "The %1 command needs %2 FOLDER.")
             .arg(line.command == Command::Backup ? QStringLiteral("backup")
                                                  : QStringLiteral("restore"),
                  optionName(folder));
@@ -150,12 +165,15 @@ QString readOperationOptions(const QCommandLineParser& parser, const Options& op
     for (const QString& list : parser.values(options.items))
         for (const QString& word : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
             if (!selectItem(word, line.selection))
-                return tr("Unknown item '%1' in --items (contacts, bookmarks, uins, all).")
+                return QCoreApplication::translate(
+                           "CommandLine",
+                           "Unknown item '%1' in --items (contacts, bookmarks, uins, all).")
                     .arg(word.trimmed());
     if (parser.isSet(options.release)) {
         line.selection.release = releaseNamed(parser.value(options.release));
         if (!line.selection.release)
-            return tr("Unknown release '%1' in --release (98a, 99a, 99b).")
+            return QCoreApplication::translate("CommandLine",
+                                               "Unknown release '%1' in --release (98a, 99a, 99b).")
                 .arg(parser.value(options.release));
     }
     line.yes = parser.isSet(options.yes);
@@ -183,18 +201,21 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     if (!words.isEmpty()) {
         const std::optional<Command> command = commandNamed(words.first());
         if (!command)
-            return failure(tr("Unknown command '%1'.").arg(words.first()));
+            return failure(QCoreApplication::translate("CommandLine", "Unknown command '%1'.")
+                               .arg(words.first()));
         line.command = *command;
     }
     if (words.size() > 1)
-        return failure(tr("Unexpected argument '%1'.").arg(words.at(1)));
+        return failure(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                           .arg(words.at(1)));
     if (const QString misplaced = misplacedOption(parser, options, line.command);
         !misplaced.isEmpty())
         return failure(misplaced);
     if (parser.isSet(options.prefix)) {
         const QString prefix = parser.value(options.prefix);
         if (prefix.isEmpty())
-            return failure(tr("The option --prefix needs a folder."));
+            return failure(
+                QCoreApplication::translate("CommandLine", "The option --prefix needs a folder."));
         line.prefix = std::filesystem::absolute(prefix.toStdString()).lexically_normal().string();
     }
     if (line.command == Command::Backup || line.command == Command::Restore)
@@ -215,29 +236,32 @@ QString helpText() {
     if (usage.startsWith(QLatin1String("Usage: ")) && afterName > 0)
         text.replace(0, afterName, QStringLiteral("Usage: vellorin"));
     return text +
-           tr("\nExamples:\n"
-              "  vellorin backup --to 'D:\\Backups' --items contacts,bookmarks,uins --release 99b\n"
-              "  vellorin restore --from 'D:\\Backups\\Vellorin' --items all --release 99b --yes\n"
-              "\nEvery message box of the operation is printed as one line on standard error.\n"
-              "\nExit status:\n"
-              "  0  everything was copied and is on the disk (the window: it closed normally)\n"
-              "  1  the operation ran, but something was not copied, or it was interrupted\n"
-              "     (the window: no display, or no usable Wine prefix)\n"
-              "  2  the command line is wrong\n"
-              "  3  the operation was refused: no usable prefix, a folder that is not there,\n"
-              "     nothing selected, no release, no ICQ, no backup set, Wine running in the\n"
-              "     prefix, the confirmation not given\n");
+           QCoreApplication::translate(
+               "CommandLine",
+               "\nExamples:\n"
+               "  vellorin backup --to 'D:\\Backups' --items contacts,bookmarks,uins --release "
+               "99b\n"
+               "  vellorin restore --from 'D:\\Backups\\Vellorin' --items all --release 99b --yes\n"
+               "\nEvery message box of the operation is printed as one line on standard error.\n"
+               "\nExit status:\n"
+               "  0  everything was copied and is on the disk (the window: it closed normally)\n"
+               "  1  the operation ran, but something was not copied, or it was interrupted\n"
+               "     (the window: no display, or no usable Wine prefix)\n"
+               "  2  the command line is wrong\n"
+               "  3  the operation was refused: no usable prefix, a folder that is not there,\n"
+               "     nothing selected, no release, no ICQ, no backup set, Wine running in the\n"
+               "     prefix, the confirmation not given\n");
 }
 
 QString usageText() {
-    return tr(
-        "Usage: vellorin [--prefix DIR] [backup|restore] [options]\n"
-        "Try 'vellorin --help' for more.\n");
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: vellorin [--prefix DIR] [backup|restore] [options]\n"
+                                       "Try 'vellorin --help' for more.\n");
 }
 
 QString versionText() {
     return QStringLiteral("Vellorin %1\n").arg(QCoreApplication::applicationVersion()) +
-           tr("Tarnwick Software\n");
+           QCoreApplication::translate("CommandLine", "Tarnwick Software\n");
 }
 
 }  // namespace vellorin::cli

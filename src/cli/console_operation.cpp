@@ -19,10 +19,6 @@ namespace vellorin::cli {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("vellorin::cli::ConsoleOperation", text);
-}
-
 Confirmation confirmationFor(const CommandLine& line, const Terminal& terminal) {
     if (line.yes)
         return Confirmation::Given;
@@ -70,12 +66,14 @@ int runOperation(const CommandLine& line, platform::Platform& platform, Terminal
     Operations operations(platform, dialogs, host, mainThread);
     running = &operations;
     const OperationResult result =
-        operations.actionClicked(restore ? kRestoreNowCaption : kBackUpNowCaption);
+        operations.actionClicked(restore ? restoreNowCaption() : backUpNowCaption());
     progress.clear();
     if (result.outcome == OperationOutcome::Abandoned)
         terminal.err << "vellorin: "
-                     << tr("Interrupted: the operation stopped between two files, and every "
-                           "file it copied is whole.")
+                     << QCoreApplication::translate(
+                            "ConsoleOperation",
+                            "Interrupted: the operation stopped between two files, and every "
+                            "file it copied is whole.")
                             .toStdString()
                      << std::endl;
     return exitStatusFor(result.outcome);

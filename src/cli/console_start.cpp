@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
+#include "ui/program_translations.h"
 
 namespace vellorin::cli {
 
@@ -21,6 +22,7 @@ ConsoleStart startOnConsole(int argc, char** argv, const OperationCommand& runOp
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vellorin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELLORIN_VERSION));
+    ui::installProgramTranslations(application);
 
     const ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments());
     if (!parsed.commandLine) {
@@ -32,7 +34,7 @@ ConsoleStart startOnConsole(int argc, char** argv, const OperationCommand& runOp
     if (line.prefix && !isPrefix(*line.prefix)) {
         std::cerr << "vellorin: "
                   << QCoreApplication::translate(
-                         "vellorin::cli::CommandLine",
+                         "CommandLine",
                          "The Wine prefix \"%1\" given with --prefix does not exist or has no "
                          "drives (no dosdevices folder).")
                          .arg(QString::fromStdString(*line.prefix))

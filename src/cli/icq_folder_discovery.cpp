@@ -4,22 +4,25 @@
 
 #include "engine/file_names.h"
 #include "engine/registry_keys.h"
+#include "engine/registry_path_value.h"
 #include "platform/runtime_error.h"
-#include "ui/registry_path_value.h"
+#include "platform/translation.h"
 
 namespace vellorin::cli {
 
 namespace {
 
 MessageBox icqWarning() {
-    return {.text = "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.",
-            .icon = MessageIcon::Exclamation,
-            .title = "Couldn't find ICQ"};
+    return {
+        .text = platform::translate(
+            "IcqSide", "Sorry - unable to locate your ICQ folder.\rYou have to do this manually."),
+        .icon = MessageIcon::Exclamation,
+        .title = platform::translate("IcqSide", "Couldn't find ICQ")};
 }
 
 // The registered folder in normal form; nothing when it is not there (the warning's case).
 // Throws the RuntimeError of a drive that is missing or not ready.
-std::optional<std::string> registeredFolder(ui::RegistryPathValue& key,
+std::optional<std::string> registeredFolder(RegistryPathValue& key,
                                             const platform::FileSystem& files) {
     const std::optional<std::string> path = key.queryPath();
     if (!path)
@@ -37,7 +40,7 @@ std::optional<std::string> registeredFolder(ui::RegistryPathValue& key,
 
 std::string locateIcqFolder(platform::Registry& registry, const platform::FileSystem& files,
                             UserDialogs& dialogs) {
-    ui::RegistryPathValue key(registry);
+    RegistryPathValue key(registry);
     if (!key.open(kIcqAppPathsKey)) {
         dialogs.showMessage(icqWarning());
         return kDriveC;
@@ -51,7 +54,7 @@ std::string locateIcqFolder(platform::Registry& registry, const platform::FileSy
     if (!folder)
         dialogs.showMessage(icqWarning());
     if (!key.close())
-        dialogs.showMessage({.text = "Error closing key."});
+        dialogs.showMessage({.text = platform::translate("IcqSide", "Error closing key.")});
     return folder.value_or(kDriveC);
 }
 

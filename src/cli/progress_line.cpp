@@ -3,23 +3,24 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/translation.h"
+
 namespace vellorin::cli {
 
 namespace {
 
 std::string bytesText(std::uint64_t bytes) {
-    const char* units[] = {"bytes", "kB", "MB", "GB", "TB"};
+    const char* units[] = {"", "kB", "MB", "GB", "TB"};
     double value = double(bytes);
     std::size_t unit = 0;
     while (value >= 1000 && unit + 1 < std::size(units)) {
         value /= 1000;
         ++unit;
     }
-    char text[32];
     if (unit == 0)
-        std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
-    else
-        std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+        return platform::translate("ProgressLine", "%1 bytes", {std::to_string(bytes)});
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
     return text;
 }
 
@@ -53,15 +54,23 @@ std::string ProgressLine::progressText(const OperationProgress::Snapshot& progre
     using Phase = OperationProgress::Phase;
     if (progress.phase == Phase::Idle || progress.phase == Phase::Preparing)
         return {};
-    std::string text = std::to_string(progress.filesDone);
+    const std::string done = std::to_string(progress.filesDone);
+    std::string text;
     if (progress.filesTotal > 0)
-        text += " of " + std::to_string(progress.filesTotal);
-    text += progress.filesDone == 1 && progress.filesTotal == 0 ? " file, " : " files, ";
-    text += bytesText(progress.bytesDone);
+        text = platform::translate("ProgressLine", "%1 of %2 files, ",
+                                   {done, std::to_string(progress.filesTotal)});
+    else if (progress.filesDone == 1)
+        text = platform::translate("ProgressLine", "%1 file, ", {done});
+    else
+        text = platform::translate("ProgressLine", "%1 files, ", {done});
     if (progress.bytesTotal > 0)
-        text += " of " + bytesText(progress.bytesTotal);
+        text +=
+            platform::translate("ProgressLine", "%1 of %2",
+                                {bytesText(progress.bytesDone), bytesText(progress.bytesTotal)});
+    else
+        text += bytesText(progress.bytesDone);
     if (progress.phase == Phase::Flushing)
-        text += ", writing to the disk";
+        text += platform::translate("ProgressLine", ", writing to the disk");
     return text;
 }
 

@@ -10,10 +10,6 @@ namespace vellorin::cli {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("vellorin::cli::TerminalDialogs", text);
-}
-
 bool isYes(std::string reply) {
     for (char& c : reply)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -40,14 +36,17 @@ MessageAnswer TerminalDialogs::answer() {
         case Confirmation::Given:
             return MessageAnswer::Ok;
         case Confirmation::Refused:
-            err_ << tr("Not confirmed: standard input is not a terminal; give --yes to answer OK.")
+            err_ << QCoreApplication::translate(
+                        "TerminalDialogs",
+                        "Not confirmed: standard input is not a terminal; give --yes to answer OK.")
                         .toStdString()
                  << std::endl;
             return MessageAnswer::Cancel;
         case Confirmation::AskOnTerminal:
             break;
     }
-    err_ << tr("OK or Cancel? [y/N] ").toStdString() << std::flush;
+    err_ << QCoreApplication::translate("TerminalDialogs", "OK or Cancel? [y/N] ").toStdString()
+         << std::flush;
     std::string reply;
     if (!std::getline(in_, reply))
         return MessageAnswer::Cancel;

@@ -13,22 +13,23 @@
 #include "engine/operation_messages.h"
 #include "engine/registry_keys.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 #include "platform/windows_path.h"
 
 namespace vellorin {
 
 namespace {
 
-const char* copyingCaption(IcqItem item) {
+std::string copyingCaption(IcqItem item) {
     switch (item) {
         case IcqItem::ContactLists:
-            return "Copying Contact List(s)...";
+            return platform::translate("Backup", "Copying Contact List(s)...");
         case IcqItem::Bookmarks:
-            return "Copying Bookmarks...";
+            return platform::translate("Backup", "Copying Bookmarks...");
         case IcqItem::Uins:
             break;
     }
-    return "Copying UIN(s)...";
+    return platform::translate("Backup", "Copying UIN(s)...");
 }
 
 // Both remembered locations, before any check. The backup goes on whatever the registry says;
@@ -60,30 +61,35 @@ std::string locationFailureReason(const OperationResult& result) {
         return result.locationError;
     switch (result.locationStatus) {
         case platform::ERROR_ACCESS_DENIED:
-            return "This user may not change the registry of the Wine prefix.";
+            return platform::translate("Backup",
+                                       "This user may not change the registry of the Wine prefix.");
         case platform::ERROR_LOCK_VIOLATION:
-            return "A Windows program still runs in this Wine prefix, and Wine holds its registry "
-                   "until it ends.";
+            return platform::translate("Backup",
+                                       "A Windows program still runs in this Wine prefix, and "
+                                       "Wine holds its registry until it ends.");
         default:
-            return "The registry could not be changed.";
+            return platform::translate("Backup", "The registry could not be changed.");
     }
 }
 
 MessageBox locationNotRememberedBox(const OperationResult& result) {
-    return {.text =
-                "Vellorin could not remember where this back up was saved, so the next start "
-                "will not find it by itself.\r"
-                "Registry status " +
-                std::to_string(result.locationStatus) + ": " + locationFailureReason(result),
+    return {.text = platform::translate(
+                "Backup",
+                "Vellorin could not remember where this back up was "
+                "saved, so the next start will not find it by itself.\r"
+                "Registry status %1: %2",
+                {std::to_string(result.locationStatus), locationFailureReason(result)}),
             .icon = MessageIcon::Information};
 }
 
 MessageBox nothingSelectedBox() {
-    return {.text = "You haven't selected anything to back up!", .icon = MessageIcon::Exclamation};
+    return {.text = platform::translate("Backup", "You haven't selected anything to back up!"),
+            .icon = MessageIcon::Exclamation};
 }
 
 MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
-    return {.text = backupSummary(selection) + "\ris now saved in " + setFolder + ".",
+    return {.text = platform::translate("Backup", "%1\ris now saved in %2.",
+                                        {backupSummary(selection), setFolder}),
             .icon = MessageIcon::Information};
 }
 
@@ -96,7 +102,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     FileMethods& methods = context.fileMethods;
     platform::FileSystem& files = context.platform.files;
 
-    host.setActionCaption("Creating information for you...");
+    host.setActionCaption(platform::translate("Backup", "Creating information for you..."));
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
     // The mark is on the medium before the first copy can replace an earlier backup's file.
@@ -104,7 +110,8 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     flushTarget(files, setFolder);
 
     const std::vector<ItemFolders> items = selectedItems(inputs.selection, release);
-    host.setActionCaption(items.size() == 1 ? "Creating folder..." : "Creating folders...");
+    host.setActionCaption(items.size() == 1 ? platform::translate("Backup", "Creating folder...")
+                                            : platform::translate("Backup", "Creating folders..."));
     for (const ItemFolders& item : items) {
         std::string target = setFolder + "\\" + item.setFolder + "\\";
         methods.CreateNewDirectory(target);
@@ -161,7 +168,7 @@ OperationResult runBackup(const OperationContext& context,
         }
         result.outcome = OperationOutcome::Incomplete;  // until the end is reached
         createAndFillSet(context, inputs, *inputs.selection.release, setFolder, result);
-        context.host.setActionCaption(kBackUpNowCaption);
+        context.host.setActionCaption(backUpNowCaption());
         if (result.somethingLeftOut()) {
             dialogs.showMessage(
                 backupIncompleteBox(backupSummary(inputs.selection), setFolder, result));
@@ -174,15 +181,15 @@ OperationResult runBackup(const OperationContext& context,
         if (error.number() == platform::err::kBadFileName) {
             dialogs.showMessage(icqNotFoundBox());
             context.host.resetIcqSideToDriveC();
-            context.host.setActionCaption(kBackUpNowCaption);
+            context.host.setActionCaption(backUpNowCaption());
         } else {
             // A backup tool must not fail silently: the failure is named, and no success follows.
-            context.host.setActionCaption(kBackUpNowCaption);
+            context.host.setActionCaption(backUpNowCaption());
             dialogs.showMessage(failureBox(error));
         }
     } catch (const std::exception& failure) {
         result.stoppedBy = failureDescription(failure);
-        context.host.setActionCaption(kBackUpNowCaption);
+        context.host.setActionCaption(backUpNowCaption());
         dialogs.showMessage(failureBox(failure));
     }
     if (result.locationStatus != platform::ERROR_SUCCESS)

@@ -1,12 +1,26 @@
 // The two captions of the action button cmdBackRest that are the main window's mode. The window
 // keeps no mode of its own: every part that depends on the mode compares the caption, exactly
 // and case-sensitively, with one of these, and a backup or a restore puts its caption back when
-// it ends.
+// it ends. The captions compared are those in the program's language.
 #pragma once
+
+#include <string>
+
+#include "platform/translation.h"
 
 namespace vellorin {
 
-inline constexpr const char* kBackUpNowCaption = "&Back up now";
-inline constexpr const char* kRestoreNowCaption = "&Restore now";
+inline constexpr const char* kBackUpNowCaption =
+    VELLORIN_TRANSLATE_NOOP("Captions", "&Back up now");
+inline constexpr const char* kRestoreNowCaption =
+    VELLORIN_TRANSLATE_NOOP("Captions", "&Restore now");
+
+// The captions as the button shows them.
+inline std::string backUpNowCaption() {
+    return platform::translate("Captions", kBackUpNowCaption);
+}
+inline std::string restoreNowCaption() {
+    return platform::translate("Captions", kRestoreNowCaption);
+}
 
 }  // namespace vellorin

@@ -2,13 +2,11 @@
 
 #include <vector>
 
+#include "platform/translation.h"
+
 namespace vellorin {
 
 namespace {
-
-std::string count(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 // The first few names, one per line, then "and N more." for the rest.
 std::string namedList(const std::vector<std::string>& names) {
@@ -16,7 +14,8 @@ std::string namedList(const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < names.size() && i < kNamedInBox; ++i)
         lines += names[i] + "\r";
     if (names.size() > kNamedInBox)
-        lines += "and " + std::to_string(names.size() - kNamedInBox) + " more.\r";
+        lines += platform::translate("ClosingReport", "and %1 more.\r",
+                                     {std::to_string(names.size() - kNamedInBox)});
     return lines;
 }
 
@@ -24,15 +23,28 @@ std::string namedList(const std::vector<std::string>& names) {
 
 std::string leftOutLines(const OperationResult& result) {
     std::string lines;
-    if (!result.filesNotCopied.empty()) {
-        lines += count(result.filesNotCopied.size(), "file was", "files were") + " not copied:\r";
+    if (const std::size_t files = result.filesNotCopied.size(); files != 0) {
+        const std::string number = std::to_string(files);
+        lines +=
+            files == 1
+                ? platform::translate("ClosingReport", "%1 file was not copied:\r", {number})
+                : platform::translate("ClosingReport", "%1 files were not copied:\r", {number});
         lines += namedList(result.filesNotCopied);
     }
     for (const std::string& folder : result.missingFolders)
-        lines += "The folder " + folder + " was not found, so nothing was copied from it.\r";
-    if (!result.subfoldersNotCopied.empty()) {
-        lines += count(result.subfoldersNotCopied.size(), "sub-folder was", "sub-folders were") +
-                 " not copied (only the files directly in each folder are copied):\r";
+        lines += platform::translate(
+            "ClosingReport", "The folder %1 was not found, so nothing was copied from it.\r",
+            {folder});
+    if (const std::size_t folders = result.subfoldersNotCopied.size(); folders != 0) {
+        const std::string number = std::to_string(folders);
+        lines += folders == 1 ? platform::translate("ClosingReport",
+                                                    "%1 sub-folder was not copied (only the files "
+                                                    "directly in each folder are copied):\r",
+                                                    {number})
+                              : platform::translate("ClosingReport",
+                                                    "%1 sub-folders were not copied (only the "
+                                                    "files directly in each folder are copied):\r",
+                                                    {number});
         lines += namedList(result.subfoldersNotCopied);
     }
     return lines;
@@ -40,19 +52,27 @@ std::string leftOutLines(const OperationResult& result) {
 
 MessageBox backupIncompleteBox(const std::string& summary, const std::string& setFolder,
                                const OperationResult& result) {
-    std::string text = summary + " in " + setFolder + " is incomplete.\r" + leftOutLines(result);
+    std::string text =
+        platform::translate("ClosingReport", "%1 in %2 is incomplete.\r", {summary, setFolder}) +
+        leftOutLines(result);
     text.pop_back();
-    return {
-        .text = std::move(text), .icon = MessageIcon::Exclamation, .title = "Back up incomplete"};
+    return {.text = std::move(text),
+            .icon = MessageIcon::Exclamation,
+            .title = platform::translate("ClosingReport", "Back up incomplete")};
 }
 
 MessageBox restoreIncompleteBox(const std::string& icqFolder, const OperationResult& result) {
-    std::string text = "The restore into " + icqFolder + " is incomplete.\r" + leftOutLines(result);
+    std::string text =
+        platform::translate("ClosingReport", "The restore into %1 is incomplete.\r", {icqFolder}) +
+        leftOutLines(result);
     if (!result.filesNotCopied.empty())
-        text += "The files not copied are as they were before; mend the cause and restore again.\r";
+        text += platform::translate(
+            "ClosingReport",
+            "The files not copied are as they were before; mend the cause and restore again.\r");
     text.pop_back();
-    return {
-        .text = std::move(text), .icon = MessageIcon::Exclamation, .title = "Restore incomplete"};
+    return {.text = std::move(text),
+            .icon = MessageIcon::Exclamation,
+            .title = platform::translate("ClosingReport", "Restore incomplete")};
 }
 
 }  // namespace vellorin

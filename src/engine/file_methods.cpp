@@ -8,6 +8,7 @@
 #include "engine/operation_messages.h"
 #include "platform/name_case.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 
 namespace vellorin {
 
@@ -56,7 +57,7 @@ CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::i
             MessageBox box;
             box.text = failureDescription(failure);
             box.icon = MessageIcon::Critical;
-            box.title = "Error copying the file " + name;
+            box.title = platform::translate("FileMethods", "Error copying the file %1", {name});
             dialogs_.showMessage(box);
         }
         dialogs_.processPendingEvents();

@@ -1,5 +1,7 @@
 #include "engine/icq_release.h"
 
+#include "platform/translation.h"
+
 namespace vellorin {
 
 namespace {
@@ -12,13 +14,14 @@ int selectionIndex(const Selection& selection) {
 
 constexpr const char* kBackupSummaries[8] = {
     "",
-    "A back up of your UIN(s)",
-    "A back up of your ICQ Bookmarks",
-    "A back up of your ICQ Bookmarks and UIN(s)",
-    "A back up of your ICQ Contact List(s)",
-    "A back up of your ICQ Contact List(s) and UIN(s)",
-    "A back up of your ICQ Contact List(s) and Bookmarks",
-    "A back up of your ICQ Contact List(s), Bookmarks and UIN(s)",
+    VELLORIN_TRANSLATE_NOOP("IcqRelease", "A back up of your UIN(s)"),
+    VELLORIN_TRANSLATE_NOOP("IcqRelease", "A back up of your ICQ Bookmarks"),
+    VELLORIN_TRANSLATE_NOOP("IcqRelease", "A back up of your ICQ Bookmarks and UIN(s)"),
+    VELLORIN_TRANSLATE_NOOP("IcqRelease", "A back up of your ICQ Contact List(s)"),
+    VELLORIN_TRANSLATE_NOOP("IcqRelease", "A back up of your ICQ Contact List(s) and UIN(s)"),
+    VELLORIN_TRANSLATE_NOOP("IcqRelease", "A back up of your ICQ Contact List(s) and Bookmarks"),
+    VELLORIN_TRANSLATE_NOOP("IcqRelease",
+                            "A back up of your ICQ Contact List(s), Bookmarks and UIN(s)"),
 };
 
 // Two rows of the restore's messages read differently for ICQ98a and the two later releases.
@@ -29,18 +32,31 @@ struct RestoreSummary {
 
 constexpr RestoreSummary kRestoreSummaries[8] = {
     {"", ""},
-    {"Your ICQ UIN(s) are now restored.", "Your ICQ UIN(s) is now restored."},
-    {"Your ICQ Bookmarks are now restored.", "Your ICQ Bookmarks are now restored."},
-    {"Your ICQ Bookmarks and UIN(s) are now restored.",
-     "Your ICQ Bookmarks and UIN(s) are now restored."},
-    {"Your ICQ Contact List(s) is now restored.", "Your ICQ Contact List(s) is now restored."},
-    {"Your ICQ Contact List(s) and UIN(s) are now restored.",
-     "Your ICQ Contact List(s) and UIN(s) are now restored."},
-    {"Your ICQ Contact List(s) and Bookmarks are now restored.",
-     "Your ICQ Contact List(s), Bookmarks are now restored."},
-    {"Your ICQ Contact List(s), Bookmarks and UIN(s) are now restored.",
-     "Your ICQ Contact List(s), Bookmarks and UIN(s) are now restored."},
+    {VELLORIN_TRANSLATE_NOOP("IcqRelease", "Your ICQ UIN(s) are now restored."),
+     VELLORIN_TRANSLATE_NOOP("IcqRelease", "Your ICQ UIN(s) is now restored.")},
+    {VELLORIN_TRANSLATE_NOOP("IcqRelease", "Your ICQ Bookmarks are now restored."),
+     VELLORIN_TRANSLATE_NOOP("IcqRelease", "Your ICQ Bookmarks are now restored.")},
+    {VELLORIN_TRANSLATE_NOOP("IcqRelease", "Your ICQ Bookmarks and UIN(s) are now restored."),
+     VELLORIN_TRANSLATE_NOOP("IcqRelease", "Your ICQ Bookmarks and UIN(s) are now restored.")},
+    {VELLORIN_TRANSLATE_NOOP("IcqRelease", "Your ICQ Contact List(s) is now restored."),
+     VELLORIN_TRANSLATE_NOOP("IcqRelease", "Your ICQ Contact List(s) is now restored.")},
+    {VELLORIN_TRANSLATE_NOOP("IcqRelease", "Your ICQ Contact List(s) and UIN(s) are now restored."),
+     VELLORIN_TRANSLATE_NOOP("IcqRelease",
+                             "Your ICQ Contact List(s) and UIN(s) are now restored.")},
+    {VELLORIN_TRANSLATE_NOOP("IcqRelease",
+                             "Your ICQ Contact List(s) and Bookmarks are now restored."),
+     VELLORIN_TRANSLATE_NOOP("IcqRelease",
+                             "Your ICQ Contact List(s), Bookmarks are now restored.")},
+    {VELLORIN_TRANSLATE_NOOP("IcqRelease",
+                             "Your ICQ Contact List(s), Bookmarks and UIN(s) are now restored."),
+     VELLORIN_TRANSLATE_NOOP("IcqRelease",
+                             "Your ICQ Contact List(s), Bookmarks and UIN(s) are now restored.")},
 };
+
+// `text` in the program's language; the empty text of no selection stays empty.
+std::string shown(const char* text) {
+    return *text == '\0' ? std::string() : platform::translate("IcqRelease", text);
+}
 
 }  // namespace
 
@@ -80,12 +96,12 @@ bool anyItemSelected(const Selection& selection) {
 }
 
 std::string backupSummary(const Selection& selection) {
-    return kBackupSummaries[selectionIndex(selection)];
+    return shown(kBackupSummaries[selectionIndex(selection)]);
 }
 
 std::string restoreSummary(const Selection& selection, IcqRelease release) {
     const RestoreSummary& row = kRestoreSummaries[selectionIndex(selection)];
-    return release == IcqRelease::Icq98a ? row.icq98a : row.later;
+    return shown(release == IcqRelease::Icq98a ? row.icq98a : row.later);
 }
 
 }  // namespace vellorin

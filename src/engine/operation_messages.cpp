@@ -3,26 +3,28 @@
 #include <string>
 
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 
 namespace vellorin {
 
 MessageBox icqNotFoundBox() {
-    return {.text =
-                "The specified path for ICQ is not correct.\r"
-                "You must specify the right path for ICQ.",
+    return {.text = platform::translate("OperationMessages",
+                                        "The specified path for ICQ is not correct.\r"
+                                        "You must specify the right path for ICQ."),
             .icon = MessageIcon::Critical,
-            .title = "ICQ not found!"};
+            .title = platform::translate("OperationMessages", "ICQ not found!")};
 }
 
 MessageBox releaseMissingBox() {
-    return {.text = "You must select what version of ICQ you are using!",
+    return {.text = platform::translate("OperationMessages",
+                                        "You must select what version of ICQ you are using!"),
             .icon = MessageIcon::Exclamation};
 }
 
 std::string failureDescription(const std::exception& failure) {
-    if (const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure))
-        return std::string(error->description());
-    return std::string(platform::standardDescription(-1));
+    const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure);
+    const std::string description(platform::standardDescription(error ? error->number() : -1));
+    return platform::translate("RuntimeError", description.c_str());
 }
 
 MessageBox failureBox(const std::exception& failure) {

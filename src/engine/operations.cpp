@@ -46,7 +46,7 @@ OperationResult Operations::actionClicked(std::string_view caption) {
     if (running_)
         return {};
     RunningFlag running(running_, progress_);
-    const bool restore = caption == kRestoreNowCaption;
+    const bool restore = caption == restoreNowCaption();
     OperationResult result;
     runner_.run(dialogs_, host_, [&](UserDialogs& dialogs, OperationHost& host) {
         result = runOperation(restore, dialogs, host);

@@ -12,37 +12,41 @@
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 #include "platform/windows_path.h"
 
 namespace vellorin {
 
 namespace {
 
-constexpr const char* kRestoringCaption = "Your ICQ is now being restored ...";
+constexpr const char* kRestoringCaption =
+    VELLORIN_TRANSLATE_NOOP("Restore", "Your ICQ is now being restored ...");
 
 MessageBox setNotFoundBox() {  // M2
-    return {.text =
-                "The specified path for ICQ back up is not correct.\r"
-                "You must specify the right path for your ICQ back up.",
+    return {.text = platform::translate("Restore",
+                                        "The specified path for ICQ back up is not correct.\r"
+                                        "You must specify the right path for your ICQ back up."),
             .icon = MessageIcon::Critical,
-            .title = "ICQ back up not found!"};
+            .title = platform::translate("Restore", "ICQ back up not found!")};
 }
 
 MessageBox nothingSelectedBox() {  // M3
-    return {.text = "You haven't selected anything to restore!", .icon = MessageIcon::Exclamation};
+    return {.text = platform::translate("Restore", "You haven't selected anything to restore!"),
+            .icon = MessageIcon::Exclamation};
 }
 
 MessageBox confirmationBox() {  // M5
-    return {.text =
+    return {.text = platform::translate(
+                "Restore",
                 "Before restoring make sure that ICQ and NetDetect Agent are closed.\r"
                 "\r"
                 "To close NetDetect Agent hit CTRL+ALT+DELETE only once.\r"
                 "Highlight Ndetect and click ''End task''.\r"
                 "\r"
-                "Click ''OK'' to continue or click ''Cancel'' to abort restoring.",
+                "Click ''OK'' to continue or click ''Cancel'' to abort restoring."),
             .icon = MessageIcon::Exclamation,
             .buttons = MessageButtons::OkCancel,
-            .title = "IMPORTANT!",
+            .title = platform::translate("Restore", "IMPORTANT!"),
             .defaultButton = MessageAnswer::Ok};
 }
 
@@ -53,40 +57,44 @@ MessageBox restoredBox(const Selection& selection, IcqRelease release) {  // M6
 // Before the confirmation: a Windows program that still runs in the prefix would write its
 // databases back over the restored ones when it ends.
 MessageBox programsRunningBox(const std::string& endAllCommand) {
-    return {.text =
-                "ICQ or another Windows program is still running in this Wine prefix. When "
-                "it ends, it would write its old data over the restored files.\r"
-                "\r"
-                "Close ICQ and the other Windows programs of this prefix, or end them all "
-                "with this command:\r" +
-                endAllCommand +
-                "\r"
-                "\r"
-                "Then click \"Restore now\" again.",
-            .icon = MessageIcon::Exclamation,
-            .title = "Close ICQ first!"};
+    return {
+        .text = platform::translate("Restore",
+                                    "ICQ or another Windows program is still running in this "
+                                    "Wine prefix. When it ends, it would write its old data over "
+                                    "the restored files.\r"
+                                    "\r"
+                                    "Close ICQ and the other Windows programs of this prefix, or "
+                                    "end them all with this command:\r"
+                                    "%1\r"
+                                    "\r"
+                                    "Then click \"Restore now\" again.",
+                                    {endAllCommand}),
+        .icon = MessageIcon::Exclamation,
+        .title = platform::translate("Restore", "Close ICQ first!")};
 }
 
 // Before the confirmation: the set carries the mark of a back up that was cut short.
 MessageBox unfinishedSetBox(const std::string& setFolder) {
-    return {
-        .text = "The last back up into " + setFolder +
-                " did not finish, so this back up may be incomplete: some of its files may "
-                "come from an earlier back up and some from the unfinished one.\r"
+    return {.text = platform::translate(
+                "Restore",
+                "The last back up into %1 did not finish, so this back up may be incomplete: some "
+                "of its files may come from an earlier back up and some from the unfinished one.\r"
                 "\r"
                 "Click ''OK'' to restore from it anyway or click ''Cancel'' to abort restoring.",
-        .icon = MessageIcon::Exclamation,
-        .buttons = MessageButtons::OkCancel,
-        .title = "Back up not finished!",
-        .defaultButton = MessageAnswer::Cancel};
+                {setFolder}),
+            .icon = MessageIcon::Exclamation,
+            .buttons = MessageButtons::OkCancel,
+            .title = platform::translate("Restore", "Back up not finished!"),
+            .defaultButton = MessageAnswer::Cancel};
 }
 
 MessageBox setPathWrongBox() {  // M7
-    return {.text =
+    return {.text = platform::translate(
+                "Restore",
                 "The specified ICQ back up path is not correct.\r"
-                "You must include the folder \"Vellorin\" in the specified path.",
+                "You must include the folder \"Vellorin\" in the specified path."),
             .icon = MessageIcon::Critical,
-            .title = "ICQ back up not found!"};
+            .title = platform::translate("Restore", "ICQ back up not found!")};
 }
 
 // The checks and the confirmation; true when the copying may start.
@@ -136,7 +144,7 @@ OperationResult runRestore(const OperationContext& context) {
             return result;
         result.outcome = OperationOutcome::Incomplete;  // until the end is reached
         const IcqRelease release = *inputs.selection.release;
-        host.setActionCaption(kRestoringCaption);
+        host.setActionCaption(platform::translate("Restore", kRestoringCaption));
         // Plain concatenation on both sides, as the copy plan reads.
         const std::vector<ItemFolders> items = selectedItems(inputs.selection, release);
         const auto source = [&inputs](const ItemFolders& item) {
@@ -156,7 +164,7 @@ OperationResult runRestore(const OperationContext& context) {
     } catch (const std::exception& failure) {
         result.stoppedBy = failureDescription(failure);
         dialogs.showMessage(setPathWrongBox());
-        host.setActionCaption(kRestoreNowCaption);
+        host.setActionCaption(restoreNowCaption());
         return result;
     }
     try {
@@ -165,11 +173,11 @@ OperationResult runRestore(const OperationContext& context) {
         flushTarget(context.platform.files, inputs.icqFolder);
     } catch (const platform::RuntimeError& error) {
         result.stoppedBy = error.description();
-        host.setActionCaption(kRestoreNowCaption);
+        host.setActionCaption(restoreNowCaption());
         dialogs.showMessage(failureBox(error));
         return result;
     }
-    host.setActionCaption(kRestoreNowCaption);
+    host.setActionCaption(restoreNowCaption());
     if (result.somethingLeftOut()) {
         dialogs.showMessage(restoreIncompleteBox(inputs.icqFolder, result));
         return result;

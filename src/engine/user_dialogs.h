@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/translation.h"
+
 namespace vellorin {
 
 enum class MessageIcon { None, Critical, Exclamation, Information };
@@ -15,13 +17,19 @@ enum class MessageButtons { Ok, OkCancel };
 enum class MessageAnswer { Ok, Cancel };
 
 // The application title, the title of every box that names none of its own.
-inline constexpr const char* kApplicationTitle = "Tarnwick Vellorin v3.5";
+inline constexpr const char* kApplicationTitle =
+    VELLORIN_TRANSLATE_NOOP("UserDialogs", "Tarnwick Vellorin v3.5");
+
+// The application title in the program's language.
+inline std::string applicationTitle() {
+    return platform::translate("UserDialogs", kApplicationTitle);
+}
 
 struct MessageBox {
     std::string text;  // line breaks are single carriage returns ('\r')
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
-    std::string title = kApplicationTitle;
+    std::string title = applicationTitle();
     MessageAnswer defaultButton = MessageAnswer::Ok;
 
     bool operator==(const MessageBox&) const = default;

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/translation.h"
+
 namespace vellorin::platform {
 
 namespace {
@@ -14,21 +16,21 @@ struct Description {
 };
 
 constexpr Description kDescriptions[] = {
-    {5, "Invalid procedure call or argument"},
-    {6, "Overflow"},
-    {7, "Out of memory"},
-    {52, "Bad file name or number"},
-    {53, "File not found"},
-    {55, "File already open"},
-    {57, "Device I/O error"},
-    {58, "File already exists"},
-    {61, "Disk full"},
-    {67, "Too many files"},
-    {68, "Device unavailable"},
-    {70, "Permission denied"},
-    {71, "Disk not ready"},
-    {75, "Path/File access error"},
-    {76, "Path not found"},
+    {5, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Invalid procedure call or argument")},
+    {6, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Overflow")},
+    {7, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Out of memory")},
+    {52, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Bad file name or number")},
+    {53, VELLORIN_TRANSLATE_NOOP("RuntimeError", "File not found")},
+    {55, VELLORIN_TRANSLATE_NOOP("RuntimeError", "File already open")},
+    {57, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Device I/O error")},
+    {58, VELLORIN_TRANSLATE_NOOP("RuntimeError", "File already exists")},
+    {61, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Disk full")},
+    {67, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Too many files")},
+    {68, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Device unavailable")},
+    {70, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Permission denied")},
+    {71, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Disk not ready")},
+    {75, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Path/File access error")},
+    {76, VELLORIN_TRANSLATE_NOOP("RuntimeError", "Path not found")},
 };
 
 // Host errno values and the run-time error a Windows program would have seen for them.
@@ -70,7 +72,7 @@ std::string_view standardDescription(int number) {
     for (const Description& d : kDescriptions)
         if (d.number == number)
             return d.text;
-    return "Application-defined or object-defined error";
+    return VELLORIN_TRANSLATE_NOOP("RuntimeError", "Application-defined or object-defined error");
 }
 
 int runtimeErrorFromErrno(int errnoValue) {
@@ -92,9 +94,11 @@ RuntimeError RuntimeError::driveUnavailable(char letter) {
 
 std::string RuntimeError::boxText() const {
     if (number_ == err::kDeviceUnavailable && drive_ != 0)
-        return std::string("Drive ") + drive_ +
-               ": is not available.\rInsert its disk or connect it again, then try once more.";
-    return std::string(description());
+        return translate("RuntimeError",
+                         "Drive %1: is not available.\r"
+                         "Insert its disk or connect it again, then try once more.",
+                         {std::string(1, drive_)});
+    return translate("RuntimeError", std::string(description()).c_str());
 }
 
 void throwFromErrno(int errnoValue) {

@@ -43,8 +43,9 @@ public:
     // The drive the error is about, in lower case; 0 when it names none.
     char drive() const noexcept { return drive_; }
 
-    // What a box that reports this error says: the standard description, except for a drive
-    // that is not available, which is named ("Drive d: is not available." and what to do).
+    // What a box that reports this error says, in the program's language: the standard
+    // description, except for a drive that is not available, which is named ("Drive d: is not
+    // available." and what to do).
     std::string boxText() const;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "platform/code_page.h"
 #include "platform/scoped_key.h"
+#include "platform/translation.h"
 #include "platform/utf16.h"
 
 namespace vellorin {
@@ -25,37 +26,53 @@ struct ErrorText {
 };
 
 constexpr ErrorText kErrorTexts[] = {
-    {1009, "The configuration registry database is corrupt."},
-    {1010, "The configuration registry key is invalid."},
-    {1011, "The configuration registry key could not be opened."},
-    {1012, "The configuration registry key could not be read."},
-    {1013, "The configuration registry key could not be written."},
+    {1009,
+     VELLORIN_TRANSLATE_NOOP("RegistryAgent", "The configuration registry database is corrupt.")},
+    {1010, VELLORIN_TRANSLATE_NOOP("RegistryAgent", "The configuration registry key is invalid.")},
+    {1011, VELLORIN_TRANSLATE_NOOP("RegistryAgent",
+                                   "The configuration registry key could not be opened.")},
+    {1012,
+     VELLORIN_TRANSLATE_NOOP("RegistryAgent", "The configuration registry key could not be read.")},
+    {1013, VELLORIN_TRANSLATE_NOOP("RegistryAgent",
+                                   "The configuration registry key could not be written.")},
     {1014,
-     "One of the files in the Registry database had to be recovered "
-     "by use of a log or alternate copy. The recovery was successful."},
-    {1015,
-     "The Registry is corrupt. The structure of one of the files that contains "
-     "Registry data is corrupt, or the system's image of the file in memory "
-     "is corrupt, or the file could not be recovered because the alternate "
-     "copy or log was absent or corrupt."},
-    {1016,
-     "An I/O operation initiated by the Registry failed unrecoverably. "
-     "The Registry could not read in, or write out, or flush, one of the files "
-     "that contain the system's image of the Registry."},
-    {1017,
-     "The system has attempted to load or restore a file into the Registry, but the "
-     "specified file is not in a Registry file format."},
-    {1018, "Illegal operation attempted on a Registry key which has been marked for deletion."},
-    {1019, "System could not allocate the required space in a Registry log."},
-    {1020,
-     "Cannot create a symbolic link in a Registry key that already "
-     "has subkeys or values."},
-    {1021, "Cannot create a stable subkey under a volatile parent key."},
+     VELLORIN_TRANSLATE_NOOP("RegistryAgent",
+                             "One of the files in the Registry database had to be recovered "
+                             "by use of a log or alternate copy. The recovery was successful.")},
+    {1015, VELLORIN_TRANSLATE_NOOP(
+               "RegistryAgent",
+               "The Registry is corrupt. The structure of one of the files that contains "
+               "Registry data is corrupt, or the system's image of the file in memory "
+               "is corrupt, or the file could not be recovered because the alternate "
+               "copy or log was absent or corrupt.")},
+    {1016, VELLORIN_TRANSLATE_NOOP(
+               "RegistryAgent",
+               "An I/O operation initiated by the Registry failed unrecoverably. "
+               "The Registry could not read in, or write out, or flush, one of the files "
+               "that contain the system's image of the Registry.")},
+    {1017, VELLORIN_TRANSLATE_NOOP(
+               "RegistryAgent",
+               "The system has attempted to load or restore a file into the Registry, but the "
+               "specified file is not in a Registry file format.")},
+    {1018,
+     VELLORIN_TRANSLATE_NOOP(
+         "RegistryAgent",
+         "Illegal operation attempted on a Registry key which has been marked for deletion.")},
+    {1019, VELLORIN_TRANSLATE_NOOP(
+               "RegistryAgent", "System could not allocate the required space in a Registry log.")},
+    {1020, VELLORIN_TRANSLATE_NOOP("RegistryAgent",
+                                   "Cannot create a symbolic link in a Registry key that already "
+                                   "has subkeys or values.")},
+    {1021, VELLORIN_TRANSLATE_NOOP("RegistryAgent",
+                                   "Cannot create a stable subkey under a volatile parent key.")},
     {1369,
-     "The transaction state of a Registry subtree is incompatible with the "
-     "requested operation."},
-    {clsRegistryAgent::kNoRegistryKey, "You have not provided a registry key."},
-    {clsRegistryAgent::kNoSubKey, "You have not provided a sub key."},
+     VELLORIN_TRANSLATE_NOOP("RegistryAgent",
+                             "The transaction state of a Registry subtree is incompatible with the "
+                             "requested operation.")},
+    {clsRegistryAgent::kNoRegistryKey,
+     VELLORIN_TRANSLATE_NOOP("RegistryAgent", "You have not provided a registry key.")},
+    {clsRegistryAgent::kNoSubKey,
+     VELLORIN_TRANSLATE_NOOP("RegistryAgent", "You have not provided a sub key.")},
 };
 
 }  // namespace
@@ -98,7 +115,7 @@ void clsRegistryAgent::DeleteValue() {
 std::string clsRegistryAgent::GetErrorText() const {
     for (const ErrorText& entry : kErrorTexts)
         if (entry.status == status_)
-            return entry.text;
+            return platform::translate("RegistryAgent", entry.text);
     return {};
 }
 

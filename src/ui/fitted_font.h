@@ -30,8 +30,8 @@ double sharedCaptionSize(const std::vector<QWidget*>& controls);
 
 // Shrinks one kind of text of `window` until the captions of `controls` all fit: every widget of
 // the window (the window too) whose own font is of the first control's kind (face, weight, slant
-// and size; underlined or not) gets the shared size.
-// Does nothing when they fit already. Call it again after a caption or a size changes.
+// and size; underlined or not) gets the shared size. Does nothing when they fit already; it never
+// makes text larger, so call it once the window's fixed captions are set.
 void fitCaptionsTogether(QWidget& window, const std::vector<QWidget*>& controls);
 
 // A caption's text as drawn: "&&" stands for "&", a lone "&" marks the mnemonic and is not drawn.

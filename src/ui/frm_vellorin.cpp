@@ -216,7 +216,7 @@ void frmVellorin::applyModeTexts(Page page, NewFolderOnBackup newFolder) {
         cmdNewFolder->setEnabled(false);
     }
     Frame3->setTitle(backup ? "What to back up:" : "What to restore:");
-    cmdBackRest->setText(backup ? kBackUpNowCaption : kRestoreNowCaption);
+    cmdBackRest->setText(QString::fromStdString(backup ? backUpNowCaption() : restoreNowCaption()));
     Label2->setText(backup ? "Where do you want to save your" : "Where is your ICQ back up saved?");
     Label4->setText(backup ? "ICQ back up? Etc. C:\\Back up:" : "Etc. C:\\Back up\\Vellorin:");
     Label2->adjustSize();
@@ -247,7 +247,7 @@ void frmVellorin::mnuBackup_Click() {
         showInformation(context_.ui, kNotAvailableText);
         return;
     }
-    if (modeCaption() != kRestoreNowCaption) {
+    if (modeCaption() != QString::fromStdString(restoreNowCaption())) {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
@@ -266,7 +266,7 @@ void frmVellorin::mnuRestore_Click() {
         showInformation(context_.ui, kNotAvailableText);
         return;
     }
-    if (modeCaption() != kBackUpNowCaption) {
+    if (modeCaption() != QString::fromStdString(backUpNowCaption())) {
         showInformation(context_.ui, kAlreadyHereText);
         return;
     }
@@ -312,7 +312,7 @@ void frmVellorin::closeEvent(QCloseEvent* event) {
 }
 
 void frmVellorin::Form_Unload() {
-    if (modeCaption() == kBackUpNowCaption)
+    if (modeCaption() == QString::fromStdString(backUpNowCaption()))
         showInformation(context_.ui, kFarewellText);
     // The program ends with this window: every other window goes, and the event loop stops.
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -351,7 +351,7 @@ void frmVellorin::setActionCaption(std::string_view caption) {
     // Painted now: the operation may set its next caption before a deferred repaint would run.
     cmdBackRest->repaint();
     // A progress text means an operation is under way; the mode caption means it is over.
-    progressBar_->follow(caption != kBackUpNowCaption && caption != kRestoreNowCaption);
+    progressBar_->follow(caption != backUpNowCaption() && caption != restoreNowCaption());
 }
 
 void frmVellorin::resetIcqSideToDriveC() {

@@ -7,12 +7,12 @@
 #include "engine/captions.h"
 #include "engine/file_names.h"
 #include "engine/registry_keys.h"
+#include "engine/registry_path_value.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 #include "ui/drive_list.h"
 #include "ui/folder_list.h"
 #include "ui/frm_vellorin.h"
-#include "ui/registry_path_value.h"
 
 namespace vellorin::ui {
 
@@ -162,9 +162,9 @@ void frmVellorin::CheckBackupSet() {
 }
 
 void frmVellorin::Dir2_Change() {
-    if (modeCaption() == kBackUpNowCaption)
+    if (modeCaption() == QString::fromStdString(backUpNowCaption()))
         Text4->hide();
-    if (modeCaption() == kRestoreNowCaption)
+    if (modeCaption() == QString::fromStdString(restoreNowCaption()))
         CheckBackupSet();
     refreshText2();
 }

@@ -4,12 +4,12 @@
 
 #include "engine/file_names.h"
 #include "engine/registry_keys.h"
+#include "engine/registry_path_value.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 #include "ui/drive_list.h"
 #include "ui/folder_list.h"
 #include "ui/frm_vellorin.h"
-#include "ui/registry_path_value.h"
 
 namespace vellorin::ui {
 

@@ -47,7 +47,7 @@ HelpMenu::HelpMenu(UiContext& context, QWidget& mainWindow, std::function<QStrin
 HelpMenu::~HelpMenu() = default;
 
 void HelpMenu::mnuHowBackup_Click() {
-    if (modeCaption_() == QLatin1String(kRestoreNowCaption)) {
+    if (modeCaption_() == QString::fromStdString(restoreNowCaption())) {
         showExclamation(context_.ui, "How to back up ICQ is not available in the restore window.");
         return;
     }
@@ -55,7 +55,7 @@ void HelpMenu::mnuHowBackup_Click() {
 }
 
 void HelpMenu::mnuHowRestore_Click() {
-    if (modeCaption_() == QLatin1String(kBackUpNowCaption)) {
+    if (modeCaption_() == QString::fromStdString(backUpNowCaption())) {
         showExclamation(context_.ui, "How to restore ICQ is not available in the back up window.");
         return;
     }

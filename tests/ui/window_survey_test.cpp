@@ -18,6 +18,7 @@
 
 #include "frm_vellorin_fixture.h"
 #include "ui/accessible_controls.h"
+#include "ui/elided_label.h"
 #include "ui/fitted_font.h"
 #include "ui/frm_welcome.h"
 #include "ui/windows_frame.h"
@@ -118,16 +119,21 @@ QRect inkOf(const QWidget& control) {
 }
 
 // The new-folder dialog's path is a folder's name, not a caption: a long one is drawn with its
-// middle left out and shows whole in its tool tip.
+// middle left out, and what is drawn fits.
 bool showsAPath(const QWidget& control) {
-    return control.window()->objectName() == "frmNewFolder" && control.objectName() == "Label2";
+    return qobject_cast<const ui::ElidedLabel*>(&control) != nullptr;
 }
 
 TEST_F(WindowSurveyTest, EveryFixedSizeCaptionFitsItsControl) {
     surveyEveryWindow([](QWidget& shownWindow) {
         for (QWidget* control : controlsOf(shownWindow)) {
-            if (showsAPath(*control))
+            if (showsAPath(*control)) {
+                const auto& path = static_cast<const ui::ElidedLabel&>(*control);
+                EXPECT_LE(path.fontMetrics().horizontalAdvance(path.shownText()),
+                          path.contentsRect().width())
+                    << describe(*control);
                 continue;
+            }
             EXPECT_TRUE(ui::captionFits(*control, control->font()))
                 << describe(*control) << " at " << control->font().pointSizeF() << " points";
             EXPECT_GE(control->font().pointSizeF(), ui::kSmallestCaptionPointSize)
@@ -168,8 +174,8 @@ int baselineOf(const QLabel& label) {
     return label.y() + top + metrics.ascent();
 }
 
-// One size for each kind of text in a window, so neighbouring captions never differ, and labels
-// that stand side by side on one line write on one baseline.
+// One size for each kind of text in a window, its design size, so neighbouring captions never
+// differ, and labels that stand side by side on one line write on one baseline.
 TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
     surveyEveryWindow([](QWidget& shownWindow) {
         std::map<std::string, std::map<double, std::string>> sizesByKind;
@@ -182,10 +188,16 @@ TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
                 label != nullptr && !label->wordWrap())
                 labelsByRow[{label->parentWidget(), label->y()}].push_back(label);
         }
+        // In the program's own faces no caption needs to be set smaller than designed: 8 points
+        // in the main window and the greeting, 8.25 in the auxiliary windows, 9.75 for the side
+        // frames' captions, 12 for the greeting itself.
+        const std::set<double> designed{8.0, 8.25, 9.75, 12.0};
         for (const auto& [kind, sizes] : sizesByKind) {
             std::string seen;
-            for (const auto& [size, control] : sizes)
+            for (const auto& [size, control] : sizes) {
                 seen += " " + control + " at " + std::to_string(size);
+                EXPECT_EQ(designed.count(size), 1u) << control << " at " << size << " points";
+            }
             EXPECT_EQ(sizes.size(), 1u) << kind << ":" << seen;
         }
         for (const auto& [row, labels] : labelsByRow) {

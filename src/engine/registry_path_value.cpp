@@ -1,11 +1,11 @@
-#include "ui/registry_path_value.h"
+#include "engine/registry_path_value.h"
 
 #include <array>
 
 #include "engine/registry_keys.h"
 #include "platform/utf16.h"
 
-namespace vellorin::ui {
+namespace vellorin {
 
 namespace {
 
@@ -40,4 +40,4 @@ bool RegistryPathValue::close() {
     return key_.close() == platform::ERROR_SUCCESS;
 }
 
-}  // namespace vellorin::ui
+}  // namespace vellorin

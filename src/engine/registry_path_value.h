@@ -15,7 +15,7 @@
 #include "platform/registry.h"
 #include "platform/scoped_key.h"
 
-namespace vellorin::ui {
+namespace vellorin {
 
 class RegistryPathValue {
 public:
@@ -37,4 +37,4 @@ private:
     platform::ScopedKey key_;
 };
 
-}  // namespace vellorin::ui
+}  // namespace vellorin

@@ -1,0 +1,16 @@
+// The program's translations: for the user's language, the program's own catalogue
+// (share/vellorin/translations/vellorin_<language>.qm beside the installed program) and Qt's
+// (its buttons and standard texts), installed into the running application, and the engine's
+// text lookup (engine/translation.h) pointed at them. Without a catalogue for the language the
+// texts stay English, exactly as the sources have them.
+#pragma once
+
+class QCoreApplication;
+
+namespace vellorin::ui {
+
+// Loads and installs the translators into `application` (they live as long as it does) and
+// installs the engine's lookup. Returns true when the program's own catalogue was found.
+bool installProgramTranslations(QCoreApplication& application);
+
+}  // namespace vellorin::ui
