@@ -1,6 +1,7 @@
 // The backup through Operations on a real temporary prefix: the 21 cases, the information file,
 // a second backup into the same set, the refusals and the failures.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -394,6 +395,42 @@ TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsIncomplete) {
     EXPECT_EQ(prefix.readFile(locked), "old");
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
+}
+
+// Drive D on a small file system of its own, so that "disk full" is the kernel's own answer.
+// Mounting needs rights that not every machine gives; the test skips there.
+class FullMediumTest : public BackupTest {
+protected:
+    void SetUp() override {
+        mounted_ = ::mount("tmpfs", drive_.c_str(), "tmpfs", 0, "size=256k") == 0;
+        if (!mounted_)
+            GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    void TearDown() override {
+        if (mounted_)
+            ::umount2(drive_.c_str(), MNT_DETACH);
+    }
+    fs::path drive_ = host("D:\\");
+    bool mounted_ = false;
+};
+
+TEST_F(FullMediumTest, BackupOntoAFullMediumEndsIncompleteNamingWhatDidNotFit) {
+    const fs::path db = host(std::string(kIcq) + "\\Db");
+    prefix.writeFile(db / "Db-a.dat", std::string(1024 * 1024, 'c'));
+    backUp("D:\\", {true, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{
+                  box("Disk full", MessageIcon::Critical, "Error copying the file Db-a.dat"),
+                  box("A back up of your ICQ Contact List(s) and Bookmarks in D:\\Vellorin is "
+                      "incomplete.\r1 file was not copied:\rDb\\Db-a.dat",
+                      MessageIcon::Exclamation, "Back up incomplete")}));
+    // What did fit is whole, the set is finished, and nothing half-written is left.
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")),
+              (std::map<std::string, std::string>{{"Db-b.idx", prefix.readFile(db / "Db-b.idx")}}));
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
+    EXPECT_TRUE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.unfinished")));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 
 TEST_F(BackupTest, IcqDriveNotReadyDuringTheCopyIsTheCode52Rule) {
