@@ -45,6 +45,9 @@ extern char** environ;
 
 namespace {
 
+// How long the modelled user reads the greeting, in ms.
+constexpr const char* kReadingPause = "300";
+
 double nowMs() {
     timespec t{};
     ::clock_gettime(CLOCK_MONOTONIC, &t);
@@ -95,17 +98,23 @@ private:
     bool done_ = false;
 };
 
+// How long the user reads the greeting before pressing OK, in ms.
+int readingPause = 0;
+
 void automateVellorin() {
     milestone("application");
     auto* greeting = new QuitWhenPaintedAndIdle("frmWelcome", [] {
         milestone("greeting-painted");
         QTimer::singleShot(0, [] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->objectName() == "frmWelcome")
-                    if (auto* ok = window->findChild<QAbstractButton*>("Command1")) {
-                        milestone("ok");
-                        ok->click();
-                    }
+            milestone("greeting-idle");
+            QTimer::singleShot(readingPause, [] {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->objectName() == "frmWelcome" && window->isVisible())
+                        if (auto* ok = window->findChild<QAbstractButton*>("Command1")) {
+                            milestone("ok");
+                            ok->click();
+                        }
+            });
         });
     });
     auto* main = new QuitWhenPaintedAndIdle("frmVellorin", [] {
@@ -120,8 +129,9 @@ void automateVellorin() {
     qApp->installEventFilter(main);
 }
 
-int runVellorin(char* program) {
+int runVellorin(char* program, int pause) {
     milestone("main");
+    readingPause = pause;
     qAddPreRoutine(automateVellorin);
     char* argv[] = {program, nullptr};
     return vellorin::app::run(1, argv);
@@ -196,7 +206,8 @@ struct Run {
     std::map<std::string, double> marks;  // milestone -> ms after spawn
 };
 
-Run spawnChild(const char* self, const char* mode, const fs::path& prefix) {
+Run spawnChild(const char* self, const char* mode, const fs::path& prefix,
+               const char* pause = "0") {
     std::vector<std::string> environment;
     for (char** e = environ; *e != nullptr; ++e)
         if (std::strncmp(*e, "WINEPREFIX=", 11) != 0)
@@ -216,7 +227,8 @@ Run spawnChild(const char* self, const char* mode, const fs::path& prefix) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), const_cast<char*>(pause),
+                    nullptr};
     Run run;
     const double start = nowMs();
     pid_t child = 0;
@@ -269,7 +281,7 @@ double medianOf(const std::vector<Run>& runs, const std::string& mark) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--vellorin") == 0)
-        return runVellorin(argv[0]);
+        return runVellorin(argv[0], argc > 2 ? std::atoi(argv[2]) : 0);
     if (argc > 1 && std::strcmp(argv[1], "--minimal") == 0)
         return runMinimal(argc, argv);
 
@@ -285,33 +297,57 @@ int main(int argc, char** argv) {
     const fs::path prefix = makePrefix(fs::path(pattern) / "prefix", registryKiB * 1024);
     const std::string self = fs::canonical("/proc/self/exe").string();
 
-    std::vector<Run> ours, minimal;
+    std::vector<Run> ours, reading, minimal;
     spawnChild(self.c_str(), "--vellorin", prefix);  // warm the caches for both
     spawnChild(self.c_str(), "--minimal", prefix);
     for (int i = 0; i < runs; ++i) {
         ours.push_back(spawnChild(self.c_str(), "--vellorin", prefix));
         minimal.push_back(spawnChild(self.c_str(), "--minimal", prefix));
+        reading.push_back(spawnChild(self.c_str(), "--vellorin", prefix, kReadingPause));
     }
     fs::remove_all(pattern);
+    // What a reading user waits for: the greeting, then the main window after OK.
+    for (std::vector<Run>* set : {&ours, &reading})
+        for (Run& run : *set) {
+            run.marks["after-ok"] = run.marks.at("idle") - run.marks.at("ok");
+            run.marks["waited"] = run.marks.at("greeting-idle") + run.marks.at("after-ok");
+        }
 
     std::printf(
         "start to an idle main window, medians of %d runs (ms after spawn), system.reg of "
         "%zu KiB\n",
         runs, registryKiB);
-    std::printf("%-28s %10s %10s\n", "milestone", "ours", "minimal");
-    for (const char* mark : {"main", "application", "frmWelcome-shown", "greeting-painted", "ok",
-                             "frmVellorin-shown", "main-painted", "idle"}) {
-        const bool both = std::strcmp(mark, "main") == 0 || std::strcmp(mark, "application") == 0 ||
-                          std::strcmp(mark, "main-painted") == 0 || std::strcmp(mark, "idle") == 0;
-        std::printf("%-28s %10.1f", mark, medianOf(ours, mark));
-        if (both)
+    std::printf("%-20s %12s %14s %10s\n", "milestone", "ours, OK at", "ours, OK after", "minimal");
+    std::printf("%-20s %12s %11s ms %10s\n", "", "once idle", kReadingPause, "");
+    const auto row = [&](const char* mark, bool mine, bool theirs) {
+        std::printf("%-20s", mark);
+        if (mine)
+            std::printf(" %12.1f %14.1f", medianOf(ours, mark), medianOf(reading, mark));
+        else
+            std::printf(" %12s %14s", "", "");
+        if (theirs)
             std::printf(" %10.1f", medianOf(minimal, mark));
         std::printf("\n");
-    }
-    const double oursTotal = medianOf(ours, "");
-    const double minimalTotal = medianOf(minimal, "");
-    std::printf("%-28s %10.1f %10.1f\n", "process exit", oursTotal, minimalTotal);
-    std::printf("ratio idle ours/minimal: %.3f; process exit: %.3f (target <= 1.15)\n",
-                medianOf(ours, "idle") / medianOf(minimal, "idle"), oursTotal / minimalTotal);
+    };
+    for (const char* mark : {"main", "application"})
+        row(mark, true, true);
+    for (const char* mark :
+         {"frmWelcome-shown", "greeting-painted", "greeting-idle", "ok", "frmVellorin-shown"})
+        row(mark, true, false);
+    for (const char* mark : {"main-painted", "idle"})
+        row(mark, true, true);
+    std::printf("%-20s %12.1f %14.1f %10.1f\n", "process exit", medianOf(ours, ""),
+                medianOf(reading, ""), medianOf(minimal, ""));
+    const double theirs = medianOf(minimal, "idle");
+    std::printf("\nratios to the minimal window's idle (target <= 1.15):\n");
+    std::printf("  first window (the greeting) idle:            %.3f\n",
+                medianOf(ours, "greeting-idle") / theirs);
+    std::printf("  main window idle, OK pressed at once:         %.3f\n",
+                medianOf(ours, "idle") / theirs);
+    std::printf(
+        "  waited by a user who reads for %s ms:        %.3f  (greeting %.1f + after OK "
+        "%.1f ms)\n",
+        kReadingPause, medianOf(reading, "waited") / theirs, medianOf(reading, "greeting-idle"),
+        medianOf(reading, "after-ok"));
     return 0;
 }

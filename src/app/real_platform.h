@@ -2,6 +2,8 @@
 // logged-on user and the desktop's shell, for the windows and for the command line alike.
 #pragma once
 
+#include <thread>
+
 #include "platform/ansi_code_page.h"
 #include "platform/platform.h"
 #include "platform/wine/desktop_shell.h"
@@ -15,10 +17,28 @@ namespace vellorin::app {
 
 struct RealPlatform {
     explicit RealPlatform(const platform::Prefix& prefix)
-        : files(prefix), registry(prefix), shell(prefix), programs(prefix) {
-        // Text in byte formats (the "A" registry calls, the information file) is in the
-        // prefix's ANSI code page, as Wine's own programs see it.
-        platform::useRegistryAnsiCodePage(registry);
+        : files(prefix), registry(prefix), shell(prefix), programs(prefix) {}
+    ~RealPlatform() {
+        if (registryReader.joinable())
+            registryReader.join();
+    }
+    RealPlatform(const RealPlatform&) = delete;
+    RealPlatform& operator=(const RealPlatform&) = delete;
+
+    // Reads system.reg on a thread of its own (a real one is megabytes), then takes the prefix's
+    // ANSI code page from it; the first registry call waits for the read when it comes sooner.
+    void startReadingRegistry() {
+        registryReader = std::thread([this] { readRegistry(); });
+    }
+
+    // Returns once the registry is read and the code page chosen, reading it here when no
+    // thread was started. Text in byte formats (the "A" registry calls, the information file)
+    // is in the prefix's ANSI code page from then on, as Wine's own programs see it.
+    void finishReadingRegistry() {
+        if (registryReader.joinable())
+            registryReader.join();
+        else if (!registryRead_)
+            readRegistry();
     }
 
     platform::WineFileSystem files;
@@ -27,6 +47,15 @@ struct RealPlatform {
     platform::DesktopShell shell;
     platform::WineProgramActivity programs;
     platform::Platform platform{files, registry, user, shell, &programs};
+    std::thread registryReader;
+
+private:
+    void readRegistry() {
+        registry.preload();
+        platform::useRegistryAnsiCodePage(registry);
+        registryRead_ = true;
+    }
+    bool registryRead_ = false;
 };
 
 }  // namespace vellorin::app

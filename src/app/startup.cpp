@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -54,6 +57,26 @@ bool isSet(const EnvironmentReader& environment, const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+// Runs `then` once the event loop is idle after `window` was first painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, then_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 }  // namespace
 
 std::optional<platform::Prefix> locatePrefix(const platform::PrefixEnvironment& environment,
@@ -75,12 +98,36 @@ void StartupWindows::start() {
     application_.setQuitOnLastWindowClosed(false);
     auto* greeting = new ui::frmWelcome(context_.platform.user, [this] { showMainWindow(); });
     greeting->setDismissHandler([] { QCoreApplication::quit(); });
+    new AfterFirstPaint(*greeting, [this] { prepareMainWindow(); });
     greeting->show();
 }
 
+// The user reads the greeting meanwhile; a click on OK waits at most for what runs here.
+void StartupWindows::prepareMainWindow() {
+    if (builtAhead_ || mainWindow_)
+        return;
+    if (warmUp_)
+        std::exchange(warmUp_, {})();
+    try {
+        builtAhead_ = std::make_unique<ui::frmVellorin>(context_, nullptr,
+                                                        ui::frmVellorin::Opening::Deferred);
+    } catch (...) {
+        // Built again at OK, where a failure is reported.
+        builtAhead_.reset();
+    }
+}
+
 void StartupWindows::showMainWindow() {
-    ui::runGuarded(context_.ui,
-                   [this] { mainWindow_ = std::make_unique<ui::frmVellorin>(context_); });
+    ui::runGuarded(context_.ui, [this] {
+        if (beforeOpening_)
+            std::exchange(beforeOpening_, {})();
+        if (builtAhead_) {
+            mainWindow_ = std::move(builtAhead_);
+            mainWindow_->open();
+        } else {
+            mainWindow_ = std::make_unique<ui::frmVellorin>(context_);
+        }
+    });
     if (!mainWindow_) {
         QCoreApplication::quit();
         return;
@@ -135,6 +182,8 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     int exitCode = 0;
     {
         StartupWindows windows(application, context);
+        windows.setWarmUp([&real] { real.startReadingRegistry(); });
+        windows.setBeforeOpening([&real] { real.finishReadingRegistry(); });
         windows.start();
         exitCode = application.exec();
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "cli/command_line.h"
 #include "engine/user_dialogs.h"
@@ -40,14 +41,25 @@ bool displayAvailable(const EnvironmentReader& environment);
 std::optional<platform::Prefix> locatePrefix(const platform::PrefixEnvironment& environment,
                                              UserDialogs& dialogs);
 
-// The windows of one run: the greeting, then, after OK, the main window. The main window is
-// created only then, and its opening (which may show a box) runs before it is displayed. Until it
+// The windows of one run: the greeting, then, after OK, the main window. While the greeting
+// waits for OK (once it has been painted) the warm-up runs and the main window's controls are
+// built; its opening (which may show a box) runs only at OK, before it is displayed. Until it
 // is shown, closing a window does not end the program by itself; closing the greeting without
 // OK ends it; afterwards the program ends when the main window closes.
 class StartupWindows {
 public:
     StartupWindows(QApplication& application, ui::UiContext& context);
     ~StartupWindows();
+
+    // Runs once the greeting has been painted, before the main window's controls are built:
+    // work that the main window's opening would otherwise wait for.
+    void setWarmUp(std::function<void()> warmUp) { warmUp_ = std::move(warmUp); }
+
+    // Runs when the user asks for the main window, before it opens: waits for what the warm-up
+    // started, or does it then when the warm-up never ran.
+    void setBeforeOpening(std::function<void()> beforeOpening) {
+        beforeOpening_ = std::move(beforeOpening);
+    }
 
     // Shows the greeting window.
     void start();
@@ -56,10 +68,14 @@ public:
     ui::frmVellorin* mainWindow() const { return mainWindow_.get(); }
 
 private:
+    void prepareMainWindow();
     void showMainWindow();
 
     QApplication& application_;
     ui::UiContext& context_;
+    std::function<void()> warmUp_;
+    std::function<void()> beforeOpening_;
+    std::unique_ptr<ui::frmVellorin> builtAhead_;  // its controls built, not yet opened
     std::unique_ptr<ui::frmVellorin> mainWindow_;
 };
 

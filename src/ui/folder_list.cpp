@@ -73,7 +73,10 @@ std::string childPath(const std::string& folder, const std::string& name) {
 }  // namespace
 
 FolderList::FolderList(platform::FileSystem& files, QWidget* parent)
-    : QListWidget(parent), files_(files) {
+    : QListWidget(parent),
+      files_(files),
+      openIcon_(style()->standardIcon(QStyle::SP_DirOpenIcon)),
+      closedIcon_(style()->standardIcon(QStyle::SP_DirClosedIcon)) {
     setItemDelegate(new IndentingDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A double-click moves, as on the original platform; Enter is left to the window's default
@@ -148,9 +151,7 @@ void FolderList::showTree(const std::vector<std::string>& subfolders) {
 }
 
 void FolderList::addEntry(const QString& text, const std::string& path, int depth, bool open) {
-    auto* item = new QListWidgetItem(
-        style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon), text,
-        this);
+    auto* item = new QListWidgetItem(open ? openIcon_ : closedIcon_, text, this);
     item->setData(kPathRole, QString::fromStdString(path));
     item->setData(kDepthRole, depth);
 }

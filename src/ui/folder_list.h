@@ -13,6 +13,7 @@
 // the first ready drive, without reporting it.
 #pragma once
 
+#include <QIcon>
 #include <QListWidget>
 #include <functional>
 #include <string>
@@ -61,6 +62,9 @@ private:
     UserDialogs* dialogs_ = nullptr;
     std::function<void()> handler_;
     std::string path_;  // UTF-8, as the file system takes it
+    // Looked up once: a desktop's icon theme makes every lookup a search of its folders.
+    QIcon openIcon_;
+    QIcon closedIcon_;
 };
 
 }  // namespace vellorin::ui

@@ -39,7 +39,7 @@ void showInformation(UserDialogs& dialogs, const char* text) {
 
 }  // namespace
 
-frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
+frmVellorin::frmVellorin(UiContext& context, QWidget* parent, Opening opening)
     : QMainWindow(parent),
       context_(context),
       operations_(context.platform, context.ui, *this, interfaceThread_),
@@ -56,6 +56,19 @@ frmVellorin::frmVellorin(UiContext& context, QWidget* parent)
     connectHandlers();
     setFixedSize(sizeHint());
     centreOnScreen(*this);
+    if (opening == Opening::AtOnce) {
+        opened_ = true;
+        guarded([this] { Form_Load(); });
+    }
+}
+
+void frmVellorin::open() {
+    if (opened_)
+        return;
+    opened_ = true;
+    // The drives as they are now, not as they were when the controls were built.
+    for (DriveList* drive : {Drive1, Drive2})
+        drive->refresh();
     guarded([this] { Form_Load(); });
 }
 

@@ -45,8 +45,17 @@ class OperationProgressBar;
 class frmVellorin : public QMainWindow, public OperationHost {
     Q_OBJECT
 public:
-    explicit frmVellorin(UiContext& context, QWidget* parent = nullptr);
+    // Whether creating the window runs its opening (Form_Load) at once, or leaves it to open(),
+    // so that the controls can be built ahead while the greeting is read.
+    enum class Opening { AtOnce, Deferred };
+
+    explicit frmVellorin(UiContext& context, QWidget* parent = nullptr,
+                         Opening opening = Opening::AtOnce);
     ~frmVellorin() override;
+
+    // Runs the opening of a window created with Opening::Deferred: the drive lists read again,
+    // then Form_Load. Does nothing once the window is open.
+    void open();
 
     // OperationHost: what the backup and the restore read and write of this window.
     std::string icqFolder() const override;
@@ -141,6 +150,7 @@ private:
     QPushButton* defaultButton_ = nullptr;  // the button Enter presses
     bool closeRequested_ = false;           // the user closed the window while an operation copies
     bool unloaded_ = false;                 // Form_Unload has run
+    bool opened_ = false;                   // Form_Load has run, or runs now
 
     // Window.
     QLabel* Image1 = nullptr;    // top banner

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <filesystem>
 
 namespace vellorin::cli {
@@ -76,9 +75,3 @@ TEST(parseCommandLine, HelpAndVersionWinOverTheRest) {
 
 }  // namespace
 }  // namespace vellorin::cli
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

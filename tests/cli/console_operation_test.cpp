@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -366,9 +365,3 @@ TEST_F(ConsoleOperationTest, AStopBetweenTwoFilesEndsWith1AndKeepsEveryFileWhole
 
 }  // namespace
 }  // namespace vellorin::testing
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -3,7 +3,6 @@
 // byte for byte, and the exit statuses a script reads.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -93,9 +92,3 @@ TEST(ProgramBackupRestore, ANightlyBackupAndARestoreKeepEveryByte) {
 
 }  // namespace
 }  // namespace vellorin::testing
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

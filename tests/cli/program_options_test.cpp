@@ -2,7 +2,6 @@
 // it prints where and the exit status, all without a display.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <string>
 
 #include "program_run.h"
@@ -82,9 +81,3 @@ TEST(ProgramOptions, WithoutACommandTheWindowNeedsADisplay) {
 
 }  // namespace
 }  // namespace vellorin::testing
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -215,7 +215,7 @@ TEST_F(FloppyBackupTest, CancellingThePromptFallsBackToDriveC) {
 
 TEST_F(BackupSideTest, ChoosingAnEmptyFloppyDriveAsksForADiskOnEitherPage) {
     prefix.addEmptyDrive('a');
-    for (const char* mode : {"Option3", "Option4"}) {
+    for (const char* mode : {kChooseBackupOption, kChooseRestoreOption}) {
         SCOPED_TRACE(mode);
         prefix.ejectDisk('a');
         enter(mode);

@@ -24,10 +24,10 @@ TEST_F(MainWindowFieldsTest, PathFieldsShowTheStartOfALongPathAndTheWholeOfItOnH
     fs::create_directories(dataDrive / "Очень длинное имя папки" / "Папка с очень длинным именем");
     open();
     enterBackupPage();
-    pickDrive("Drive2", 'd');
-    dir("Dir2").setPath(QString::fromStdString("d:\\" + deep));
+    pickDrive(kBackupDrives, 'd');
+    dir(kBackupFolders).setPath(QString::fromStdString("d:\\" + deep));
 
-    for (const char* name : {"Text1", "Text2"}) {
+    for (const char* name : {kIcqPathText, kBackupPathText}) {
         SCOPED_TRACE(name);
         QLineEdit& field = text(name);
         EXPECT_EQ(field.toolTip(), field.text());
@@ -35,9 +35,9 @@ TEST_F(MainWindowFieldsTest, PathFieldsShowTheStartOfALongPathAndTheWholeOfItOnH
         // The first letter, the drive, stands at the field's left edge.
         EXPECT_LE(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 4);
     }
-    EXPECT_EQ(textOf("Text2"), "d:\\" + deep);
-    EXPECT_GT(text("Text2").fontMetrics().horizontalAdvance(text("Text2").text()),
-              text("Text2").width())
+    EXPECT_EQ(textOf(kBackupPathText), "d:\\" + deep);
+    EXPECT_GT(text(kBackupPathText).fontMetrics().horizontalAdvance(text(kBackupPathText).text()),
+              text(kBackupPathText).width())
         << "the path is not long enough to show the point";
 }
 
@@ -47,10 +47,10 @@ TEST_F(MainWindowFieldsTest, TheNewFolderButtonTakesClicksUnderTheStatusLine) {
     prefix.writeFile(dataDrive / "Vellorin.txt", "Vellorin back up\r\n");  // Text4 shows
     open();
     enterRestorePage();
-    pickDrive("Drive2", 'd');
-    QPushButton& newFolder = button("cmdNewFolder");
+    pickDrive(kBackupDrives, 'd');
+    QPushButton& newFolder = button(kNewFolderButton);
     ASSERT_TRUE(newFolder.isEnabled());
-    QWidget& status = find<QWidget>("Text4");
+    QWidget& status = find<QWidget>(kBackupStatusText);
     ASSERT_TRUE(status.isVisible());
 
     const QPoint middle = newFolder.rect().center();

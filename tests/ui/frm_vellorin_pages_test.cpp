@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, ShowsTheDesignCaptionsFontsAndColours) {
         EXPECT_NE(frame.findChild<QLabel*>()->palette().color(QPalette::WindowText),
                   QColor(Qt::red));
     }
-    for (const char* status : {"Text3", "Text4"}) {
+    for (const char* status : {kIcqStatusText, kBackupStatusText}) {
         SCOPED_TRACE(status);
         QLineEdit& line = text(status);
         EXPECT_TRUE(line.isReadOnly());
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, EnterBeforeAModeIsChosenEndsTheProgramWithoutABox) {
 }
 
 TEST_F(MainWindowTest, EnterAfterAModeIsChosenMeansNext) {
-    for (const char* mode : {"Option3", "Option4"}) {
+    for (const char* mode : {kChooseBackupOption, kChooseRestoreOption}) {
         SCOPED_TRACE(mode);
         open();
         click(mode);
@@ -222,10 +222,10 @@ struct PageTexts {
 };
 
 constexpr PageTexts kBackupPage = {
-    "Option3",       "Tarnwick Vellorin v3.5 - BACK UP", "What to back up:",
-    "&Back up now",  "Where do you want to save your",   "ICQ back up? Etc. C:\\Back up:",
+    kChooseBackupOption, "Tarnwick Vellorin v3.5 - BACK UP", "What to back up:",
+    "&Back up now",      "Where do you want to save your",   "ICQ back up? Etc. C:\\Back up:",
     "&New folder .."};
-constexpr PageTexts kRestorePage = {"Option4",
+constexpr PageTexts kRestorePage = {kChooseRestoreOption,
                                     "Tarnwick Vellorin v3.5 - RESTORE",
                                     "What to restore:",
                                     "&Restore now",
@@ -294,16 +294,18 @@ TEST_F(MainWindowTest, FileMenuFollowsTheStateTable) {
         t.window->setActionCaption("Copying Db (3)");
     };
     const Row rows[] = {
-        {"start, no choice", [](MainWindowTest&) {}, "mnuBackup", kNotAvailable, "cmdBackRest"},
-        {"start, no choice", [](MainWindowTest&) {}, "mnuRestore", kNotAvailable, "cmdBackRest"},
-        {"start, mode chosen", chooseOnly, "mnuBackup", kNotAvailable, "cmdBackRest"},
-        {"start, mode chosen", chooseOnly, "mnuRestore", kNotAvailable, "cmdBackRest"},
-        {"backup page", backupPage, "mnuBackup", kAlreadyHere, "&Back up now"},
-        {"backup page", backupPage, "mnuRestore", nullptr, "&Restore now"},
-        {"restore page", restorePage, "mnuRestore", kAlreadyHere, "&Restore now"},
-        {"restore page", restorePage, "mnuBackup", nullptr, "&Back up now"},
-        {"operation running", running, "mnuBackup", kAlreadyHere, "Copying Db (3)"},
-        {"operation running", running, "mnuRestore", kAlreadyHere, "Copying Db (3)"},
+        {"start, no choice", [](MainWindowTest&) {}, kBackupMenuEntry, kNotAvailable,
+         "cmdBackRest"},
+        {"start, no choice", [](MainWindowTest&) {}, kRestoreMenuEntry, kNotAvailable,
+         "cmdBackRest"},
+        {"start, mode chosen", chooseOnly, kBackupMenuEntry, kNotAvailable, "cmdBackRest"},
+        {"start, mode chosen", chooseOnly, kRestoreMenuEntry, kNotAvailable, "cmdBackRest"},
+        {"backup page", backupPage, kBackupMenuEntry, kAlreadyHere, "&Back up now"},
+        {"backup page", backupPage, kRestoreMenuEntry, nullptr, "&Restore now"},
+        {"restore page", restorePage, kRestoreMenuEntry, kAlreadyHere, "&Restore now"},
+        {"restore page", restorePage, kBackupMenuEntry, nullptr, "&Back up now"},
+        {"operation running", running, kBackupMenuEntry, kAlreadyHere, "Copying Db (3)"},
+        {"operation running", running, kRestoreMenuEntry, kAlreadyHere, "Copying Db (3)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.state) + " / " + row.entry);
@@ -349,9 +351,9 @@ TEST_F(MainWindowTest, SwitchingPagesResetsTheSelectionAndKeepsTheIcqSide) {
         click(kAllAboveCheck);
         click(kIcq99bOption);
         menu(entry);
-        for (const char* box : {"Check1", "Check2", "Check3", "Check4"})
+        for (const char* box : {kContactListsCheck, kBookmarksCheck, kUinsCheck, kAllAboveCheck})
             EXPECT_FALSE(check(box).isChecked()) << box;
-        for (const char* release : {"Option1", "Option2", "Option5"})
+        for (const char* release : {kIcq98aOption, kIcq99aOption, kIcq99bOption})
             EXPECT_FALSE(option(release).isChecked()) << release;
         EXPECT_EQ(pathOf(kIcqFolders), "C:\\Other");
         EXPECT_EQ(textOf(kIcqStatusText), icqThere ? "ICQ successfully found" : "");
@@ -466,12 +468,12 @@ TEST_F(MainWindowTest, NewFolderButtonIsDisabledOnFloppyDrivesOnBothPages) {
     installIcq();
     prefix.addDrive('d');
     prefix.addDrive('a');  // a floppy drive with a disk in it
-    for (const char* mode : {"Option3", "Option4"}) {
+    for (const char* mode : {kChooseBackupOption, kChooseRestoreOption}) {
         SCOPED_TRACE(mode);
         open();
         click(mode);
         click(kNextButton);
-        const bool restore = std::string(mode) == "Option4";
+        const bool restore = std::string(mode) == kChooseRestoreOption;
         EXPECT_EQ(button(kNewFolderButton).isEnabled(), !restore);
         pickDrive(kBackupDrives, 'd');
         EXPECT_TRUE(button(kNewFolderButton).isEnabled());

@@ -7,7 +7,7 @@ namespace {
 
 // Ticked states of Check1 to Check4.
 using Boxes = std::array<bool, 4>;
-constexpr const char* kBoxes[] = {"Check1", "Check2", "Check3", "Check4"};
+constexpr const char* kBoxes[] = {kContactListsCheck, kBookmarksCheck, kUinsCheck, kAllAboveCheck};
 
 class SelectionTest : public MainWindowTest {
 public:
@@ -39,29 +39,32 @@ TEST_F(SelectionTest, UserClicksFollowTheCouplingTable) {
         Boxes after;
     };
     const Row rows[] = {
-        {"ticks All above", {false, false, false, false}, "Check4", {true, true, true, true}},
+        {"ticks All above", {false, false, false, false}, kAllAboveCheck, {true, true, true, true}},
         {"ticks All above with one item ticked",
          {false, true, false, false},
-         "Check4",
+         kAllAboveCheck,
          {true, true, true, true}},
         {"clears All above while the items are ticked",
          {true, true, true, true},
-         "Check4",
+         kAllAboveCheck,
          {false, false, false, false}},
-        {"clears Contact List(s)", {true, true, true, true}, "Check1", {false, true, true, false}},
-        {"clears Bookmarks", {true, true, true, true}, "Check2", {true, false, true, false}},
-        {"clears UIN(s)", {true, true, true, true}, "Check3", {true, true, false, false}},
+        {"clears Contact List(s)",
+         {true, true, true, true},
+         kContactListsCheck,
+         {false, true, true, false}},
+        {"clears Bookmarks", {true, true, true, true}, kBookmarksCheck, {true, false, true, false}},
+        {"clears UIN(s)", {true, true, true, true}, kUinsCheck, {true, true, false, false}},
         {"clears an item with another clear",
          {true, false, true, false},
-         "Check1",
+         kContactListsCheck,
          {false, false, true, false}},
         {"ticks the last clear item",
          {true, false, true, false},
-         "Check2",
+         kBookmarksCheck,
          {true, true, true, true}},
         {"ticks an item while another is clear",
          {false, false, true, false},
-         "Check1",
+         kContactListsCheck,
          {true, false, true, false}},
     };
     for (const Row& row : rows) {

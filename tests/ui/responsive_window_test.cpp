@@ -61,6 +61,7 @@ struct Tick {
     bool barShown;
     int minimum, maximum, value;
     QString caption;
+    QString description;  // what a screen reader hears besides the value
 };
 
 class ResponsiveWindowTest : public ::testing::Test {
@@ -110,14 +111,14 @@ public:
         clock.setInterval(5);
         QObject::connect(&clock, &QTimer::timeout, [&] {
             ticks.push_back({sinceClick.elapsed(), bar.isVisible(), bar.minimum(), bar.maximum(),
-                             bar.value(), action.text()});
+                             bar.value(), action.text(), bar.accessibleDescription()});
             if (onTick)
                 onTick(ticks.back());
         });
         clock.start();
         sinceClick.start();
         clickButton(action);
-        ticks.push_back({sinceClick.elapsed(), bar.isVisible(), 0, 0, 0, action.text()});
+        ticks.push_back({sinceClick.elapsed(), bar.isVisible(), 0, 0, 0, action.text(), {}});
         return ticks;
     }
 
@@ -192,6 +193,14 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
             busyWhileFlushing = true;
     }
     EXPECT_GE(shares.size(), 4u);
+    // Screen readers get the bar by its name, its value and how many files and bytes are done.
+    EXPECT_EQ(widget<QProgressBar>("OperationProgress").accessibleName(), "Copy progress");
+    const auto copying = std::find_if(ticks.begin(), ticks.end(), [](const Tick& tick) {
+        return tick.barShown && tick.maximum == 1000 && tick.value > 0;
+    });
+    ASSERT_NE(copying, ticks.end());
+    EXPECT_TRUE(copying->description.contains(QString(" of %1 files, ").arg(kFiles)))
+        << copying->description.toStdString();
     EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
     EXPECT_GE(shares.back(), 700);
     EXPECT_TRUE(busyWhileFlushing);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "fixed_user.h"
 #include "gui_test_support.h"
@@ -120,6 +122,9 @@ protected:
 };
 
 TEST_F(StartupWindowsTest, OkShowsTheMainWindowAfterItsOpeningWarning) {
+    // Run at OK even when no warm-up ran, before the opening shows anything.
+    std::vector<std::size_t> boxesBeforeOpening;
+    windows.setBeforeOpening([&] { boxesBeforeOpening.push_back(ui.events.size()); });
     windows.start();
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
     ASSERT_TRUE(greeting().isVisible());
@@ -130,12 +135,46 @@ TEST_F(StartupWindowsTest, OkShowsTheMainWindowAfterItsOpeningWarning) {
     ASSERT_NE(windows.mainWindow(), nullptr);
     EXPECT_TRUE(windows.mainWindow()->isVisible());
     EXPECT_EQ(ui.events, std::vector<std::string>{"box:Couldn't find ICQ"});
+    EXPECT_EQ(boxesBeforeOpening, std::vector<std::size_t>{0});
     for (const char* field : {"Text1", "Text2"})
         EXPECT_EQ(testing::findWidget<QLineEdit>(*windows.mainWindow(), field).text(), "c:\\")
             << field;
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
     testing::processEvents();
     EXPECT_THROW(greeting(), testing::WidgetNotFound);
+}
+
+// While the greeting waits, the warm-up runs and the main window's controls are built, hidden;
+// its opening waits for OK and then sees the drives as they are at OK.
+TEST_F(StartupWindowsTest, TheMainWindowIsBuiltWhileTheGreetingWaitsAndOpensAtOk) {
+    int warmUps = 0;
+    windows.setWarmUp([&] { ++warmUps; });
+    std::vector<int> warmUpsBeforeOpening;  // the opening waits for what the warm-up started
+    windows.setBeforeOpening([&] { warmUpsBeforeOpening.push_back(warmUps); });
+    windows.start();
+    testing::showWindow(greeting());
+    for (int i = 0; i < 20 && warmUps == 0; ++i)
+        testing::processEvents();
+    ASSERT_EQ(warmUps, 1);
+    ui::frmVellorin* builtAhead = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<ui::frmVellorin*>(window))
+            builtAhead = main;
+    ASSERT_NE(builtAhead, nullptr);
+    EXPECT_FALSE(builtAhead->isVisible());
+    EXPECT_EQ(windows.mainWindow(), nullptr);
+    EXPECT_TRUE(ui.events.empty()) << "the opening ran before OK";
+
+    prefix.addDrive('e');
+    testing::clickButton(testing::findWidget<QPushButton>(greeting(), "Command1"));
+    ASSERT_EQ(windows.mainWindow(), builtAhead);
+    EXPECT_TRUE(builtAhead->isVisible());
+    EXPECT_EQ(ui.events, std::vector<std::string>{"box:Couldn't find ICQ"});
+    auto& drives = testing::findWidget<QComboBox>(*builtAhead, "Drive1");
+    EXPECT_NE(drives.findText("e:", Qt::MatchStartsWith), -1);
+    testing::processEvents();
+    EXPECT_EQ(warmUps, 1);
+    EXPECT_EQ(warmUpsBeforeOpening, std::vector<int>{1});
 }
 
 TEST_F(StartupWindowsTest, ClosingTheGreetingOpensNoMainWindow) {

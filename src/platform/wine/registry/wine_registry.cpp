@@ -141,6 +141,15 @@ WineRegistry::WineRegistry(const Prefix& prefix, WineServerLocations serverLocat
 
 WineRegistry::~WineRegistry() = default;
 
+void WineRegistry::preload() noexcept {
+    try {
+        std::lock_guard guard(state_->mutex);
+        state_->store.current();
+    } catch (...) {
+        // The first call reads the file again and meets the failure itself.
+    }
+}
+
 LONG WineRegistry::RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions,
                                  REGSAM samDesired, HKEY* phkResult) {
     if (phkResult == nullptr)

@@ -31,6 +31,11 @@ public:
     WineRegistry(const Prefix& prefix, WineServerLocations serverLocations);
     ~WineRegistry() override;
 
+    // Reads system.reg now, so that the first call finds it read; a program starts it on a
+    // thread of its own while its windows come up. Safe beside calls from other threads (they
+    // wait for it); never throws.
+    void preload() noexcept;
+
     LONG RegOpenKeyExA(HKEY hKey, const char* lpSubKey, DWORD ulOptions, REGSAM samDesired,
                        HKEY* phkResult) override;
     LONG RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResult) override;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ansi_code_page.h"
@@ -465,6 +466,40 @@ TEST_F(RegistryCallsTest, TheAnsiCodePageIsTheOneThePrefixNames) {
     EXPECT_EQ(ansiCodePage(), 1251);
     setAnsiCodePage(kWindows1252);
     registry.RegCloseKey(key);
+}
+
+// The file read ahead on a thread of its own while calls come from another: each call sees the
+// file whole, and a change made after the read-ahead began is not lost.
+TEST_F(RegistryCallsTest, ReadingAheadOnAnotherThreadServesTheCallsThatComeMeanwhile) {
+    for (int round = 0; round < 20; ++round) {
+        WineRegistry fresh{prefix.prefix(), noServers()};
+        std::thread reader([&] { fresh.preload(); });
+        HKEY key{};
+        ASSERT_EQ(fresh.RegCreateKeyA(HKEY_LOCAL_MACHINE, "Software\\ReadAhead", &key),
+                  ERROR_SUCCESS);
+        const std::string text = "round " + std::to_string(round);
+        ASSERT_EQ(fresh.RegSetValueExA(key, "Path", 0, REG_SZ,
+                                       reinterpret_cast<const BYTE*>(text.c_str()),
+                                       static_cast<DWORD>(text.size() + 1)),
+                  ERROR_SUCCESS);
+        fresh.RegCloseKey(key);
+        reader.join();
+        HKEY icq{};
+        ASSERT_EQ(fresh.RegOpenKeyExA(HKEY_LOCAL_MACHINE, kIcq, 0, KEY_READ, &icq), ERROR_SUCCESS);
+        fresh.RegCloseKey(icq);
+        WineRegistry later{prefix.prefix(), noServers()};
+        HKEY again{};
+        ASSERT_EQ(
+            later.RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\ReadAhead", 0, KEY_READ, &again),
+            ERROR_SUCCESS);
+        char buffer[64] = {};
+        DWORD size = sizeof buffer;
+        ASSERT_EQ(later.RegQueryValueExA(again, "Path", nullptr, nullptr,
+                                         reinterpret_cast<BYTE*>(buffer), &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(std::string(buffer), text);
+        later.RegCloseKey(again);
+    }
 }
 
 }  // namespace
