@@ -255,15 +255,21 @@ void frmVellorin::enterPage(Page page) {
 
 // ---- The File menu -------------------------------------------------------------------------
 
-void frmVellorin::mnuBackup_Click() {
+bool frmVellorin::mayLeavePage(const std::string& pageCaption) {
     if (!cmdBackRest->isEnabled()) {
         showInformation(context_.ui, kNotAvailableText);
-        return;
+        return false;
     }
-    if (modeCaption() != QString::fromStdString(restoreNowCaption())) {
+    if (modeCaption() != QString::fromStdString(pageCaption)) {
         showInformation(context_.ui, kAlreadyHereText);
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmVellorin::mnuBackup_Click() {
+    if (!mayLeavePage(restoreNowCaption()))
+        return;
     applyModeTexts(Page::Backup, NewFolderOnBackup::Enable);
     resetSelection();
     Text4->hide();
@@ -275,14 +281,8 @@ void frmVellorin::mnuBackup_Click() {
 }
 
 void frmVellorin::mnuRestore_Click() {
-    if (!cmdBackRest->isEnabled()) {
-        showInformation(context_.ui, kNotAvailableText);
+    if (!mayLeavePage(backUpNowCaption()))
         return;
-    }
-    if (modeCaption() != QString::fromStdString(backUpNowCaption())) {
-        showInformation(context_.ui, kAlreadyHereText);
-        return;
-    }
     applyModeTexts(Page::Restore, NewFolderOnBackup::Enable);
     resetSelection();
     Text4->show();

@@ -101,6 +101,9 @@ private:
     void cmdNext_Click();
     void mnuBackup_Click();
     void mnuRestore_Click();
+    // The File menu's page switch goes on only between operations and from the other page, the
+    // one whose mode caption is `pageCaption`; otherwise it shows why not and returns false.
+    bool mayLeavePage(const std::string& pageCaption);
     void cmdBackRest_Click();
     void cmdNewFolder_Click();
     void cmdExit_Click();
