@@ -13,6 +13,7 @@
 #include "app/operation_command.h"
 #include "app/real_platform.h"
 #include "cli/console_start.h"
+#include "cli/program_translations.h"
 #include "platform/platform.h"
 #include "platform/wine/prefix.h"
 #include "ui/event_guard.h"
@@ -21,7 +22,6 @@
 #include "ui/guarded_application.h"
 #include "ui/program_icon.h"
 #include "ui/program_look.h"
-#include "ui/program_translations.h"
 #include "ui/ui_context.h"
 #include "ui/user_interface.h"
 
@@ -168,7 +168,7 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));
     application.setWindowIcon(ui::programIcon());
-    ui::installProgramTranslations(application);
+    cli::installProgramTranslations(application);
     ui::useProgramLook();
     // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;

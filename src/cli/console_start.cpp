@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "cli/exit_status.h"
-#include "ui/program_translations.h"
+#include "cli/program_translations.h"
 
 namespace vellorin::cli {
 
@@ -22,7 +22,7 @@ ConsoleStart startOnConsole(int argc, char** argv, const OperationCommand& runOp
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vellorin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELLORIN_VERSION));
-    ui::installProgramTranslations(application);
+    installProgramTranslations(application);
 
     const ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments());
     if (!parsed.commandLine) {

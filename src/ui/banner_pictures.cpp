@@ -1,5 +1,6 @@
 #include "ui/banner_pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,7 +65,10 @@ QPixmap topBannerPicture() {
 }
 
 QPixmap bottomBannerPicture() {
-    return banner(450, 100, "Stay in touch with your friends", 34, true);
+    return banner(
+        450, 100,
+        QCoreApplication::translate("vellorin::ui::frmVellorin", "Stay in touch with your friends"),
+        34, true);
 }
 
 }  // namespace vellorin::ui

@@ -80,7 +80,7 @@ void loadProgramFonts() {
     QFontDatabase::families();
     QStringList missing;
     for (const FaceFile& face : kFaceFiles) {
-        const QString package = QStringLiteral("Debian package %1 (%2)")
+        const QString package = QCoreApplication::translate("DialogFont", "Debian package %1 (%2)")
                                     .arg(QString::fromLatin1(face.package),
                                          QFileInfo(QString::fromLatin1(face.path)).path());
         if (!load(face.path) && !load(face.olderPath) && !missing.contains(package))
@@ -89,7 +89,8 @@ void loadProgramFonts() {
     if (missing.isEmpty())
         return;
     missingReport() =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "DialogFont",
             "Vellorin: fonts missing, from the %1. The windows fall back to the desktop's "
             "fonts, and some captions may not fit; install the package to mend it.")
             .arg(missing.join(QStringLiteral(", ")));

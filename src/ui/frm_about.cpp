@@ -27,15 +27,17 @@ namespace {
 
 using platform::HKEY;
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "vellorin::ui::frmAbout",
     "Tarnwick Vellorin is a small and simple application, that's really easy to use. It creates "
     "a back up of your ICQ contactlist, which means that if you have to reinstall you can easily "
     "restore your contactlist. You can of course do this manually, but if you don't know which "
-    "files you should back up, this little application does the job for you. Very simple to use.";
-constexpr const char* kDisclaimer =
+    "files you should back up, this little application does the job for you. Very simple to use.");
+constexpr const char* kDisclaimer = QT_TRANSLATE_NOOP(
+    "vellorin::ui::frmAbout",
     "This version is FREEWARE and if you decide to use this application, I would appreciate if "
     "you would send me som feedback. (Click my name below.) See more info in the Help section of "
-    "Vellorin.";
+    "Vellorin.");
 
 const QColor kLinkHighlight(255, 0, 0);
 
@@ -56,7 +58,7 @@ void makeTextBlack(QLabel& label) {
 frmAbout::frmAbout(UiContext& context, QWidget* parent) : QDialog(parent), context_(context) {
     setObjectName("frmAbout");
     setFont(dialogFont());
-    setWindowTitle("About Tarnwick Vellorin v3.5");
+    setWindowTitle(tr("About Tarnwick Vellorin v3.5"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -78,30 +80,30 @@ void frmAbout::buildControls() {
     Image1->setLineWidth(2);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(aboutBannerPixmap(twipSize(*this, 273 * 15, 43 * 15)));
-    Image1->setAccessibleName("Tarnwick Vellorin");
+    Image1->setAccessibleName(tr("Tarnwick Vellorin"));
     placeAt(*Image1, 1050, 240, 4155, 705);
 
-    lblVersion = makeLabel(*this, "lblVersion", "Version 3.5.0");
+    lblVersion = makeLabel(*this, "lblVersion", tr("Version 3.5.0"));
     placeAt(*lblVersion, 1080, 960);
 
-    lblDescription = makeLabel(*this, "lblDescription", kDescription);
+    lblDescription = makeLabel(*this, "lblDescription", tr(kDescription));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDescription);
     placeAt(*lblDescription, 1080, 1320, 3885, 1410);
 
-    lblDisclaimer = makeLabel(*this, "lblDisclaimer", kDisclaimer);
+    lblDisclaimer = makeLabel(*this, "lblDisclaimer", tr(kDisclaimer));
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     makeTextBlack(*lblDisclaimer);
     placeAt(*lblDisclaimer, 360, 2880, 3870, 825);
 
-    cmdOK = new QPushButton("OK", this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     placeAt(*cmdOK, 4320, 2880, 1260, 345);
 
-    cmdSysInfo = new QPushButton("&System Info...", this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName("cmdSysInfo");
     placeAt(*cmdSysInfo, 4320, 3720, 1245, 345);
 
@@ -115,7 +117,7 @@ void frmAbout::buildControls() {
     linkFont.setUnderline(true);
     Label2->setFont(linkFont);
     Label2->setCursor(Qt::PointingHandCursor);
-    Label2->setAccessibleDescription(QStringLiteral("Send e-mail to the author"));
+    Label2->setAccessibleDescription(tr("Send e-mail to the author"));
     placeAt(*Label2, 1725, 3840);
 
     for (QWidget* control :
@@ -134,7 +136,7 @@ void frmAbout::buildControls() {
 }
 
 void frmAbout::Form_Load() {
-    Label1->setText(QStringLiteral("Copyright ") + QChar(169) + QStringLiteral(" 1999-"));
+    Label1->setText(tr("Copyright %1 1999-").arg(QChar(169)));
     fitCaptionsTogether(
         *this, {lblDescription, lblDisclaimer, Label1, Label2, lblVersion, cmdOK, cmdSysInfo});
 }
@@ -262,7 +264,8 @@ bool frmAbout::startTool(const std::string& commandLine) {
 
 void frmAbout::showUnavailable() {
     context_.ui.showMessage(
-        {.text = "System Information Is Unavailable At This Time", .icon = MessageIcon::None});
+        {.text = tr("System Information Is Unavailable At This Time").toStdString(),
+         .icon = MessageIcon::None});
 }
 
 bool frmAbout::GetKeyValue(HKEY KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,

@@ -23,8 +23,9 @@ namespace vellorin::ui {
 
 namespace {
 
-constexpr const char* kEmptyNameText =
-    "You haven't entered a new folder name.\r\rYou must enter a name or click \"Cancel\".";
+constexpr const char* kEmptyNameText = QT_TRANSLATE_NOOP(
+    "vellorin::ui::frmNewFolder",
+    "You haven't entered a new folder name.\r\rYou must enter a name or click \"Cancel\".");
 
 // The name as Windows creates it: each level without its trailing blanks and full stops. A level
 // of nothing else is no name at all, and the whole name is refused (nullopt).
@@ -58,7 +59,7 @@ frmNewFolder::frmNewFolder(UiContext& context, FileMethods& fileMethods, FolderL
       mainText2_(mainText2) {
     setObjectName("frmNewFolder");
     setFont(dialogFont());
-    setWindowTitle("Create new folder");
+    setWindowTitle(tr("Create new folder"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipSize(*this, 4815, 2175));
@@ -68,7 +69,7 @@ frmNewFolder::frmNewFolder(UiContext& context, FileMethods& fileMethods, FolderL
 }
 
 void frmNewFolder::buildControls() {
-    Label1 = new QLabel("Current folder:", this);
+    Label1 = new QLabel(tr("Current folder:"), this);
     Label1->setObjectName("Label1");
     placeAt(*Label1, 240, 240);
 
@@ -76,21 +77,21 @@ void frmNewFolder::buildControls() {
     Label2->setObjectName("Label2");
     placeAt(*Label2, 240, 480, 4320, 195);
 
-    Label3 = new QLabel("Enter new folder name:", this);
+    Label3 = new QLabel(tr("Enter new folder name:"), this);
     Label3->setObjectName("Label3");
     placeAt(*Label3, 240, 1140);
 
     Text2 = new QLineEdit(this);
     Text2->setObjectName("Text2");
-    Text2->setAccessibleName("New folder name");
+    Text2->setAccessibleName(tr("New folder name"));
     placeAt(*Text2, 240, 1560, 3100, 285);
     Label3->setBuddy(Text2);
 
-    Command2 = new QPushButton("&Cancel", this);
+    Command2 = new QPushButton(tr("&Cancel"), this);
     Command2->setObjectName("Command2");
     placeAt(*Command2, 3480, 1140, 1095, 320);
 
-    Command1 = new QPushButton("&OK", this);
+    Command1 = new QPushButton(tr("&OK"), this);
     Command1->setObjectName("Command1");
     Command1->setDefault(true);
     placeAt(*Command1, 3480, 1560, 1095, 320);
@@ -114,7 +115,8 @@ void frmNewFolder::Form_Load() {
 
 void frmNewFolder::Command1_Click() {
     if (Text2->text().isEmpty()) {
-        context_.ui.showMessage({.text = kEmptyNameText, .icon = MessageIcon::Exclamation});
+        context_.ui.showMessage(
+            {.text = tr(kEmptyNameText).toStdString(), .icon = MessageIcon::Exclamation});
         return;
     }
 

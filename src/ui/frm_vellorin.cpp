@@ -26,15 +26,18 @@ namespace vellorin::ui {
 
 namespace {
 
-constexpr const char* kNotAvailableText =
-    "This menu item is not available before you click \"Next >>\".";
-constexpr const char* kAlreadyHereText = "You are already here.";
-constexpr const char* kFarewellText =
+constexpr const char* kNotAvailableText = QT_TRANSLATE_NOOP(
+    "vellorin::ui::frmVellorin", "This menu item is not available before you click \"Next >>\".");
+constexpr const char* kAlreadyHereText =
+    QT_TRANSLATE_NOOP("vellorin::ui::frmVellorin", "You are already here.");
+constexpr const char* kFarewellText = QT_TRANSLATE_NOOP(
+    "vellorin::ui::frmVellorin",
     "Stay in touch with your ICQ friends.\rBack up your ICQ Contact List often.\r\r"
-    "Thank you for using Tarnwick Vellorin.";
+    "Thank you for using Tarnwick Vellorin.");
 
 void showInformation(UserDialogs& dialogs, const char* text) {
-    dialogs.showMessage({.text = text, .icon = MessageIcon::Information});
+    dialogs.showMessage(
+        {.text = frmVellorin::tr(text).toStdString(), .icon = MessageIcon::Information});
 }
 
 }  // namespace
@@ -164,8 +167,7 @@ void frmVellorin::Form_Load() {
     cmdNext->setEnabled(false);
     cmdBackRest->setEnabled(false);
     makeDefaultButton(cmdCancel);
-    setWindowTitle(QString("Tarnwick Vellorin v3.5 - ") + QChar(169) +
-                   " 1999-2001 Tarnwick Software");
+    setWindowTitle(tr("Tarnwick Vellorin v3.5 - %1 1999-2001 Tarnwick Software").arg(QChar(169)));
     LocateIcqFolder();
 }
 
@@ -218,20 +220,22 @@ QString frmVellorin::modeCaption() const {
 
 void frmVellorin::applyModeTexts(Page page, NewFolderOnBackup newFolder) {
     const bool backup = page == Page::Backup;
-    setWindowTitle(backup ? "Tarnwick Vellorin v3.5 - BACK UP"
-                          : "Tarnwick Vellorin v3.5 - RESTORE");
+    setWindowTitle(backup ? tr("Tarnwick Vellorin v3.5 - BACK UP")
+                          : tr("Tarnwick Vellorin v3.5 - RESTORE"));
     if (backup) {
-        cmdNewFolder->setText("&New folder ..");
+        cmdNewFolder->setText(tr("&New folder .."));
         if (newFolder == NewFolderOnBackup::Enable)
             cmdNewFolder->setEnabled(true);
     } else {
         cmdNewFolder->setText(QString());
         cmdNewFolder->setEnabled(false);
     }
-    Frame3->setTitle(backup ? "What to back up:" : "What to restore:");
+    Frame3->setTitle(backup ? tr("What to back up:") : tr("What to restore:"));
     cmdBackRest->setText(QString::fromStdString(backup ? backUpNowCaption() : restoreNowCaption()));
-    Label2->setText(backup ? "Where do you want to save your" : "Where is your ICQ back up saved?");
-    Label4->setText(backup ? "ICQ back up? Etc. C:\\Back up:" : "Etc. C:\\Back up\\Vellorin:");
+    Label2->setText(backup ? tr("Where do you want to save your")
+                           : tr("Where is your ICQ back up saved?"));
+    Label4->setText(backup ? tr("ICQ back up? Etc. C:\\Back up:")
+                           : tr("Etc. C:\\Back up\\Vellorin:"));
     Label2->adjustSize();
     Label4->adjustSize();
 }

@@ -18,17 +18,15 @@ namespace vellorin::ui {
 
 namespace {
 
-constexpr const char* kBackupFoundText = "ICQ back up successfully found";
-constexpr const char* kFloppyTitle = "OOPS! Floppy disk not found!";
-
 // Thrown out of a statement when the user cancelled the floppy prompt.
 struct FloppyPromptCancelled {};
 
-MessageAnswer askForFloppy(UserDialogs& dialogs, const char* text) {
-    return dialogs.showMessage({.text = text,
-                                .icon = MessageIcon::Critical,
-                                .buttons = MessageButtons::OkCancel,
-                                .title = kFloppyTitle});
+MessageAnswer askForFloppy(UserDialogs& dialogs, const QString& text) {
+    return dialogs.showMessage(
+        {.text = text.toStdString(),
+         .icon = MessageIcon::Critical,
+         .buttons = MessageButtons::OkCancel,
+         .title = frmVellorin::tr("OOPS! Floppy disk not found!").toStdString()});
 }
 
 void runOnce(const std::function<void()>& statement) {
@@ -39,9 +37,11 @@ void runOnce(const std::function<void()>& statement) {
 
 void frmVellorin::showBackupSetWarning() {
     context_.ui.showMessage(
-        {.text = "Sorry - unable to locate your ICQ back up folder.\rYou have to do this manually.",
+        {.text = tr("Sorry - unable to locate your ICQ back up folder.\rYou have to do this "
+                    "manually.")
+                     .toStdString(),
          .icon = MessageIcon::Exclamation,
-         .title = "Couldn't find ICQ back up"});
+         .title = tr("Couldn't find ICQ back up").toStdString()});
 }
 
 void frmVellorin::refreshText2() {
@@ -106,10 +106,9 @@ void frmVellorin::LocateBackupSet() {
                 if (error.number() != platform::err::kDeviceUnavailable)
                     throw;
             }
-            const MessageAnswer answer =
-                askForFloppy(context_.ui,
-                             "Your last ICQ back up was saved on a floppy disk.\r"
-                             "Please insert the floppy disk with your ICQ back up.");
+            const MessageAnswer answer = askForFloppy(
+                context_.ui, tr("Your last ICQ back up was saved on a floppy disk.\r"
+                                "Please insert the floppy disk with your ICQ back up."));
             if (answer == MessageAnswer::Cancel)
                 throw FloppyPromptCancelled{};
         }
@@ -154,7 +153,7 @@ void frmVellorin::CheckBackupSet() {
                                                     kInformationFileName, platform::kLettersAtoN);
     if (FileExists(infoFile)) {
         Text4->show();
-        Text4->setText(kBackupFoundText);
+        Text4->setText(tr("ICQ back up successfully found"));
     } else {
         Text4->clear();
     }
@@ -178,7 +177,7 @@ void frmVellorin::Drive2_Change() {
             if (error.number() != platform::err::kDeviceUnavailable)
                 break;  // ignored
         }
-        if (askForFloppy(context_.ui, "Please insert an empty floppy disk.") ==
+        if (askForFloppy(context_.ui, tr("Please insert an empty floppy disk.")) ==
             MessageAnswer::Cancel) {
             Drive2->setDrive(kDriveC);
             Dir2->setPath(kDriveC);

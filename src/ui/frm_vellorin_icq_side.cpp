@@ -1,5 +1,6 @@
 // The ICQ side: finding ICQ's folder through its application-path registration, and the
 // "Icq.exe" test that the status line Text3 shows after every move of Dir1.
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "engine/file_names.h"
@@ -15,8 +16,6 @@ namespace vellorin::ui {
 
 namespace {
 
-constexpr const char* kIcqFoundText = "ICQ successfully found";
-
 bool isDriveText(const QString& drive, const char* lower, const char* upperRoot) {
     return drive == lower || drive == upperRoot;
 }
@@ -25,13 +24,17 @@ bool isDriveText(const QString& drive, const char* lower, const char* upperRoot)
 
 void frmVellorin::showIcqWarning() {
     context_.ui.showMessage(
-        {.text = "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.",
+        {.text = QCoreApplication::translate(
+                     "IcqSide",
+                     "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.")
+                     .toStdString(),
          .icon = MessageIcon::Exclamation,
-         .title = "Couldn't find ICQ"});
+         .title = QCoreApplication::translate("IcqSide", "Couldn't find ICQ").toStdString()});
 }
 
 void frmVellorin::showClosingKeyError() {
-    context_.ui.showMessage({.text = "Error closing key."});
+    context_.ui.showMessage(
+        {.text = QCoreApplication::translate("IcqSide", "Error closing key.").toStdString()});
 }
 
 void frmVellorin::resetBothSides() {
@@ -92,7 +95,7 @@ void frmVellorin::LocateIcqFolder() {
 void frmVellorin::CheckIcqFolder() {
     const std::string candidate =
         platform::joinPath(Dir1->path().toStdString(), kIcqProgramName, platform::kLettersCtoN);
-    Text3->setText(FileExists(candidate) ? kIcqFoundText : "");
+    Text3->setText(FileExists(candidate) ? tr("ICQ successfully found") : QString());
     Text1->setText(Dir1->path());
 }
 
@@ -110,9 +113,9 @@ void frmVellorin::Drive1_Change() {
     for (const auto& [lower, upperRoot] : {std::pair{"a:", "A:\\"}, std::pair{"b:", "B:\\"}}) {
         if (!isDriveText(Drive1->drive(), lower, upperRoot))
             continue;
-        context_.ui.showMessage({.text = "ICQ is not installed on a floppy disk!",
+        context_.ui.showMessage({.text = tr("ICQ is not installed on a floppy disk!").toStdString(),
                                  .icon = MessageIcon::Critical,
-                                 .title = "WRONG!"});
+                                 .title = tr("WRONG!").toStdString()});
         Drive1->setDrive(kDriveC);
         Dir1->setPath(kDriveC);
     }

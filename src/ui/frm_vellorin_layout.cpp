@@ -143,9 +143,9 @@ void frmVellorin::buildControls() {
     setCentralWidget(client);
     client->setFixedSize(twipSize(*client, kClientWidth, kClientHeight));
 
-    Image1 = makePicture(*client, "Image1", topBannerPicture(), 0, 1800, "Tarnwick Vellorin");
+    Image1 = makePicture(*client, "Image1", topBannerPicture(), 0, 1800, tr("Tarnwick Vellorin"));
     Image2 = makePicture(*client, "Image2", bottomBannerPicture(), 4200, 1500,
-                         "Stay in touch with your friends");
+                         tr("Stay in touch with your friends"));
     Label6_0 = makePanel(*client, "Label6_0", 120);
     Label6_1 = makePanel(*client, "Label6_1", 5880);
 
@@ -161,49 +161,51 @@ void frmVellorin::buildControls() {
 }
 
 void frmVellorin::buildStartPage(QWidget& client) {
-    Frame5 = placed<WindowsFrame>(client, "Frame5", "Vellorin options:", 1240, 1920, 4500, 2055);
-    Label7 = placed<QLabel>(*Frame5, "Label7", "Select what you want to do:", 360, 360);
-    Option3 = placed<QRadioButton>(*Frame5, "Option3", "I want to BACK UP my ICQ Contact List(s)",
-                                   360, 720, 3375, 255);
-    Option4 = placed<QRadioButton>(*Frame5, "Option4", "I want to RESTORE my ICQ Contact List(s)",
-                                   360, 1080, 3495, 255);
-    cmdCancel = placed<QPushButton>(*Frame5, "cmdCancel", "Cancel", 360, 1440, 1815, 375);
-    cmdNext = placed<QPushButton>(*Frame5, "cmdNext", "Next >>", 2400, 1440, 1695, 375);
+    Frame5 =
+        placed<WindowsFrame>(client, "Frame5", tr("Vellorin options:"), 1240, 1920, 4500, 2055);
+    Label7 = placed<QLabel>(*Frame5, "Label7", tr("Select what you want to do:"), 360, 360);
+    Option3 = placed<QRadioButton>(
+        *Frame5, "Option3", tr("I want to BACK UP my ICQ Contact List(s)"), 360, 720, 3375, 255);
+    Option4 = placed<QRadioButton>(
+        *Frame5, "Option4", tr("I want to RESTORE my ICQ Contact List(s)"), 360, 1080, 3495, 255);
+    cmdCancel = placed<QPushButton>(*Frame5, "cmdCancel", tr("Cancel"), 360, 1440, 1815, 375);
+    cmdNext = placed<QPushButton>(*Frame5, "cmdNext", tr("Next >>"), 2400, 1440, 1695, 375);
 }
 
 void frmVellorin::buildIcqSide(QWidget& client) {
-    Frame1 = placed<WindowsFrame>(client, "Frame1", "ICQ path:", 120, 120, 3255, 3855);
-    Label1 = placed<QLabel>(*Frame1, "Label1", "Where is your ICQ installed?", 120, 240);
-    Label5 = placed<QLabel>(*Frame1, "Label5", "Etc. C:\\Program Files\\Icq:", 120, 450);
+    Frame1 = placed<WindowsFrame>(client, "Frame1", tr("ICQ path:"), 120, 120, 3255, 3855);
+    Label1 = placed<QLabel>(*Frame1, "Label1", tr("Where is your ICQ installed?"), 120, 240);
+    Label5 = placed<QLabel>(*Frame1, "Label5", tr("Etc. C:\\Program Files\\Icq:"), 120, 450);
     Drive1 = make<DriveList>(*Frame1, "Drive1", context_.platform.files);
-    Drive1->setAccessibleName("ICQ drive");
+    Drive1->setAccessibleName(tr("ICQ drive"));
     placeAt(*Drive1, 120, 720, 3015, 315);
     Dir1 = make<FolderList>(*Frame1, "Dir1", context_.platform.files);
-    Dir1->setAccessibleName("ICQ folder");
+    Dir1->setAccessibleName(tr("ICQ folder"));
     placeAt(*Dir1, 120, 1080, 3015, 1890);
-    Text1 = makePathField(*Frame1, "Text1", "Text1", "ICQ folder path");
+    Text1 = makePathField(*Frame1, "Text1", "Text1", tr("ICQ folder path"));
     Command1 = placed<QPushButton>(*Frame1, "Command1", QString(), 120, 3360, 3015, 375);
     markAsDecoration(*Command1);  // only the backdrop of the status line Text3
-    Text3 = makeStatusLine(*Frame1, "Text3", "ICQ successfully found", 195, "ICQ folder status");
+    Text3 = makeStatusLine(*Frame1, "Text3", tr("ICQ successfully found"), 195,
+                           tr("ICQ folder status"));
     setSideCaptionLook(*Frame1);
     Frame1->hide();
 }
 
 void frmVellorin::buildBackupSide(QWidget& client) {
-    Frame2 = placed<WindowsFrame>(client, "Frame2", "ICQ back up path:", 3600, 120, 3255, 3855);
+    Frame2 = placed<WindowsFrame>(client, "Frame2", tr("ICQ back up path:"), 3600, 120, 3255, 3855);
     Label2 = placed<QLabel>(*Frame2, "Label2", QString(), 120, 240);
     Label4 = placed<QLabel>(*Frame2, "Label4", QString(), 120, 450);
     Drive2 = make<DriveList>(*Frame2, "Drive2", context_.platform.files);
-    Drive2->setAccessibleName("Back up drive");
+    Drive2->setAccessibleName(tr("Back up drive"));
     placeAt(*Drive2, 120, 720, 3015, 315);
     Dir2 = make<FolderList>(*Frame2, "Dir2", context_.platform.files);
-    Dir2->setAccessibleName("Back up folder");
+    Dir2->setAccessibleName(tr("Back up folder"));
     placeAt(*Dir2, 120, 1080, 3015, 1890);
-    Text2 = makePathField(*Frame2, "Text2", "Text2", "Back up folder path");
+    Text2 = makePathField(*Frame2, "Text2", "Text2", tr("Back up folder path"));
     cmdNewFolder =
-        placed<QPushButton>(*Frame2, "cmdNewFolder", "&New folder ..", 120, 3360, 3015, 375);
-    cmdNewFolder->setAccessibleName("New folder");
-    Text4 = makeStatusLine(*Frame2, "Text4", QString(), 200, "Back up folder status");
+        placed<QPushButton>(*Frame2, "cmdNewFolder", tr("&New folder .."), 120, 3360, 3015, 375);
+    cmdNewFolder->setAccessibleName(tr("New folder"));
+    Text4 = makeStatusLine(*Frame2, "Text4", QString(), 200, tr("Back up folder status"));
     Text4->hide();
     setSideCaptionLook(*Frame2);
     Frame2->hide();
@@ -212,13 +214,13 @@ void frmVellorin::buildBackupSide(QWidget& client) {
 void frmVellorin::buildSelection(QWidget& client) {
     // Named by its caption, which each page sets.
     Frame3 = placed<WindowsFrame>(client, "Frame3", QString(), 120, 4080, 3255, 1695);
-    Check1 = placed<QCheckBox>(*Frame3, "Check1", "Contact List(s)", 240, 240, 1335, 255);
-    Check2 = placed<QCheckBox>(*Frame3, "Check2", "Bookmarks", 240, 600, 1215, 255);
-    Check3 = placed<QCheckBox>(*Frame3, "Check3", "UIN(s)", 240, 960, 1215, 255);
-    Check4 = placed<QCheckBox>(*Frame3, "Check4", "All above", 240, 1320, 975, 255);
+    Check1 = placed<QCheckBox>(*Frame3, "Check1", tr("Contact List(s)"), 240, 240, 1335, 255);
+    Check2 = placed<QCheckBox>(*Frame3, "Check2", tr("Bookmarks"), 240, 600, 1215, 255);
+    Check3 = placed<QCheckBox>(*Frame3, "Check3", tr("UIN(s)"), 240, 960, 1215, 255);
+    Check4 = placed<QCheckBox>(*Frame3, "Check4", tr("All above"), 240, 1320, 975, 255);
     Line1_0 = makeLine(*Frame3, "Line1_0", 2040, QColor(0x80, 0x80, 0x80));
     Line1_1 = makeLine(*Frame3, "Line1_1", 2055, QColor(0xff, 0xff, 0xff));
-    Label3 = placed<QLabel>(*Frame3, "Label3", "I am using:", 2160, 240);
+    Label3 = placed<QLabel>(*Frame3, "Label3", tr("I am using:"), 2160, 240);
     Option1 = placed<QRadioButton>(*Frame3, "Option1", "ICQ98a", 2160, 600, 975, 255);
     Option2 = placed<QRadioButton>(*Frame3, "Option2", "ICQ99a", 2160, 960, 975, 255);
     Option5 = placed<QRadioButton>(*Frame3, "Option5", "ICQ99b", 2160, 1320, 855, 255);
@@ -227,10 +229,10 @@ void frmVellorin::buildSelection(QWidget& client) {
 
 void frmVellorin::buildActions(QWidget& client) {
     Frame4 = placed<WindowsFrame>(client, "Frame4", QString(), 3600, 4080, 3255, 1695);
-    Frame4->setAccessibleName("Actions");
+    Frame4->setAccessibleName(tr("Actions"));
     // A placeholder until a page is entered: no mode.
     cmdBackRest = placed<QPushButton>(*Frame4, "cmdBackRest", "cmdBackRest", 120, 240, 3015, 735);
-    cmdExit = placed<QPushButton>(*Frame4, "cmdExit", "&Exit", 120, 1080, 3015, 495);
+    cmdExit = placed<QPushButton>(*Frame4, "cmdExit", tr("&Exit"), 120, 1080, 3015, 495);
     Frame4->hide();
 }
 
@@ -250,26 +252,26 @@ void frmVellorin::buildMenus() {
         return action;
     };
 
-    mnuFile = titled(menuBar()->addMenu("&File"), "mnuFile");
-    mnuBackup = entry(*mnuFile, "mnuBackup", "ICQ &back up ..");
-    mnuRestore = entry(*mnuFile, "mnuRestore", "ICQ &restore ..");
+    mnuFile = titled(menuBar()->addMenu(tr("&File")), "mnuFile");
+    mnuBackup = entry(*mnuFile, "mnuBackup", tr("ICQ &back up .."));
+    mnuRestore = entry(*mnuFile, "mnuRestore", tr("ICQ &restore .."));
     separator(*mnuFile, "mnuLine0");
-    mnuExit = entry(*mnuFile, "mnuExit", "&Exit     Alt+F4");
+    mnuExit = entry(*mnuFile, "mnuExit", tr("&Exit     Alt+F4"));
 
-    mnuHelp = titled(menuBar()->addMenu("&Help"), "mnuHelp");
-    entry(*mnuHelp, "mnuHowBackup", "How to back &up ICQ ..");
-    entry(*mnuHelp, "mnuHowRestore", "How to r&estore ICQ ..");
+    mnuHelp = titled(menuBar()->addMenu(tr("&Help")), "mnuHelp");
+    entry(*mnuHelp, "mnuHowBackup", tr("How to back &up ICQ .."));
+    entry(*mnuHelp, "mnuHowRestore", tr("How to r&estore ICQ .."));
     separator(*mnuHelp, "mnuLine1");
-    entry(*mnuHelp, "faq", "FAQ / Message Board ..");
+    entry(*mnuHelp, "faq", tr("FAQ / Message Board .."));
     separator(*mnuHelp, "mnuLine2");
-    entry(*mnuHelp, "mnuHelpMe", "&You can help me ..");
+    entry(*mnuHelp, "mnuHelpMe", tr("&You can help me .."));
     separator(*mnuHelp, "mnuLine3");
-    mnuInternet = titled(mnuHelp->addMenu("Tarnwick Software on the &Internet"), "mnuInternet");
+    mnuInternet = titled(mnuHelp->addMenu(tr("Tarnwick Software on the &Internet")), "mnuInternet");
     mnuInternet->menuAction()->setObjectName("mnuInternetEntry");
-    entry(*mnuInternet, "mnuHomepage", "Tarnwick Software &Homepage");
-    entry(*mnuInternet, "mnuEmail", "Send E-&mail to Tarnwick Software");
-    entry(*mnuInternet, "mnuGuestbook", "&Sign the Tarnwick Software Guestbook");
-    entry(*mnuHelp, "mnuAbout", "&About Tarnwick Vellorin ..");
+    entry(*mnuInternet, "mnuHomepage", tr("Tarnwick Software &Homepage"));
+    entry(*mnuInternet, "mnuEmail", tr("Send E-&mail to Tarnwick Software"));
+    entry(*mnuInternet, "mnuGuestbook", tr("&Sign the Tarnwick Software Guestbook"));
+    entry(*mnuHelp, "mnuAbout", tr("&About Tarnwick Vellorin .."));
 }
 
 }  // namespace vellorin::ui

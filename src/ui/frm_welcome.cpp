@@ -59,7 +59,7 @@ frmWelcome::frmWelcome(platform::UserAccount& user, std::function<void()> showMa
     : QDialog(parent), user_(user), showMainWindow_(std::move(showMainWindow)) {
     setObjectName(QStringLiteral("frmWelcome"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowTitle(QString::fromStdString(applicationTitle()));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -74,15 +74,15 @@ void frmWelcome::buildControls() {
     lblWelcome->setFont(greetingFont(12.0));
     placeAt(*lblWelcome, 240, 240, 4440, 375);
 
-    Label1 = makeLabel(*this, "Label1",
-                       QStringLiteral("Tarnwick Vellorin will now try to locate your ICQ folder."));
+    Label1 =
+        makeLabel(*this, "Label1", tr("Tarnwick Vellorin will now try to locate your ICQ folder."));
     placeAt(*Label1, 120, 840, 4440, 195);
 
-    Label2 = makeLabel(*this, "Label2",
-                       QStringLiteral("If this fails you have to specify the location manually."));
+    Label2 =
+        makeLabel(*this, "Label2", tr("If this fails you have to specify the location manually."));
     placeAt(*Label2, 120, 1080, 4440, 195);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(standardFont());
     Command1->setDefault(true);
@@ -98,7 +98,7 @@ void frmWelcome::buildControls() {
 }
 
 void frmWelcome::Form_Load() {
-    lblWelcome->setText(QStringLiteral("Hi ") + greetingUserName(user_) + QLatin1Char('.'));
+    lblWelcome->setText(tr("Hi %1.").arg(greetingUserName(user_)));
     lblWelcome->setAccessibleName(lblWelcome->text());
     fitCaptionsTogether(*this, {lblWelcome});
 }

@@ -13,8 +13,8 @@ namespace vellorin::ui {
 
 namespace {
 
-void showExclamation(UserDialogs& dialogs, const char* text) {
-    dialogs.showMessage({.text = text, .icon = MessageIcon::Exclamation});
+void showExclamation(UserDialogs& dialogs, const QString& text) {
+    dialogs.showMessage({.text = text.toStdString(), .icon = MessageIcon::Exclamation});
 }
 
 // Shows the open window in front, or a new one that deletes itself when closed.
@@ -48,7 +48,8 @@ HelpMenu::~HelpMenu() = default;
 
 void HelpMenu::mnuHowBackup_Click() {
     if (modeCaption_() == QString::fromStdString(restoreNowCaption())) {
-        showExclamation(context_.ui, "How to back up ICQ is not available in the restore window.");
+        showExclamation(context_.ui,
+                        tr("How to back up ICQ is not available in the restore window."));
         return;
     }
     showSingleInstance(helpBackup_, mainWindow_, kHelpBackupLayout);
@@ -56,7 +57,8 @@ void HelpMenu::mnuHowBackup_Click() {
 
 void HelpMenu::mnuHowRestore_Click() {
     if (modeCaption_() == QString::fromStdString(backUpNowCaption())) {
-        showExclamation(context_.ui, "How to restore ICQ is not available in the back up window.");
+        showExclamation(context_.ui,
+                        tr("How to restore ICQ is not available in the back up window."));
         return;
     }
     showSingleInstance(helpRestore_, mainWindow_, kHelpRestoreLayout);

@@ -13,7 +13,8 @@ namespace vellorin::ui {
 
 const HelpTextLayout kHelpBackupLayout{
     .windowName = "frmHelpBackup",
-    .caption = "How to Back up your ICQ Contact List and Bookmarks",
+    .caption = QT_TRANSLATE_NOOP("vellorin::ui::HelpTextWindow",
+                                 "How to Back up your ICQ Contact List and Bookmarks"),
     .width = 5895,
     .height = 3720,
     .text = {120, 0, 5655, 3015},
@@ -27,7 +28,8 @@ const HelpTextLayout kHelpBackupLayout{
 
 const HelpTextLayout kHelpRestoreLayout{
     .windowName = "frmHelpRestore",
-    .caption = "How to Restore your ICQ Contact List and Bookmarks",
+    .caption = QT_TRANSLATE_NOOP("vellorin::ui::HelpTextWindow",
+                                 "How to Restore your ICQ Contact List and Bookmarks"),
     .width = 5895,
     .height = 3720,
     .text = {120, 120, 5655, 3015},
@@ -41,7 +43,7 @@ const HelpTextLayout kHelpRestoreLayout{
 
 const HelpTextLayout kHelpMeLayout{
     .windowName = "frmHelpMe",
-    .caption = "You can help me!",
+    .caption = QT_TRANSLATE_NOOP("vellorin::ui::HelpTextWindow", "You can help me!"),
     .width = 4830,
     .height = 3720,
     .text = {120, 120, 4575, 3015},
@@ -70,7 +72,7 @@ Qt::WindowFlags windowFlagsFor(const HelpTextLayout& layout) {
 HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, QWidget* owner) : QDialog(owner) {
     setObjectName(layout.windowName);
     setFont(dialogFont());
-    setWindowTitle(layout.caption);
+    setWindowTitle(tr(layout.caption));
     setWindowFlags(windowFlagsFor(layout));
     setFixedSize(twipSize(*this, layout.width, layout.height));
     if (layout.arrowOverWindow)
@@ -78,7 +80,7 @@ HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, QWidget* owner) : Q
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName("Text1");
-    Text1->setAccessibleName(layout.caption);
+    Text1->setAccessibleName(tr(layout.caption));
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The text's own line breaks are the only ones; and a read-only text shows no cursor.
@@ -90,10 +92,10 @@ HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, QWidget* owner) : Q
     Text1->setPalette(palette);
     if (layout.arrowOverText)
         Text1->viewport()->setCursor(Qt::ArrowCursor);
-    Text1->setPlainText(QString::fromUtf8(layout.body));
+    Text1->setPlainText(tr(layout.body));
     placeAt(*Text1, layout.text.left, layout.text.top, layout.text.width, layout.text.height);
 
-    closeButton_ = new QPushButton("Close", this);
+    closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(layout.buttonName);
     // Not a default button: Enter in the text must not close the window.
     closeButton_->setAutoDefault(false);

@@ -1,9 +1,11 @@
 #include "ui/help_texts.h"
 
+#include <QtGlobal>
+
 namespace vellorin::ui {
 
 // clang-format off
-const char* const kBackupInstructions =
+const char* const kBackupInstructions = QT_TRANSLATE_NOOP("vellorin::ui::HelpTextWindow",
     "HOW TO BACK UP YOUR ICQ CONTACT LIST(S),\r\n"
     "BOOKMARKS AND UIN(S) WITH TARNWICK VELLORIN\r\n"
     "\r\n"
@@ -43,9 +45,9 @@ const char* const kBackupInstructions =
     "YOU RESTORE.\r\n"
     "\r\n"
     "A message then tells you where your back up is saved. Keep the back\r\n"
-    "up in a safe place.";
+    "up in a safe place.");
 
-const char* const kRestoreInstructions =
+const char* const kRestoreInstructions = QT_TRANSLATE_NOOP("vellorin::ui::HelpTextWindow",
     "HOW TO RESTORE YOUR ICQ CONTACT LIST AND BOOKMARKS\r\n"
     "\r\n"
     "After reinstallation of ICQ start Vellorin and do as follows:\r\n"
@@ -76,9 +78,9 @@ const char* const kRestoreInstructions =
     "8. Click the button \"Restore now\".\r\n"
     "\r\n"
     "A message then tells you that your contact list and bookmarks are\r\n"
-    "restored.";
+    "restored.");
 
-const char* const kSupportRequest =
+const char* const kSupportRequest = QT_TRANSLATE_NOOP("vellorin::ui::HelpTextWindow",
     "YOU CAN HELP ME!\r\n"
     "\r\n"
     "Tarnwick Vellorin is free, and it will stay free.\r\n"
@@ -98,7 +100,7 @@ const char* const kSupportRequest =
     "111 22 Exampleton\r\n"
     "Sweden\r\n"
     "\r\n"
-    "THANK YOU FOR YOUR SUPPORT!!";
+    "THANK YOU FOR YOUR SUPPORT!!");
 // clang-format on
 
 }  // namespace vellorin::ui

@@ -18,17 +18,17 @@ QString sizeText(std::uint64_t bytes) {
 QString description(const OperationProgress::Snapshot& now) {
     switch (now.phase) {
         case OperationProgress::Phase::Copying:
-            return QStringLiteral("%1 of %2 files, %3 of %4")
+            return OperationProgressBar::tr("%1 of %2 files, %3 of %4")
                 .arg(now.filesDone)
                 .arg(now.filesTotal)
                 .arg(sizeText(now.bytesDone), sizeText(now.bytesTotal));
         case OperationProgress::Phase::Flushing:
-            return QStringLiteral("Writing everything to the disk");
+            return OperationProgressBar::tr("Writing everything to the disk");
         case OperationProgress::Phase::Preparing:
         case OperationProgress::Phase::Idle:
             break;
     }
-    return QStringLiteral("Preparing");
+    return OperationProgressBar::tr("Preparing");
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ QString description(const OperationProgress::Snapshot& now) {
 OperationProgressBar::OperationProgressBar(QWidget& actionsFrame, const OperationProgress& progress)
     : QProgressBar(&actionsFrame), progress_(progress) {
     setObjectName("OperationProgress");
-    setAccessibleName("Copy progress");
+    setAccessibleName(tr("Copy progress"));
     setTextVisible(false);
     setRange(0, 1000);
     // Between the action button (ends at 975) and Exit (starts at 1080), a pixel clear of each.

@@ -10,16 +10,20 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTranslator>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 
+#include "cli/program_translations.h"
 #include "frm_vellorin_fixture.h"
+#include "platform/translation.h"
 #include "ui/accessible_controls.h"
 #include "ui/elided_label.h"
 #include "ui/fitted_font.h"
+#include "ui/frm_about.h"
 #include "ui/frm_welcome.h"
 #include "ui/windows_frame.h"
 
@@ -335,6 +339,92 @@ TEST_F(WindowSurveyTest, PathFieldsListsAndStatusLinesSayWhatTheyAre) {
             QAccessible::queryAccessibleInterface(&find<QWidget>(control));
         ASSERT_NE(spoken, nullptr) << control;
         EXPECT_EQ(spoken->text(QAccessible::Name).toStdString(), name) << control;
+    }
+}
+
+// A catalogue that translates every text it is asked for: "[tr] " before the English text.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override {
+        return QStringLiteral("[tr] ") + QString::fromUtf8(sourceText);
+    }
+};
+
+// The translator and the engine's lookup in place for one test, and gone after it.
+class MarkedTexts {
+public:
+    MarkedTexts() {
+        QCoreApplication::installTranslator(&translator_);
+        cli::installProgramTranslations(*QCoreApplication::instance());
+    }
+    ~MarkedTexts() {
+        QCoreApplication::removeTranslator(&translator_);
+        platform::installTextLookup(nullptr);
+    }
+
+private:
+    MarkingTranslator translator_;
+};
+
+bool marked(const QString& text) {
+    return text.startsWith(QStringLiteral("[tr] "));
+}
+
+// What a control shows or says, each text with what it is.
+std::vector<std::pair<const char*, QString>> textsOf(QWidget& control) {
+    std::vector<std::pair<const char*, QString>> texts{
+        {"accessible name", control.accessibleName()}, {"tool tip", control.toolTip()}};
+    if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        texts.emplace_back("caption", button->text());
+    if (auto* label = qobject_cast<QLabel*>(&control))
+        texts.emplace_back("text", label->text());
+    if (auto* box = qobject_cast<QGroupBox*>(&control))
+        texts.emplace_back("title", box->title());
+    if (auto* menu = qobject_cast<QMenu*>(&control)) {
+        texts.emplace_back("title", menu->title());
+        for (QAction* action : menu->actions())
+            texts.emplace_back("entry", action->text());
+    }
+    if (auto* help = qobject_cast<QPlainTextEdit*>(&control))
+        texts.emplace_back("text", help->toPlainText());
+    return texts;
+}
+
+// Every fixed text of every window, and every box the windows and the engine show, comes
+// through the translations: a language added to them leaves no English text behind. The texts
+// that stay are names and data: the releases, the author, and the folders and paths.
+TEST_F(WindowSurveyTest, EveryFixedTextComesFromTheTranslations) {
+    const MarkedTexts translations;
+    const std::set<QString> names{"ICQ98a", "ICQ99a", "ICQ99b", QString::fromUtf8(ui::kAuthorName)};
+    const std::set<QString> dataControls{"Label2",  // the new-folder dialog's current folder
+                                         "Text1",  "Text2", "Drive1", "Drive2", "Dir1", "Dir2"};
+    int textsSeen = 0;
+    surveyEveryWindow([&](QWidget& shownWindow) {
+        EXPECT_TRUE(marked(shownWindow.windowTitle())) << shownWindow.windowTitle().toStdString();
+        for (QWidget* control : controlsOf(shownWindow)) {
+            for (const auto& [what, text] : textsOf(*control)) {
+                // cmdBackRest's placeholder caption, hidden until a page is entered, is its name.
+                if (text.isEmpty() || text == control->objectName() || names.count(text) != 0 ||
+                    (dataControls.count(control->objectName()) != 0 &&
+                     what != std::string("accessible name")))
+                    continue;
+                ++textsSeen;
+                EXPECT_TRUE(marked(text))
+                    << describe(*control) << "'s " << what << ": " << text.toStdString();
+            }
+        }
+    });
+    EXPECT_GT(textsSeen, 100);
+
+    // A box of the window, and one the engine builds, titles and texts alike.
+    click("cmdBackRest");
+    menu("mnuBackup");
+    click("cmdBackRest");
+    ASSERT_FALSE(seam.boxes.empty());
+    for (const MessageBox& box : seam.boxes) {
+        EXPECT_TRUE(marked(QString::fromStdString(box.title))) << box.title;
+        EXPECT_TRUE(marked(QString::fromStdString(box.text))) << box.text;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/translation.h"
+
 namespace vellorin::platform {
 
 namespace fs = std::filesystem;
@@ -50,12 +52,14 @@ Prefix Prefix::locate(const PrefixEnvironment& env) {
     if (env.winePrefix && !env.winePrefix->empty()) {
         const fs::path root = withoutTrailingSlash(*env.winePrefix);
         if (!root.is_absolute())
-            throw PrefixError("The Wine prefix \"" + root.string() +
-                              "\" named by WINEPREFIX is not an absolute path.");
+            throw PrefixError(translate(
+                "Prefix", "The Wine prefix \"%1\" named by WINEPREFIX is not an absolute path.",
+                {root.string()}));
         if (!hasDosdevices(root))
-            throw PrefixError("The Wine prefix \"" + root.string() +
-                              "\" named by WINEPREFIX does not exist or has no drives "
-                              "(no dosdevices folder).");
+            throw PrefixError(translate("Prefix",
+                                        "The Wine prefix \"%1\" named by WINEPREFIX does not "
+                                        "exist or has no drives (no dosdevices folder).",
+                                        {root.string()}));
         return Prefix(root);
     }
     const bool hasHome = env.home && !env.home->empty();
@@ -68,9 +72,9 @@ Prefix Prefix::locate(const PrefixEnvironment& env) {
     else if (hasHome)
         dataHome = fs::path(*env.home) / ".local" / "share";
     else
-        throw PrefixError(
-            "No Wine prefix was found: neither WINEPREFIX nor HOME is set, so the program "
-            "cannot tell where its files are.");
+        throw PrefixError(translate("Prefix",
+                                    "No Wine prefix was found: neither WINEPREFIX nor HOME is "
+                                    "set, so the program cannot tell where its files are."));
     return createIfMissing(dataHome / "vellorin");
 }
 
@@ -83,8 +87,8 @@ Prefix Prefix::createIfMissing(const fs::path& root) {
         createDriveLink("../drive_c", root / "dosdevices" / "c:");
         createDriveLink("/", root / "dosdevices" / "z:");
     } catch (const fs::filesystem_error& error) {
-        throw PrefixError("The Wine prefix \"" + root.string() +
-                          "\" could not be created: " + error.code().message() + ".");
+        throw PrefixError(translate("Prefix", "The Wine prefix \"%1\" could not be created: %2.",
+                                    {root.string(), error.code().message()}));
     }
     return Prefix(root);
 }

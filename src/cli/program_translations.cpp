@@ -1,4 +1,4 @@
-#include "ui/program_translations.h"
+#include "cli/program_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -8,7 +8,7 @@
 
 #include "platform/translation.h"
 
-namespace vellorin::ui {
+namespace vellorin::cli {
 
 namespace {
 
@@ -41,4 +41,4 @@ bool installProgramTranslations(QCoreApplication& application) {
     return found;
 }
 
-}  // namespace vellorin::ui
+}  // namespace vellorin::cli
