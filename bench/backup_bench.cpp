@@ -1,12 +1,27 @@
-// Backup speed against the system's own copy: backs up (a) 5,000 files of 4 KiB and (b) 8 files
-// of 64 MiB through Operations, and copies the same folder with `cp -r` followed by `sync`, in
-// the same run, alternating. Prints the median times and the ratio ours/theirs for each.
+// Backup speed against the system's own copy. Each row backs up one ICQ folder through
+// Operations and copies the same folder with `cp -r` followed by `sync`, in the same run, the two
+// taking turns to go first. Prints the median times and the ratio ours/theirs for each row:
 //
-// Usage: backup_bench [work folder] [repetitions]   (default: the temporary folder, 5)
+//   5,000 files of 4 KiB into a new set
+//   the same, the ICQ folder 8 and 32 levels below the drive root, named in other case than on
+//   disk (every level is matched without regard to case)
+//   8 files of 64 MiB
+//   100,000 files of 1 KiB
+//   replacing 100,000 files of 1 KiB (a second backup into the same set; `cp -r` copies over an
+//   earlier copy)
+//
+// The prefix carries a generated system.reg of about 1.7 MB, the size of a real one, since every
+// backup writes to it. The rows run one after another and each removes its data; the largest
+// needs the room printed at the start.
+//
+// Usage: backup_bench [work folder] [repetitions] [rows]
+//   (default: the temporary folder, 5, every row; rows as numbers from 1, e.g. "1,6")
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +42,8 @@ using namespace vellorin;
 
 namespace {
 
+constexpr std::uintmax_t kBlock = 4096;
+
 struct QuietDialogs : UserDialogs {
     MessageAnswer showMessage(const MessageBox& box) override {
         last = box.text;
@@ -39,12 +56,13 @@ struct QuietDialogs : UserDialogs {
 };
 
 struct BenchHost : OperationHost {
-    std::string icqFolder() const override { return "C:\\Icq"; }
+    std::string icqFolder() const override { return icq; }
     std::string backupFolder() const override { return saveFolder; }
     Selection selection() const override { return {true, false, false, IcqRelease::Icq98a}; }
     void setActionCaption(std::string_view) override {}
     void resetIcqSideToDriveC() override {}
     bool closeRequested() const override { return false; }
+    std::string icq;
     std::string saveFolder;
 };
 
@@ -69,6 +87,14 @@ struct NoShell : platform::Shell {
     bool startProgram(std::string_view) override { return false; }
 };
 
+struct Row {
+    const char* name;
+    int count;
+    std::size_t size;
+    int depth;  // levels between the drive root and the ICQ folder
+    bool replacing;
+};
+
 void writeFiles(const fs::path& folder, int count, std::size_t size) {
     fs::create_directories(folder);
     std::string content(size, '\0');
@@ -76,9 +102,41 @@ void writeFiles(const fs::path& folder, int count, std::size_t size) {
         content[i] = static_cast<char>((i * 131 + 7) & 0xff);
     for (int i = 0; i < count; ++i) {
         content[0] = static_cast<char>(i);  // no two files alike
+        content[size > 1 ? 1 : 0] = static_cast<char>(i >> 8);
         std::ofstream(folder / ("file" + std::to_string(i) + ".dat"), std::ios::binary)
             .write(content.data(), static_cast<std::streamsize>(content.size()));
     }
+}
+
+// A system.reg of about 1.7 MB in Wine's format: many keys with a few values each.
+void writeRegistry(const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << "WINE REGISTRY Version 2\n;; All keys relative to \\\\Registry\\\\Machine\n\n"
+           "#arch=win64\n\n";
+    for (int i = 0; out.tellp() < 1'700'000; ++i) {
+        out << "[Software\\\\Classes\\\\CLSID\\\\{" << 10000000 + i
+            << "-0000-0000-C000-000000000046}] 1797900842\n#time=1dd91aeefeef66a\n"
+            << "@=\"Component " << i << "\"\n\"ThreadingModel\"=\"Both\"\n"
+            << "\"Version\"=dword:0000002a\n\n";
+    }
+}
+
+// The ICQ folder `depth` levels below drive C's root: its host folders are named L1...Ln and
+// Icq, its Windows path says l1...ln and ICQ.
+struct IcqPlace {
+    fs::path host;
+    std::string windows;
+};
+
+IcqPlace icqPlace(const fs::path& driveC, int depth) {
+    IcqPlace place{driveC, "C:"};
+    for (int level = 1; level <= depth; ++level) {
+        place.host /= "L" + std::to_string(level);
+        place.windows += "\\l" + std::to_string(level);
+    }
+    place.host /= "Icq";
+    place.windows += depth > 0 ? "\\ICQ" : "\\Icq";
+    return place;
 }
 
 double seconds(std::chrono::steady_clock::duration d) {
@@ -104,51 +162,109 @@ struct Figures {
     double theirs;
 };
 
-// One data set: the ICQ folder's "Db" holds `count` files of `size` bytes.
-Figures measure(const fs::path& work, int count, std::size_t size, int repetitions) {
-    fs::remove_all(work);
-    platform::Prefix prefix = platform::Prefix::createIfMissing(work / "prefix");
-    const fs::path driveC = prefix.root() / "drive_c";
-    writeFiles(driveC / "Icq" / "Db", count, size);
-    std::ofstream(driveC / "Icq" / "Icq.exe") << "MZ";
+class RowRun {
+public:
+    RowRun(const fs::path& work, const Row& row)
+        : prefix_(platform::Prefix::createIfMissing(work / "prefix")),
+          files_(prefix_),
+          registry_(prefix_),
+          platform_{files_, registry_, user_, shell_},
+          operations_(platform_, dialogs_, host_, interfaceThread_),
+          row_(row) {
+        const fs::path driveC = prefix_.root() / "drive_c";
+        writeRegistry(prefix_.root() / "system.reg");
+        const IcqPlace icq = icqPlace(driveC, row.depth);
+        source_ = icq.host / "Db";
+        writeFiles(source_, row.count, row.size);
+        std::ofstream(icq.host / "Icq.exe") << "MZ";
+        host_.icq = icq.windows;
+        oursOut_ = driveC / "Ours";
+        theirsOut_ = driveC / "Theirs";
+    }
 
-    TimedFileSystem files(prefix);
-    platform::WineRegistry registry(prefix);
-    platform::SystemUserAccount user;
-    NoShell shell;
-    platform::Platform platform{files, registry, user, shell};
-    QuietDialogs dialogs;
-    BenchHost host;
-    QueuedInterfaceThread interfaceThread;
-    Operations operations(platform, dialogs, host, interfaceThread);
+    double ours() {
+        if (!row_.replacing) {
+            fs::remove_all(oursOut_);
+            fs::create_directories(oursOut_);
+        } else if (!fs::exists(oursOut_)) {
+            fs::create_directories(oursOut_);
+            backUp();  // the first backup, which the timed one replaces
+        }
+        ::sync();  // nobody pays for the set-up's or the other side's writes
+        const auto start = std::chrono::steady_clock::now();
+        backUp();
+        return seconds(std::chrono::steady_clock::now() - start);
+    }
 
-    std::vector<double> ours, oursFlush, theirs;
-    const std::string source = (driveC / "Icq" / "Db").string();
-    for (int i = 0; i < repetitions; ++i) {
-        const fs::path oursOut = driveC / "Ours";
-        const fs::path theirsOut = driveC / "Theirs";
-        fs::remove_all(oursOut);
-        fs::remove_all(theirsOut);
-        fs::create_directories(oursOut);
-        ::sync();  // nobody pays for the set-up's or the last round's writes
+    double theirs() {
+        const std::string copy = "cp -r '" + source_.string() + "/.' '" + theirsOut_.string() + "'";
+        if (!row_.replacing)
+            fs::remove_all(theirsOut_);
+        else if (!fs::exists(theirsOut_))
+            run(copy);
+        ::sync();
+        const auto start = std::chrono::steady_clock::now();
+        run(copy + " && sync");
+        return seconds(std::chrono::steady_clock::now() - start);
+    }
 
-        host.saveFolder = "C:\\Ours";
-        auto start = std::chrono::steady_clock::now();
-        operations.actionClicked("&Back up now");
-        ours.push_back(seconds(std::chrono::steady_clock::now() - start));
-        oursFlush.push_back(files.flushSeconds);
-        if (dialogs.last.find("is now saved in") == std::string::npos) {
-            std::fprintf(stderr, "backup failed: %s\n", dialogs.last.c_str());
+    double lastFlush() const { return files_.flushSeconds; }
+
+private:
+    void backUp() {
+        host_.saveFolder = "C:\\Ours";
+        operations_.actionClicked("&Back up now");
+        if (dialogs_.last.find("is now saved in") == std::string::npos) {
+            std::fprintf(stderr, "backup failed: %s\n", dialogs_.last.c_str());
             std::exit(1);
         }
+    }
 
-        ::sync();
-        start = std::chrono::steady_clock::now();
-        run("cp -r '" + source + "' '" + theirsOut.string() + "' && sync");
-        theirs.push_back(seconds(std::chrono::steady_clock::now() - start));
+    platform::Prefix prefix_;
+    TimedFileSystem files_;
+    platform::WineRegistry registry_;
+    platform::SystemUserAccount user_;
+    NoShell shell_;
+    platform::Platform platform_;
+    QuietDialogs dialogs_;
+    BenchHost host_;
+    QueuedInterfaceThread interfaceThread_;
+    Operations operations_;
+    Row row_;
+    fs::path source_, oursOut_, theirsOut_;
+};
+
+Figures measure(const fs::path& work, const Row& row, int repetitions) {
+    fs::remove_all(work);
+    std::vector<double> ours, oursFlush, theirs;
+    {
+        RowRun bench(work, row);
+        for (int i = 0; i < repetitions; ++i) {
+            if (i % 2 == 0) {
+                ours.push_back(bench.ours());
+                theirs.push_back(bench.theirs());
+            } else {
+                theirs.push_back(bench.theirs());
+                ours.push_back(bench.ours());
+            }
+            oursFlush.push_back(bench.lastFlush());
+        }
     }
     fs::remove_all(work);
     return {median(ours), median(oursFlush), median(theirs)};
+}
+
+// What a row keeps on disk at most: the source and two copies, each file in whole blocks.
+std::uintmax_t roomFor(const Row& row) {
+    const std::uintmax_t perFile = (row.size + kBlock - 1) / kBlock * kBlock + 256;
+    return 3 * perFile * static_cast<std::uintmax_t>(row.count) + 2'000'000;
+}
+
+// The processors this process may run on (taskset narrows them).
+int usableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
 }
 
 }  // namespace
@@ -158,24 +274,35 @@ int main(int argc, char** argv) {
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const fs::path work = base / ("vellorin-backup-bench-" + std::to_string(::getpid()));
 
-    const struct {
-        const char* name;
-        int count;
-        std::size_t size;
-    } sets[] = {
-        {"(a) 5000 files of 4 KiB", 5000, 4096},
-        {"(b) 8 files of 64 MiB", 8, 64u << 20},
+    const Row rows[] = {
+        {"5,000 x 4 KiB, new set", 5000, 4096, 0, false},
+        {"the same, 8 levels, other case", 5000, 4096, 8, false},
+        {"the same, 32 levels, other case", 5000, 4096, 32, false},
+        {"8 x 64 MiB", 8, 64u << 20, 0, false},
+        {"100,000 x 1 KiB", 100000, 1024, 0, false},
+        {"replacing 100,000 x 1 KiB", 100000, 1024, 0, true},
     };
-    std::printf("%-26s %10s %10s %12s %8s   (medians of %d, on %s)\n", "data", "ours [s]",
-                "flush [s]", "cp+sync [s]", "ratio", repetitions, base.c_str());
-    bool withinTarget = true;
-    for (const auto& set : sets) {
-        const Figures f = measure(work, set.count, set.size, repetitions);
-        const double ratio = f.ours / f.theirs;
-        withinTarget = withinTarget && ratio <= 1.10;
-        std::printf("%-26s %10.3f %10.3f %12.3f %8.3f\n", set.name, f.ours, f.oursFlush, f.theirs,
-                    ratio);
+    const std::string chosen = argc > 3 ? argv[3] : "";
+    const auto wanted = [&](std::size_t i) {
+        return chosen.empty() ||
+               ("," + chosen + ",").find("," + std::to_string(i + 1) + ",") != std::string::npos;
+    };
+    std::uintmax_t room = 0;
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        if (wanted(i))
+            room = std::max(room, roomFor(rows[i]));
+    std::printf("work folder %s: needs about %.1f GB free; %d processors; medians of %d\n",
+                base.c_str(), static_cast<double>(room) / 1e9, usableProcessors(), repetitions);
+    std::printf("%-34s %9s %9s %12s %7s\n", "data", "ours [s]", "flush [s]", "cp+sync [s]",
+                "ratio");
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (!wanted(i))
+            continue;
+        const Row& row = rows[i];
+        const Figures f = measure(work, row, repetitions);
+        std::printf("%-34s %9.3f %9.3f %12.3f %7.2f\n", row.name, f.ours, f.oursFlush, f.theirs,
+                    f.ours / f.theirs);
+        std::fflush(stdout);
     }
-    std::printf("target ratio <= 1.10: %s\n", withinTarget ? "met" : "NOT met");
     return 0;
 }

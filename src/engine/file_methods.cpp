@@ -1,10 +1,14 @@
 #include "engine/file_methods.h"
 
+#include <chrono>
 #include <limits>
+#include <memory>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/concurrent_copy.h"
 #include "engine/operation_messages.h"
 #include "platform/name_case.h"
 #include "platform/runtime_error.h"
@@ -14,12 +18,113 @@ namespace vellorin {
 
 namespace {
 
+// Pending events are handled at least this often while files are copied, and each round checks
+// that the two folders are still what their paths name.
+constexpr std::chrono::milliseconds kEventRound{10};
+
 void appendBackslash(std::string& path) {
     if (path.empty() || path.back() != '\\')
         path += '\\';
 }
 
+std::string descriptionOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return failureDescription(error);
+    }
+}
+
+// Which files of `names` share their name, without regard to case, with an earlier one: such a
+// file may be copied only once it is known whether the earlier one was.
+std::vector<bool> twinsOfEarlier(const std::vector<std::string>& names) {
+    std::vector<bool> twins(names.size(), false);
+    std::unordered_set<std::string> seen;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        twins[i] = !seen.insert(platform::foldName(names[i])).second;
+    return twins;
+}
+
 }  // namespace
+
+// One CopyFile call: its copy running, its outcomes reported in listing order, its rounds of
+// pending events.
+class FileMethods::CopyRun {
+public:
+    CopyRun(FileMethods& methods, platform::FolderCopy& copy)
+        : methods_(methods),
+          copy_(copy),
+          copying_(copy, copyThreads(copy.names().size()), twinsOfEarlier(copy.names()),
+                   methods.listener_),
+          lastRound_(std::chrono::steady_clock::now()) {}
+
+    CopyReport run(std::int16_t& NumFiles) {
+        const std::vector<std::string>& names = copy_.names();
+        CopyReport report;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::exception_ptr failure = outcomeOf(i);
+            if (!failure) {
+                // The counter stops at its largest value instead of wrapping.
+                if (NumFiles < std::numeric_limits<std::int16_t>::max())
+                    ++NumFiles;
+                stopIfClosing();
+                continue;
+            }
+            report.notCopied.push_back(names[i]);
+            methods_.reportFailure(names[i], descriptionOf(failure));
+            eventRound();
+        }
+        eventRound();
+        return report;
+    }
+
+private:
+    // Waits for file i, handling pending events meanwhile; notes its name when it was copied.
+    std::exception_ptr outcomeOf(std::size_t i) {
+        if (copying_.kept(i)) {
+            // Names this call has copied, folded: on a host folder that holds both "Case.dat"
+            // and "case.dat", the second would replace the first in a target matched without
+            // regard to case.
+            if (copiedNames_.contains(platform::foldName(copy_.names()[i]))) {
+                copying_.take(i);
+                return std::make_exception_ptr(
+                    platform::RuntimeError(platform::err::kFileAlreadyExists));
+            }
+            copying_.copyHere(i);
+        }
+        for (;;) {
+            if (std::chrono::steady_clock::now() >= lastRound_ + kEventRound)
+                eventRound();
+            if (copying_.waitFor(i, lastRound_ + kEventRound))
+                break;
+        }
+        std::exception_ptr failure = copying_.take(i);
+        if (!failure)
+            copiedNames_.insert(platform::foldName(copy_.names()[i]));
+        return failure;
+    }
+
+    void eventRound() {
+        methods_.dialogs_.processPendingEvents();
+        stopIfClosing();
+        copy_.recheck();
+        lastRound_ = std::chrono::steady_clock::now();
+    }
+
+    // Ends the copy between two files once the window is closing.
+    void stopIfClosing() {
+        if (methods_.stopRequested_ && methods_.stopRequested_()) {
+            copying_.stop();
+            throw OperationAbandoned{};
+        }
+    }
+
+    FileMethods& methods_;
+    platform::FolderCopy& copy_;
+    ConcurrentCopy copying_;
+    std::unordered_set<std::string> copiedNames_;
+    std::chrono::steady_clock::time_point lastRound_;
+};
 
 FileMethods::FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
                          std::function<bool()> stopRequested, CopyListener* listener)
@@ -32,39 +137,19 @@ CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::i
     appendBackslash(SrcDir);
     appendBackslash(TrgtDir);
     NumFiles = 0;
-    CopyReport report;
-    // Names this call has copied, folded: on a host folder that holds both "Case.dat" and
-    // "case.dat", the second would replace the first in a target matched without regard to case.
-    std::unordered_set<std::string> copiedNames;
     // This call's own listing, taken whole before the first copy: a copy started from the
-    // pending events below cannot disturb it. A failing listing passes to the caller.
-    const std::vector<std::string> names = files_.listPlainFiles(SrcDir);
-    for (const std::string& name : names) {
-        try {
-            std::string folded = platform::foldName(name);
-            if (copiedNames.contains(folded))
-                throw platform::RuntimeError(platform::err::kFileAlreadyExists);
-            const std::uint64_t bytes = files_.copyFile(SrcDir + name, TrgtDir + name);
-            if (listener_ != nullptr)
-                listener_->fileCopied(bytes);
-            copiedNames.insert(std::move(folded));
-            // The counter stops at its largest value instead of wrapping.
-            if (NumFiles < std::numeric_limits<std::int16_t>::max())
-                ++NumFiles;
-        } catch (const std::exception& failure) {
-            report.notCopied.push_back(name);
-            dialogs_.beep();
-            MessageBox box;
-            box.text = failureDescription(failure);
-            box.icon = MessageIcon::Critical;
-            box.title = platform::translate("FileMethods", "Error copying the file %1", {name});
-            dialogs_.showMessage(box);
-        }
-        dialogs_.processPendingEvents();
-        if (stopRequested_ && stopRequested_())
-            throw OperationAbandoned{};
-    }
-    return report;
+    // pending events cannot disturb it. A failing listing passes to the caller.
+    const std::unique_ptr<platform::FolderCopy> copy = files_.openFolderCopy(SrcDir, TrgtDir);
+    return CopyRun(*this, *copy).run(NumFiles);
+}
+
+void FileMethods::reportFailure(const std::string& name, const std::string& description) {
+    dialogs_.beep();
+    MessageBox box;
+    box.text = description;
+    box.icon = MessageIcon::Critical;
+    box.title = platform::translate("FileMethods", "Error copying the file %1", {name});
+    dialogs_.showMessage(box);
 }
 
 void FileMethods::CreateNewDirectory(std::string& DirName) {

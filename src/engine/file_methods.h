@@ -1,8 +1,10 @@
 // The main window's three file methods: CopyFile, CreateNewDirectory and FileExists.
 //
-// CopyFile copies the plain files of one folder level, one box per failed file, tells its copy
-// listener (when it has one) of every file put in place, and lets the window process pending
-// events after every file. CreateNewDirectory creates every missing
+// CopyFile copies the plain files of one folder level, one box per failed file in the order of
+// the listing, and tells its copy listener (when it has one) of every file put in place. The
+// files are copied by a small pool of threads while the calling thread reports their outcomes
+// and lets the window process pending events at least every 10 ms (and after every box);
+// closing the window ends the copy between two files. CreateNewDirectory creates every missing
 // level of a path and never reports anything. FileExists is the OF_EXIST probe.
 #pragma once
 
@@ -32,8 +34,8 @@ struct CopyReport {
 
 class FileMethods {
 public:
-    // `stopRequested`, when given, is asked after the pending events of every file; `listener`,
-    // when given, hears every file copied.
+    // `stopRequested`, when given, is asked after every file and every round of pending events;
+    // `listener`, when given, hears every file copied.
     FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
                 std::function<bool()> stopRequested = {}, CopyListener* listener = nullptr);
 
@@ -56,6 +58,9 @@ public:
     platform::FileSystem& files() { return files_; }
 
 private:
+    class CopyRun;
+    void reportFailure(const std::string& name, const std::string& description);
+
     platform::FileSystem& files_;
     UserDialogs& dialogs_;
     std::function<bool()> stopRequested_;

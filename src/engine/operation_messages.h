@@ -15,12 +15,17 @@ MessageBox icqNotFoundBox();
 // No release chosen; the backup and the restore show the same box.
 MessageBox releaseMissingBox();
 
-// The standard description of a failure: a RuntimeError's own, else that of an error the
-// program does not know ("Application-defined or object-defined error").
+// What every box that reports a failure says, wherever the failure was caught (a trap of the
+// backup or the restore, the copy of one file, the event guard): a RuntimeError's standard
+// description; memory that ran out as run-time error 7, "Out of memory"; any other exception by
+// its message; anything else as an error the program does not know ("Application-defined or
+// object-defined error").
 std::string failureDescription(const std::exception& failure);
+std::string failureDescription(const std::exception_ptr& failure);
 
 // A critical box that reports `failure` (RuntimeError::boxText: a drive that is not available is
 // named) with the application title.
 MessageBox failureBox(const std::exception& failure);
+MessageBox failureBox(const std::exception_ptr& failure);
 
 }  // namespace vellorin

@@ -6,7 +6,11 @@
 // fault-injection tests can wrap the real implementation; everything else uses WineFileSystem.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +27,39 @@ struct DriveInfo {
 struct FolderTally {
     std::uint64_t files = 0;
     std::uint64_t bytes = 0;
+};
+
+// The copy of the plain files of one folder into another, both folders resolved and opened once.
+// Files may be copied from several threads at once, each index once. A file that replaces
+// another may have to wait for a flush it shares with other files; its outcome then comes later,
+// from whichever thread puts it in place.
+class FolderCopy {
+public:
+    // How one file ended: no exception when it is in place (`bytes` then says how large it is),
+    // else the RuntimeError that kept it from being copied (the old target, if any, is untouched
+    // then).
+    using Done =
+        std::function<void(std::size_t index, std::uint64_t bytes, std::exception_ptr failure)>;
+
+    virtual ~FolderCopy() = default;
+
+    // The plain files of the source folder, in the order the file system returns them.
+    virtual const std::vector<std::string>& names() const = 0;
+
+    // Copies names()[index] into the target folder, replacing a file of that name (matched
+    // without regard to case). `done` runs exactly once for it, perhaps after copy returns.
+    virtual void copy(std::size_t index, const Done& done) = 0;
+
+    // Puts every file still waiting in place; their `done` has run when it returns.
+    virtual void settle() = 0;
+
+    // Drops the files still waiting: they are not put in place (the old targets stay) and their
+    // `done` never runs.
+    virtual void abandon() = 0;
+
+    // Checks that the two folders are still what their paths name (the drive there, the folder
+    // not moved); when not, the files after this point follow the paths as they are now.
+    virtual void recheck() = 0;
 };
 
 class FileSystem {
@@ -54,6 +91,14 @@ public:
     // hidden and system files excluded), in the order the file system returns them. A folder
     // that is not there yields nothing; a drive that is missing or not ready throws 52.
     virtual std::vector<std::string> listPlainFiles(std::string_view folder) const = 0;
+
+    // The copy of the plain files directly in `source` into the folder `target` (CopyFile's
+    // work). The listing is taken here: a drive that is missing or not ready throws 52, a source
+    // folder that is not there yields no names. A target folder that cannot be used fails each
+    // file (76 when it is not there). Inside both folders no symbolic link is followed to a
+    // place outside the folder: such a file fails with 75.
+    virtual std::unique_ptr<FolderCopy> openFolderCopy(std::string_view source,
+                                                       std::string_view target) = 0;
 
     // A quick estimate of what listPlainFiles(folder) would yield and how large those files are,
     // for showing progress: it may count hidden or system files that the listing leaves out.

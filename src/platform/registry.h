@@ -103,6 +103,13 @@ public:
 
     // 6 for a handle that is not open (or already closed).
     virtual LONG RegCloseKey(HKEY hKey) = 0;
+
+    // Grouping changes (see RegistryChangeGroup): between the two calls, changes are kept and
+    // written together by the end of the group. Groups nest; the outermost one writes. A
+    // registry that writes every change at once may ignore them.
+    virtual void beginChangeGroup() {}
+    // Ends a group; the status of writing its changes (0 when there was nothing to write).
+    virtual LONG endChangeGroup() { return ERROR_SUCCESS; }
 };
 
 }  // namespace vellorin::platform

@@ -113,8 +113,12 @@ void clsRegistryAgent::DeleteValue() {
 }
 
 std::string clsRegistryAgent::GetErrorText() const {
+    return errorTextFor(status_);
+}
+
+std::string clsRegistryAgent::errorTextFor(std::int32_t status) {
     for (const ErrorText& entry : kErrorTexts)
-        if (entry.status == status_)
+        if (entry.status == status)
             return platform::translate("RegistryAgent", entry.text);
     return {};
 }

@@ -32,6 +32,8 @@ public:
     void DeleteValue();
     // The sentence for Status from the agent's own table; empty for any other code.
     std::string GetErrorText() const;
+    // The sentence the table has for `status`; empty for any other code.
+    static std::string errorTextFor(std::int32_t status);
     // Reads the value SubKey of RegistryKey into KeyValue (empty when it holds under 2 bytes).
     void GetValue();
     // Writes KeyValue as the REG_SZ value SubKey of RegistryKey.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/wine/wine_file_system.h"
 #include "recording_shell.h"
 #include "temp_prefix.h"
+#include "watched_folder_copy.h"
 
 namespace vellorin::testing {
 namespace {
@@ -56,13 +58,18 @@ const std::string kNotConfirmed =
 class FaultyFileSystem : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
-    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
-        if (!failingName.empty() && target.ends_with("\\" + failingName))
-            throw platform::RuntimeError(platform::err::kPermissionDenied);
-        const std::uint64_t copied = WineFileSystem::copyFile(source, target);
-        if (afterCopy)
-            afterCopy();
-        return copied;
+    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
+                                                         std::string_view target) override {
+        return std::make_unique<WatchedFolderCopy>(
+            WineFileSystem::openFolderCopy(source, target), std::string(target),
+            [this](const std::string& file) {
+                if (!failingName.empty() && file.ends_with("\\" + failingName))
+                    throw platform::RuntimeError(platform::err::kPermissionDenied);
+            },
+            [this](const std::string&) {
+                if (afterCopy)
+                    afterCopy();
+            });
     }
     void flushToDisk(std::string_view path) override {
         if (failFlush)
@@ -71,7 +78,7 @@ public:
     }
     std::string failingName;
     bool failFlush = false;
-    std::function<void()> afterCopy;
+    std::function<void()> afterCopy;  // may run on a copying thread
 };
 
 struct Result {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "file_write_counter.h"
+#include "forwarding_registry.h"
 #include "platform/code_page.h"
 
 namespace vellorin::testing {
@@ -229,6 +231,30 @@ TEST_F(BackupTest, SecondBackupAddsToTheSetAndReplacesFilesOfTheSameName) {
     EXPECT_EQ(dialogs.boxes.size(), 2u);
 }
 
+TEST_F(BackupTest, TheFlushComesWhenEveryFileIsInPlaceAndBeforeTheClosingBox) {
+    // Enough files for the copying threads to be at work on many at once.
+    const fs::path uins = host(std::string(kIcq) + "\\Uin");
+    for (int i = 0; i < 300; ++i)
+        prefix.writeFile(uins / ("uin" + std::to_string(i) + ".dat"), std::to_string(i));
+    backUp("D:\\", {false, false, true, IcqRelease::Icq98a});
+    for (int i = 0; i < 300; ++i)
+        prefix.writeFile(uins / ("uin" + std::to_string(i) + ".dat"), "newer " + std::to_string(i));
+    dialogs.boxes.clear();
+    std::map<std::string, std::string> atFlush;
+    files.beforeFlush = [&] {
+        atFlush = filesIn(host("D:\\Vellorin\\3"));
+        EXPECT_TRUE(dialogs.boxes.empty());
+    };
+
+    backUp("D:\\", {false, false, true, IcqRelease::Icq98a});  // every file replaced
+
+    // Every file, whole and in place (no temporary file beside them), when the flush starts.
+    auto plainFiles = filesIn(uins);
+    plainFiles.erase(".hidden");
+    EXPECT_EQ(atFlush, plainFiles);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
 TEST_F(BackupTest, MissingReleaseFolderLeavesItsNumberedFolderEmptyAndIsNamed) {
     fs::remove_all(host(std::string(kIcq) + "\\Db99b"));
     backUp("D:\\", {true, true, false, IcqRelease::Icq99b});
@@ -305,6 +331,59 @@ TEST_F(BackupTest, EveryCaptionButExactlyRestoreNowRunsTheBackup) {
         EXPECT_EQ(dialogs.boxes.back().icon,
                   c.restore ? MessageIcon::Critical : MessageIcon::Information);
     }
+}
+
+// ---- The registry file ---------------------------------------------------------------------
+
+TEST_F(BackupTest, EachBackupWritesSystemRegOnce) {
+    prefix.writeFile(prefix.root() / "system.reg",
+                     "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
+                     "#arch=win64\n\n[Software\\\\Classes\\\\.txt] 1797900842\n"
+                     "#time=1dd91aeefeef66a\n@=\"txtfile\"\n");
+    FileWriteCounter writes(prefix.root(), "system.reg");
+    // The first backup creates both keys and sets both values; a second one sets them again.
+    for (const char* save : {"D:\\", "D:\\"}) {
+        backUp(save, {false, false, true, IcqRelease::Icq99b});
+        EXPECT_EQ(writes.take(), 1);
+        EXPECT_EQ(registryPath(kBackupSetKey), "D:\\Vellorin");
+        EXPECT_EQ(registryPath(kSaveFolderKey), "D:\\");
+    }
+    EXPECT_NE(prefix.readFile(prefix.root() / "system.reg").find("@=\"txtfile\"\n"),
+              std::string::npos);
+}
+
+// Another program puts a file that is not a registry in system.reg's place after the backup's
+// calls and before their write: the write fails, and says so as a failing call would.
+class ReplacedBeforeTheWrite : public ForwardingRegistry {
+public:
+    ReplacedBeforeTheWrite(platform::Registry& target, TempPrefix& prefix)
+        : ForwardingRegistry(target), prefix_(prefix) {}
+    platform::LONG endChangeGroup() override {
+        prefix_.writeFile(prefix_.root() / "system.reg", "not a registry file\n");
+        return ForwardingRegistry::endChangeGroup();
+    }
+
+private:
+    TempPrefix& prefix_;
+};
+
+TEST_F(BackupTest, AFailedWriteOfBothLocationsIsToldAfterTheClosingBox) {
+    ReplacedBeforeTheWrite replacing(registry, prefix);
+    platform::Platform replacingPlatform{files, replacing, user, shell, &programs};
+    Operations replacingOperations{replacingPlatform, dialogs, window, interfaceThread};
+    window.backup = "D:\\";
+    window.chosen = {false, false, true, IcqRelease::Icq99b};
+    replacingOperations.actionClicked("&Back up now");
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{
+                  box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
+                      MessageIcon::Information),
+                  box("Vellorin could not remember where this back up was saved, so the next "
+                      "start will not find it by itself.\rRegistry status 1009: The "
+                      "configuration registry database is corrupt.",
+                      MessageIcon::Information)}));
+    EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), "not a registry file\n");
+    EXPECT_EQ(replacingOperations.lastResult().locationStatus, 1009);
 }
 
 // ---- Refusals: a box, nothing created, the registry already written ---------------------------
@@ -647,7 +726,7 @@ TEST_F(CutBackupTest, ExitAfterAnyFileLeavesNoSetOrAnUnfinishedOne) {
                          std::to_string(k));
             fs::remove_all(host("D:\\Vellorin"));
             window.closing = false;
-            dialogs.onPendingEvents = {};
+            files.afterCopy = {};
             if (earlierSet) {
                 backUp("D:\\", all);
                 for (const char* name : {"Db", "Bookmark", "Uin"})
@@ -657,9 +736,10 @@ TEST_F(CutBackupTest, ExitAfterAnyFileLeavesNoSetOrAnUnfinishedOne) {
             }
             const auto before = setFiles();
             int copied = 0;
-            dialogs.onPendingEvents = [&] { window.closing = ++copied == k; };
+            files.afterCopy = [&] { window.closing = window.closing || ++copied == k; };
             dialogs.boxes.clear();
             backUp("D:\\", all);
+            files.afterCopy = {};
             EXPECT_TRUE(dialogs.boxes.empty());
             EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Abandoned);
             EXPECT_EQ(setState(), earlierSet ? SetState::Unfinished : SetState::NoSet);
@@ -694,7 +774,7 @@ TEST_F(BackupTest, ClickAndListChangesDuringTheCopyChangeNothing) {
         window.chosen = {};
     };
     backUp("D:\\", {true, true, true, IcqRelease::Icq98a});
-    EXPECT_EQ(clicks, 6);
+    EXPECT_GE(clicks, 3);  // at least once in each of the three copies
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"A back up of your ICQ Contact List(s), Bookmarks and UIN(s)"
                                        "\ris now saved in D:\\Vellorin."});
@@ -710,7 +790,13 @@ TEST_F(BackupTest, ClosingTheWindowEndsTheBackupBetweenTwoFiles) {
     backUp("D:\\", {true, true, true, IcqRelease::Icq98a});
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(window.captions.back(), "Copying Contact List(s)...");
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")).size(), 1u);
+    // What was copied is whole; nothing of the later items, no flush, no closing box.
+    const fs::path icqDb = host(std::string(kIcq) + "\\Db");
+    for (const auto& [name, content] : filesIn(host("D:\\Vellorin\\1")))
+        EXPECT_EQ(content, prefix.readFile(icqDb / name)) << name;
+    EXPECT_TRUE(filesIn(host("D:\\Vellorin\\2")).empty());
+    // Only the flush of the set's unfinished mark, before the first copy.
+    EXPECT_EQ(files.flushed, std::vector<std::string>{"D:\\Vellorin"});
     EXPECT_FALSE(operations.running());
 }
 

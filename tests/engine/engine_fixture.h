@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "recording_shell.h"
 #include "registry_values.h"
 #include "temp_prefix.h"
+#include "watched_folder_copy.h"
 
 namespace vellorin::testing {
 
@@ -59,7 +63,7 @@ struct FakeHost : OperationHost {
     Selection chosen;
     std::vector<std::string> captions;
     int resets = 0;
-    bool closing = false;
+    std::atomic<bool> closing{false};  // may be set from a copying thread
     std::function<void(std::string_view)> onCaption;
 };
 
@@ -72,14 +76,32 @@ public:
         probed.emplace_back(path);
         return WineFileSystem::fileExists(path);
     }
-    std::vector<std::string> listPlainFiles(std::string_view folder) const override {
-        listed.emplace_back(folder);
-        return WineFileSystem::listPlainFiles(folder);
+    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
+                                                         std::string_view target) override {
+        listed.emplace_back(source);
+        return std::make_unique<WatchedFolderCopy>(
+            WineFileSystem::openFolderCopy(source, target), std::string(target),
+            [this](const std::string& file) {
+                std::lock_guard lock(copyTargetsMutex);
+                copyTargets.push_back(file);
+            },
+            [this](const std::string&) {
+                std::lock_guard lock(copyTargetsMutex);
+                changed();
+                if (afterCopy)
+                    afterCopy();
+            });
     }
     std::uint64_t copyFile(std::string_view source, std::string_view target) override {
-        copyTargets.emplace_back(target);
+        {
+            std::lock_guard lock(copyTargetsMutex);
+            copyTargets.emplace_back(target);
+        }
         const std::uint64_t bytes = WineFileSystem::copyFile(source, target);
+        std::lock_guard lock(copyTargetsMutex);
         changed();
+        if (afterCopy)
+            afterCopy();
         return bytes;
     }
     void writeFile(std::string_view path, std::string_view bytes) override {
@@ -92,17 +114,24 @@ public:
     }
     void flushToDisk(std::string_view path) override {
         flushed.emplace_back(path);
+        if (beforeFlush)
+            beforeFlush();
         if (failFlush)
             throw platform::RuntimeError(platform::err::kDeviceIo);
         WineFileSystem::flushToDisk(path);
     }
     mutable std::vector<std::string> probed;  // fileExists
-    mutable std::vector<std::string> listed;  // listPlainFiles
+    std::vector<std::string> listed;          // the source folders of openFolderCopy
     std::vector<std::string> copyTargets;
+    std::mutex copyTargetsMutex;
     std::vector<std::string> flushed;
     bool failFlush = false;
+    std::function<void()> beforeFlush;
     // Runs after every file the operations write, copy or remove: a moment a crash could cut.
+    // Copies may be put in place from several threads, but never two calls at once.
     std::function<void()> afterChange;
+    // Runs after every file copied, as afterChange does.
+    std::function<void()> afterCopy;
 
 private:
     void changed() {

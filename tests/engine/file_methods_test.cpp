@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 using testing::RecordingDialogs;
 using testing::TempPrefix;
 
-// The real file system, recording every folder creation it is asked for.
+// The real file system, recording every folder creation it is asked for; `afterListing` runs
+// once a copy's listing is taken, before its first file, as another program would.
 class FolderRecordingFileSystem : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
@@ -30,7 +31,15 @@ public:
         attempts.emplace_back(path);
         WineFileSystem::createFolder(path);
     }
+    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
+                                                         std::string_view target) override {
+        auto copy = WineFileSystem::openFolderCopy(source, target);
+        if (afterListing)
+            afterListing();
+        return copy;
+    }
     std::vector<std::string> attempts;
+    std::function<void()> afterListing;
 };
 
 class FileMethodsTest : public ::testing::Test {
@@ -92,7 +101,7 @@ TEST_F(FileMethodsTest, CopyFileCopiesPlainFilesWhateverTheTrailingBackslashes) 
         methods.CopyFile(form.source, form.target, copied);
         EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")), kPlainFiles);
         EXPECT_EQ(copied, 3);
-        EXPECT_EQ(dialogs.pendingEventCalls, 3);  // once after every file
+        EXPECT_GE(dialogs.pendingEventCalls, 1);  // at least once, after the last file
         EXPECT_TRUE(dialogs.boxes.empty());
     }
 }
@@ -134,31 +143,21 @@ TEST_F(FileMethodsTest, ReadOnlyTargetGivesOneBoxAndTheOthersAreCopied) {
 
 TEST_F(FileMethodsTest, VanishedSourceFileGivesOneBoxAndTheOthersAreCopied) {
     makeSource();
-    const fs::path source = host("C:\\Icq\\NewDB");
     const fs::path target = host("D:\\Target");
     fs::create_directories(target);
-    std::string removed;
-    // After the first file, another program deletes one that is not copied yet.
-    dialogs.onPendingEvents = [&] {
-        if (!removed.empty())
-            return;
-        for (const auto& [name, content] : kPlainFiles)
-            if (!fs::exists(target / name)) {
-                removed = name;
-                fs::remove(source / name);
-                return;
-            }
-    };
+    // Between the listing and the copy, another program deletes one of the files.
+    files.afterListing = [&] { fs::remove(host("C:\\Icq\\NewDB\\Owner.dat")); };
     std::int16_t copied = 0;
     const CopyReport report = methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
 
-    EXPECT_EQ(report.notCopied, std::vector<std::string>{removed});
+    EXPECT_EQ(report.notCopied, std::vector<std::string>{"Owner.dat"});
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file " + removed);
+    EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file Owner.dat");
     EXPECT_EQ(dialogs.boxes[0].text, "File not found");
     EXPECT_EQ(copied, 2);
-    EXPECT_EQ(filesIn(target).size(), 2u);
-    EXPECT_FALSE(fs::exists(target / removed));
+    std::map<std::string, std::string> wanted = kPlainFiles;
+    wanted.erase("Owner.dat");
+    EXPECT_EQ(filesIn(target), wanted);
 }
 
 TEST_F(FileMethodsTest, MissingTargetFolderFailsFileByFile) {
@@ -219,39 +218,40 @@ TEST_F(FileMethodsTest, ListingOnADriveThatIsNotReadyPassesToTheCaller) {
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
-TEST_F(FileMethodsTest, StopRequestEndsTheCopyBetweenTwoFiles) {
-    makeSource();
-    fs::create_directories(host("D:\\Target"));
-    dialogs.onPendingEvents = [&] { stop = true; };
-    std::int16_t copied = 0;
-    EXPECT_THROW(methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied), OperationAbandoned);
-    EXPECT_EQ(copied, 1);
-    // One whole file, nothing half-written beside it.
-    const auto left = filesIn(host("D:\\Target"));
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left.begin()->second, kPlainFiles.at(left.begin()->first));
-}
+// A folder copy of `count` files, f0, f1, ..., that all succeed at once.
+class InstantFolderCopy : public platform::FolderCopy {
+public:
+    explicit InstantFolderCopy(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            names_.push_back("f" + std::to_string(i));
+    }
+    const std::vector<std::string>& names() const override { return names_; }
+    void copy(std::size_t index, const Done& done) override { done(index, 0, nullptr); }
+    void settle() override {}
+    void abandon() override {}
+    void recheck() override {}
 
-// The counter saturates: a listing of more files than an int16 counts.
+private:
+    std::vector<std::string> names_;
+};
+
 class ManyFiles : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
-    std::vector<std::string> listPlainFiles(std::string_view) const override {
-        std::vector<std::string> names;
-        for (int i = 0; i < 40000; ++i)
-            names.push_back("f" + std::to_string(i));
-        return names;
+    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view,
+                                                         std::string_view) override {
+        return std::make_unique<InstantFolderCopy>(40000);
     }
-    std::uint64_t copyFile(std::string_view, std::string_view) override { return 0; }
 };
 
+// The counter saturates: a listing of more files than an int16 counts.
 TEST_F(FileMethodsTest, CopyCounterStopsAtItsLargestValue) {
     ManyFiles many{prefix.prefix()};
     FileMethods counting{many, dialogs};
     std::int16_t copied = 0;
     counting.CopyFile("C:\\A", "C:\\B", copied);
     EXPECT_EQ(copied, 32767);
-    EXPECT_EQ(dialogs.pendingEventCalls, 40000);
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST_F(FileMethodsTest, CreateNewDirectoryCreatesEveryLevelAndAppendsTheBackslash) {

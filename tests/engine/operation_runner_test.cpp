@@ -3,6 +3,7 @@
 // window ends it. Then its progress, as a window reads it while a real backup copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -169,17 +170,26 @@ TEST_F(ProgressDuringABackupTest, FilesAndBytesGrowToTheMeasuredTotalsThenTheFlu
 
     operations.actionClicked("&Back up now");
 
-    ASSERT_EQ(seen.size(), 3u);
-    const std::uint64_t files[] = {1, 2, 3};
+    // Pending events are handled at least at the end of each folder's copy, and the copy
+    // counts every file as it is put in place.
+    ASSERT_GE(seen.size(), 2u);
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].phase, OperationProgress::Phase::Copying);
-        EXPECT_EQ(seen[i].filesDone, files[i]);
         EXPECT_EQ(seen[i].filesTotal, 3u);
         EXPECT_EQ(seen[i].bytesTotal, 4500u);
+        if (i > 0) {
+            EXPECT_GE(seen[i].filesDone, seen[i - 1].filesDone);
+            EXPECT_GE(seen[i].bytesDone, seen[i - 1].bytesDone);
+        }
     }
-    EXPECT_EQ(seen[2].bytesDone, 4500u);
-    EXPECT_LT(seen[0].permille(), seen[1].permille());
-    EXPECT_EQ(seen[2].permille(), 1000);
+    const auto afterTheContactLists = [](const OperationProgress::Snapshot& s) {
+        return s.filesDone == 2 && s.bytesDone == 4000;
+    };
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), afterTheContactLists));
+    EXPECT_EQ(seen.back().filesDone, 3u);
+    EXPECT_EQ(seen.back().bytesDone, 4500u);
+    EXPECT_LT(seen.front().permille(), seen.back().permille());
+    EXPECT_EQ(seen.back().permille(), 1000);
     EXPECT_EQ(atTheClosingBox, OperationProgress::Phase::Flushing);
     EXPECT_EQ(operations.progress().snapshot().phase, OperationProgress::Phase::Idle);
 }

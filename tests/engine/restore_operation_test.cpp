@@ -227,16 +227,6 @@ TEST_F(RestoreTest, SetAtADriveRootAndIcqAtADriveRootUseTheirOwnJoins) {
 
 // ---- Failures ---------------------------------------------------------------------------------
 
-// What reached the ICQ folder's `folder`, in the order the copies were tried.
-std::vector<std::string> triedIn(const std::vector<std::string>& targets,
-                                 const std::string& folder) {
-    std::vector<std::string> names;
-    for (const std::string& target : targets)
-        if (target.starts_with(folder))
-            names.push_back(target.substr(folder.size()));
-    return names;
-}
-
 TEST_F(RestoreTest, MissingNumberedFolderOrIcqFolderEndsIncompleteNamingThem) {
     fs::remove_all(host(kSet) / "5");
     fs::remove_all(host(kIcq) / "Uin");
@@ -245,7 +235,8 @@ TEST_F(RestoreTest, MissingNumberedFolderOrIcqFolderEndsIncompleteNamingThem) {
     ASSERT_EQ(dialogs.boxes.size(), 4u);
     EXPECT_EQ(dialogs.boxes[1].text, "Path not found");
     EXPECT_EQ(dialogs.boxes[2].text, "Path not found");
-    const std::vector<std::string> uin = triedIn(files.copyTargets, std::string(kIcq) + "\\Uin\\");
+    // The files not copied are named in the order of the set folder's listing.
+    const std::vector<std::string> uin = files.listPlainFiles(std::string(kSet) + "\\3");
     ASSERT_EQ(uin.size(), 2u);
     EXPECT_EQ(
         dialogs.boxes[3],
@@ -272,8 +263,7 @@ TEST_F(RestoreTest, ManyFilesNotCopiedNameTheFirstFiveAndCountTheRest) {
         prefix.writeFile(host(kSet) / "2" / ("page" + std::to_string(i) + ".htm"), "page");
     fs::remove_all(host(kIcq) / "Bookmark");
     restore(kSet, {false, true, false, IcqRelease::Icq98a});
-    const std::vector<std::string> tried =
-        triedIn(files.copyTargets, std::string(kIcq) + "\\Bookmark\\");
+    const std::vector<std::string> tried = files.listPlainFiles(std::string(kSet) + "\\2");
     ASSERT_EQ(tried.size(), 8u);
     std::string named;
     for (int i = 0; i < 5; ++i)
@@ -376,16 +366,14 @@ TEST_F(RestoreTest, DriveLostAfterTheFirstItemKeepsItAndEndsWithM7) {
     prefix.addEmptyDrive('e');
     prefix.insertDisk('e');
     makeSet("E:\\Vellorin");
-    // Pulled out after the first file of the contact lists.
+    // Pulled out while the contact lists are copied.
     dialogs.onPendingEvents = [&] { prefix.ejectDisk('e'); };
     restore("E:\\Vellorin", {true, true, true, IcqRelease::Icq99a});
-    // The second contact-list file fails in its own box; the listing of "2" then ends it.
-    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    // The listing of "2" ends it; the contact lists copied before stay.
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[0], kM5);
-    EXPECT_EQ(dialogs.boxes[1].text, "Device unavailable");
-    EXPECT_TRUE(dialogs.boxes[1].title.starts_with("Error copying the file "));
-    EXPECT_EQ(dialogs.boxes[2], kM7);
-    EXPECT_EQ(restored("NewDB").size(), 1u);  // copied before the failure: stays
+    EXPECT_EQ(dialogs.boxes[1], kM7);
+    EXPECT_EQ(restored("NewDB").size(), 2u);
     EXPECT_TRUE(restored("Bookmark").empty());
     EXPECT_EQ(window.captions.back(), kRestoreNow);
 }

@@ -46,6 +46,8 @@ public:
         return target_.RegDeleteValueA(hKey, lpValueName);
     }
     platform::LONG RegCloseKey(platform::HKEY hKey) override { return target_.RegCloseKey(hKey); }
+    void beginChangeGroup() override { target_.beginChangeGroup(); }
+    platform::LONG endChangeGroup() override { return target_.endChangeGroup(); }
 
 private:
     platform::Registry& target_;

@@ -16,11 +16,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/concurrent_copy.h"
 #include "fixed_user.h"
 #include "gui_test_support.h"
 #include "platform/platform.h"
@@ -30,6 +32,7 @@
 #include "recording_ui.h"
 #include "temp_prefix.h"
 #include "ui/frm_vellorin.h"
+#include "watched_folder_copy.h"
 
 namespace vellorin::testing {
 namespace {
@@ -42,17 +45,27 @@ constexpr auto kCopyTime = 25ms;    // per file
 constexpr auto kFlushTime = 400ms;  // the one flush before the closing message
 constexpr qint64 kAnswerWithinMs = 50;
 
+// A slow medium takes one file at a time, however many threads copy.
 class SlowMedium : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
-    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
-        std::this_thread::sleep_for(kCopyTime);
-        return WineFileSystem::copyFile(source, target);
+    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
+                                                         std::string_view target) override {
+        return std::make_unique<WatchedFolderCopy>(
+            WineFileSystem::openFolderCopy(source, target), std::string(target),
+            [this](const std::string&) {
+                const std::lock_guard oneAtATime(medium_);
+                std::this_thread::sleep_for(kCopyTime);
+            },
+            WatchedFolderCopy::Hook{});
     }
     void flushToDisk(std::string_view path) override {
         std::this_thread::sleep_for(kFlushTime);
         WineFileSystem::flushToDisk(path);
     }
+
+private:
+    std::mutex medium_;
 };
 
 // What the window showed at one tick of a clock on the interface thread.
@@ -242,10 +255,12 @@ TEST_F(ResponsiveWindowTest, ExitDuringTheCopyClosesAtOnceAndEndsItBetweenTwoFil
     ASSERT_GE(exitTook, 0);
     EXPECT_LT(exitTook, kAnswerWithinMs);
     EXPECT_TRUE(hiddenAtOnce);
-    // The file being copied at the click is finished, and no other one is begun.
+    // The files being copied at the click (one for each copying thread at most) are finished,
+    // and no other one is begun.
     const std::set<std::string> left = namesIn(target);
     EXPECT_GE(left.size(), filesAtExit);
-    EXPECT_LE(left.size(), filesAtExit + 1);
+    EXPECT_LE(left.size(), filesAtExit + copyThreads(kFiles));
+    EXPECT_LT(left.size(), static_cast<std::size_t>(kFiles));
     for (const std::string& name : left)
         EXPECT_EQ(name.rfind("contacts", 0), 0u) << name << " left behind";
     // No farewell (the caption showed progress) and no closing message.

@@ -1,19 +1,22 @@
 #include "platform/wine/safe_copy.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <linux/openat2.h>
+#include <sys/file.h>
 #include <sys/sendfile.h>
-#include <sys/stat.h>
-#include <sys/vfs.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
-#include <memory>
+#include <random>
 #include <string>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/leftover_files.h"
+#include "platform/wine/rename_durability.h"
 
 namespace vellorin::platform {
 
@@ -21,43 +24,14 @@ namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 30;
 
-// An open descriptor, closed when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now and reports the close's own failure (a delayed write error on some file
-    // systems).
-    void closeChecked() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR)
-            throwFromErrno(errno);
-    }
-
-private:
-    int fd_;
-};
-
-// ext4 (with its default auto_da_alloc, in data=ordered mode) writes a file's data before it
-// commits a rename that replaces another file: replacing through rename is safe there without a
-// flush of our own.
-bool ordersReplacingRenames(int fd) {
-    constexpr decltype(statfs::f_type) kExt4Magic = 0xEF53;
-    struct statfs info {};
-    return ::fstatfs(fd, &info) == 0 && info.f_type == kExt4Magic;
-}
-
 // Errors that mean "this way of copying is not available here", not "the copy failed".
 bool meansUnsupported(int error) {
     return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL ||
            error == EBADF || error == ENOTTY;
+}
+
+bool isRetryable(int error) {
+    return error == EINTR || error == EAGAIN;
 }
 
 [[noreturn]] void throwTemporaryFileError(int error) {
@@ -67,137 +41,33 @@ bool meansUnsupported(int error) {
     throwFromErrno(error);
 }
 
-// The temporary file that becomes the target. A new target starts as an unnamed file in the
-// target's folder (O_TMPFILE) and is linked under its name when complete: nothing partial is
-// ever visible, a crash leaves nothing behind, and it costs one directory entry where a named
-// temporary file and its rename cost three. A target that replaces another, or a file system
-// without unnamed files, takes a named temporary file that is renamed over the target.
-class TemporaryFile {
-public:
-    TemporaryFile(const std::filesystem::path& target, bool replacing) : target_(target) {
-        if (!replacing && openUnnamed())
-            return;
-        openNamed();
-    }
-    ~TemporaryFile() {
-        fd_.reset();
-        if (!committed_ && !path_.empty())
-            ::unlink(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int fd() const { return fd_->get(); }
-
-    // Puts the complete file in place of the target. When it replaces an existing file on a
-    // file system that does not order the data before such a rename, the new content is
-    // flushed first, so that a crash right after the rename cannot leave the replaced file
-    // empty.
-    void commit(bool replacing) {
-        if (path_.empty()) {
-            if (linkUnnamed(target_)) {
-                fd_->closeChecked();
-                committed_ = true;
-                return;
-            }
-            // A file of that name appeared since the target was checked: replace it as usual.
-            nameUnnamed();
-            replacing = true;
-        }
-        if (replacing && !ordersReplacingRenames(fd_->get()) && ::fdatasync(fd_->get()) != 0)
-            throwFromErrno(errno);
-        fd_->closeChecked();
-        if (::rename(path_.c_str(), target_.c_str()) != 0)
-            throwFromErrno(errno);
-        committed_ = true;
-    }
-
-private:
-    bool openUnnamed() {
-        const int fd = ::open(target_.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            fd_ = std::make_unique<FileDescriptor>(fd);
-            return true;
-        }
-        if (errno == EISDIR || meansUnsupported(errno))
-            return false;
-        throwTemporaryFileError(errno);
-    }
-
-    void openNamed() {
-        std::string pattern = (target_.parent_path() / ".vellorin-tmp-XXXXXX").string();
-        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0)
-            throwTemporaryFileError(errno);
-        path_ = pattern;
-        fd_ = std::make_unique<FileDescriptor>(fd);
-    }
-
-    // Gives the unnamed file the name `name`; false when a file of that name exists.
-    bool linkUnnamed(const std::filesystem::path& name) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd_->get());
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
-        if (errno == EEXIST)
-            return false;
-        // Without /proc, a process that may search every folder can link the descriptor itself.
-        if (errno == ENOENT && ::linkat(fd_->get(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
-            return true;
-        if (errno == EEXIST)
-            return false;
-        throwFromErrno(errno);
-    }
-
-    // Links the unnamed file under a fresh temporary name beside the target.
-    void nameUnnamed() {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string candidate = (target_.parent_path() / ".vellorin-tmp-XXXXXX").string();
-            const int reserved = ::mkstemp(candidate.data());  // reserves a unique name...
-            if (reserved < 0)
-                throwTemporaryFileError(errno);
-            ::close(reserved);
-            ::unlink(candidate.c_str());  // ...which the link then takes
-            if (linkUnnamed(candidate)) {
-                path_ = candidate;
-                return;
-            }
-        }
-        throw RuntimeError(err::kPathFileAccess);
-    }
-
-    std::filesystem::path target_;
-    std::filesystem::path path_;  // empty while the file has no name
-    std::unique_ptr<FileDescriptor> fd_;
-    bool committed_ = false;
-};
-
-bool isRetryable(int error) {
-    return error == EINTR || error == EAGAIN;
-}
-
-// copy_file_range until end of file. False when the kernel cannot copy these two files this way
-// and nothing was copied yet.
-bool copyWithCopyFileRange(int from, int to) {
-    bool copiedAny = false;
-    for (;;) {
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kChunk, 0);
+// copy_file_range for `size` bytes or until the end of the file. False when the kernel cannot
+// copy these two files this way and nothing was copied yet.
+bool copyWithCopyFileRange(int from, int to, off_t size) {
+    off_t copied = 0;
+    while (copied < size) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, wanted, 0);
         if (n > 0) {
-            copiedAny = true;
+            copied += n;
             continue;
         }
         if (n == 0)
             return true;
         if (isRetryable(errno))
             continue;
-        if (!copiedAny && meansUnsupported(errno))
+        if (copied == 0 && meansUnsupported(errno))
             return false;
         throwFromErrno(errno);
     }
+    return true;
 }
 
-void copyWithSendfile(int from, int to) {
-    for (;;) {
-        const ssize_t n = ::sendfile(to, from, nullptr, kChunk);
+void copyWithSendfile(int from, int to, off_t size) {
+    off_t offset = 0;
+    while (offset < size) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - offset, kChunk));
+        const ssize_t n = ::sendfile(to, from, &offset, wanted);
         if (n > 0)
             continue;
         if (n == 0)
@@ -208,16 +78,15 @@ void copyWithSendfile(int from, int to) {
     }
 }
 
-void writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (isRetryable(errno))
-                continue;
-            throwFromErrno(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+// ".vellorin-tmp-" and twelve random letters and digits.
+std::string randomTemporaryName() {
+    static constexpr char kAlphabet[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::string name(kTemporaryPrefix);
+    for (int i = 0; i < 12; ++i)
+        name += kAlphabet[generator() % (sizeof kAlphabet - 1)];
+    return name;
 }
 
 // The process's umask, read without changing it (umask() itself would race other threads).
@@ -236,62 +105,234 @@ void setMode(int fd, mode_t mode) {
         throwFromErrno(errno);
 }
 
-}  // namespace
-
-void KernelCopier::copy(int from, int to) {
-    if (::ioctl(to, FICLONE, from) == 0)
-        return;
-    if (copyWithCopyFileRange(from, to))
-        return;
-    copyWithSendfile(from, to);
+// The folder that holds `target`, opened; 76 when it is not there.
+FileDescriptor openParentFolder(const std::filesystem::path& target) {
+    const std::filesystem::path parent = target.parent_path().empty() ? "." : target.parent_path();
+    FileDescriptor dir(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid())
+        throwTemporaryFileError(errno);
+    return dir;
 }
 
-bool checkReplaceable(const std::filesystem::path& target) {
+// Puts a complete temporary file in place of `name` in `dirFd`, flushing first where a
+// replacing rename needs it.
+void placeNow(TemporaryFile& temporary, int dirFd, const std::string& name, bool replacing,
+              FileWrites& writes) {
+    if (!replacing && temporary.placeAsNew(name))
+        return;
+    if (!ordersReplacingRenames(dirFd))
+        writes.flushFile(temporary.fd());
+    temporary.placeOver(name);
+}
+
+}  // namespace
+
+void FileWrites::copy(int from, int to, off_t size) {
+    if (!copyWithCopyFileRange(from, to, size))
+        copyWithSendfile(from, to, size);
+}
+
+void FileWrites::write(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (isRetryable(errno))
+                continue;
+            throwFromErrno(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void FileWrites::flushFile(int fd) {
+    if (::fdatasync(fd) != 0)
+        throwFromErrno(errno);
+}
+
+void FileWrites::flushFileSystem(int fd) {
+    if (::syncfs(fd) != 0)
+        throwFromErrno(errno);
+}
+
+void FileWrites::rename(int dirFd, const std::string& from, const std::string& to) {
+    if (::renameat(dirFd, from.c_str(), dirFd, to.c_str()) != 0)
+        throwFromErrno(errno);
+}
+
+int openBeneath(int dirFd, const std::string& name, int flags) {
+    open_how how{};
+    how.flags = static_cast<unsigned long long>(flags | O_CLOEXEC);
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const long fd = ::syscall(SYS_openat2, dirFd, name.c_str(), &how, sizeof how);
+    if (fd >= 0 || errno != ENOSYS)
+        return static_cast<int>(fd);
+    return ::openat(dirFd, name.c_str(), flags | O_CLOEXEC | O_NOFOLLOW);
+}
+
+bool checkReplaceableAt(int dirFd, const std::string& name) {
     struct stat st {};
-    if (::stat(target.c_str(), &st) != 0) {
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return false;
         throwFromErrno(errno);
     }
+    if (S_ISLNK(st.st_mode))
+        return true;
     if (S_ISDIR(st.st_mode))
         throw RuntimeError(err::kPathFileAccess);
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         throw RuntimeError(err::kPermissionDenied);
-    if (::access(target.c_str(), W_OK) != 0)
+    if (::faccessat(dirFd, name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
         throw RuntimeError(err::kPermissionDenied);
     return true;
 }
 
+TemporaryFile::TemporaryFile(int dirFd, FileWrites& writes) : dirFd_(dirFd), writes_(writes) {
+    if (!openUnnamed())
+        openNamed();
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (!placed_ && !name_.empty())
+        ::unlinkat(dirFd_, name_.c_str(), 0);
+}
+
+bool TemporaryFile::openUnnamed() {
+    const int fd = ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EISDIR || meansUnsupported(errno))
+            return false;
+        throwTemporaryFileError(errno);
+    }
+    fd_ = FileDescriptor(fd);
+    return true;
+}
+
+void TemporaryFile::openNamed() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = randomTemporaryName();
+        const int fd = ::openat(dirFd_, name.c_str(),
+                                O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            throwTemporaryFileError(errno);
+        }
+        FileDescriptor file(fd);
+        ::flock(fd, LOCK_EX);
+        // Between its creation and the lock, a cleaner may have taken it for a leftover.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink == 0)
+            continue;
+        fd_ = std::move(file);
+        name_ = std::move(name);
+        return;
+    }
+    throw RuntimeError(err::kPathFileAccess);
+}
+
+void TemporaryFile::fillWithCopy(int source, const struct stat& st) {
+    writes_.copy(source, fd_.get(), st.st_size);
+    setMode(fd_.get(), st.st_mode & 0777);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (::futimens(fd_.get(), times) != 0)
+        throwFromErrno(errno);
+}
+
+bool TemporaryFile::linkUnnamed(const std::string& name) {
+    // The descriptor itself is linked where the process may (it may search every folder); else
+    // through its name in /proc. What worked once is tried first from then on.
+    static std::atomic<bool> descriptorLinks{true};
+    if (descriptorLinks) {
+        if (::linkat(fd_.get(), "", dirFd_, name.c_str(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno == EEXIST)
+            return false;
+        if (errno != ENOENT && errno != EPERM)
+            throwFromErrno(errno);
+        descriptorLinks = false;
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+    if (::linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    throwFromErrno(errno);
+}
+
+void TemporaryFile::nameUnnamed() {
+    // Locked before it has a temporary name: one that is not locked is a leftover.
+    ::flock(fd_.get(), LOCK_EX);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = randomTemporaryName();
+        if (linkUnnamed(candidate)) {
+            name_ = std::move(candidate);
+            return;
+        }
+    }
+    throw RuntimeError(err::kPathFileAccess);
+}
+
+bool TemporaryFile::placeAsNew(const std::string& name) {
+    if (name_.empty()) {
+        if (!linkUnnamed(name))
+            return false;
+    } else if (::renameat2(dirFd_, name_.c_str(), dirFd_, name.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST)
+            return false;
+        if (!meansUnsupported(errno))
+            throwFromErrno(errno);
+        // A file system without that kind of rename: the plain one.
+        writes_.rename(dirFd_, name_, name);
+    }
+    placed_ = true;
+    fd_.closeChecked();
+    return true;
+}
+
+void TemporaryFile::placeOver(const std::string& name) {
+    if (name_.empty())
+        nameUnnamed();
+    writes_.rename(dirFd_, name_, name);
+    placed_ = true;
+    // Closed only now: the lock marks the named file as in use until it has its place.
+    fd_.closeChecked();
+}
+
 std::uint64_t replaceWithCopy(const std::filesystem::path& source,
-                              const std::filesystem::path& target, ContentCopier& copier) {
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
+                              const std::filesystem::path& target, FileWrites& writes) {
+    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!in.valid())
         throwFromErrno(errno);
     struct stat st {};
     if (::fstat(in.get(), &st) != 0)
         throwFromErrno(errno);
-    if (S_ISDIR(st.st_mode))
+    if (!S_ISREG(st.st_mode))
         throw RuntimeError(err::kPathFileAccess);
-    const bool replacing = checkReplaceable(target);
+    const FileDescriptor dir = openParentFolder(target);
+    const std::string name = target.filename().string();
+    const bool replacing = checkReplaceableAt(dir.get(), name);
 
-    TemporaryFile temporary(target, replacing);
-    copier.copy(in.get(), temporary.fd());
-    setMode(temporary.fd(), st.st_mode & 0777);
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::futimens(temporary.fd(), times) != 0)
-        throwFromErrno(errno);
-    temporary.commit(replacing);
+    TemporaryFile temporary(dir.get(), writes);
+    temporary.fillWithCopy(in.get(), st);
+    placeNow(temporary, dir.get(), name, replacing, writes);
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes) {
+void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,
+                      FileWrites& writes) {
+    const FileDescriptor dir = openParentFolder(target);
+    removeLeftovers(dir.get(), temporaryNamesIn(dir.get()));
+    const std::string name = target.filename().string();
+    const bool replacing = checkReplaceableAt(dir.get(), name);
     struct stat old {};
-    const bool replacing = checkReplaceable(target) && ::stat(target.c_str(), &old) == 0;
+    const bool keepsMode =
+        replacing && ::fstatat(dir.get(), name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode);
 
-    TemporaryFile temporary(target, replacing);
-    writeAll(temporary.fd(), bytes);
-    setMode(temporary.fd(), replacing ? (old.st_mode & 0777) : (0666 & ~currentUmask()));
-    temporary.commit(replacing);
+    TemporaryFile temporary(dir.get(), writes);
+    writes.write(temporary.fd(), bytes);
+    setMode(temporary.fd(), keepsMode ? (old.st_mode & 0777) : (0666 & ~currentUmask()));
+    placeNow(temporary, dir.get(), name, replacing, writes);
 }
 
 }  // namespace vellorin::platform

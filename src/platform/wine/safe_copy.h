@@ -1,50 +1,109 @@
-// Replacing a host file safely: the new content goes to a temporary file in the target's folder
+// Writing a host file safely: the new content goes to a temporary file in the target's folder
 // and takes the target's place only when it is complete, so a failure (disk full, unreadable
 // source, crash) never damages the old target and never leaves a partial file.
 //
-// A new file is linked into place without a flush of its own: a whole backup is made durable at
-// once by one syncfs of the target file system (FileSystem::flushToDisk), which costs far less
-// than one flush per file. A file that replaces an existing one is flushed before the rename
-// unless the file system itself writes the data before such a rename (ext4): elsewhere (XFS,
-// for one) a crash between an unflushed rename and the data's writeback leaves an empty file,
-// and the old content would be lost with it. Failures throw RuntimeError with the run-time
-// error number of the cause.
+// A new file starts unnamed (O_TMPFILE) and is linked under its name when complete; it needs no
+// flush of its own, since an operation makes all it wrote durable at once (one syncfs of the
+// target, FileSystem::flushToDisk). A file that replaces another gets a temporary name
+// (".vellorin-tmp-...", leftover_files.h) and is renamed over the target; where the file system
+// does not write the data before such a rename (rename_durability.h) the data is flushed first,
+// since a crash between an unflushed rename and the data's writeback leaves an empty file and
+// the old content would be lost with it.
+//
+// Everything works on open folders (*at calls), and no symbolic link is followed out of the
+// folder a name is opened in. Failures throw RuntimeError with the run-time error number of
+// the cause.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "platform/wine/file_descriptor.h"
 
 namespace vellorin::platform {
 
-// Copies the content of one open file into another. The seam where tests inject faults.
-class ContentCopier {
+// The writing steps of a copy, one call each. The real ones are the kernel's; this is the seam
+// where tests make a file system fail at a chosen write (ENOSPC, EIO, EROFS) as a failing disk
+// would. Every step throws RuntimeError; all may be called from several threads at once.
+class FileWrites {
 public:
-    virtual ~ContentCopier() = default;
-    // Copies everything from `from` (at offset 0) to the empty file `to`; throws RuntimeError.
-    virtual void copy(int from, int to) = 0;
+    virtual ~FileWrites() = default;
+    // Copies the `size` bytes of `from` (at offset 0; fewer when it is shorter by now) to the
+    // empty file `to`: copy_file_range (a reflink where the file system offers one), else
+    // sendfile. No byte passes through user space.
+    virtual void copy(int from, int to, off_t size);
+    virtual void write(int fd, std::string_view bytes);
+    // The data of the one file `fd` (fdatasync).
+    virtual void flushFile(int fd);
+    // Everything written to the file system that holds `fd` (syncfs).
+    virtual void flushFileSystem(int fd);
+    // Renames `from` over `to`, both names in the folder `dirFd`.
+    virtual void rename(int dirFd, const std::string& from, const std::string& to);
 };
 
-// The kernel's copy: a reflink (FICLONE) where the file system offers one, else
-// copy_file_range, else sendfile. No byte passes through user space.
-class KernelCopier : public ContentCopier {
-public:
-    void copy(int from, int to) override;
-};
+// Opens `name` in the folder `dirFd` without following a symbolic link to a place outside that
+// folder (openat2 with RESOLVE_BENEATH; where the kernel lacks it, no link is followed at all).
+// Returns the descriptor, or -1 with errno set (EXDEV or ELOOP for a link that leads out).
+int openBeneath(int dirFd, const std::string& name, int flags);
 
-// Checks that `target` may be replaced: a folder of that name fails with 75, a read-only file
-// (no write permission bit, checked here so it holds for root too) or one the user may not
-// write fails with 70. A target that is not there passes. Returns whether the target exists.
-bool checkReplaceable(const std::filesystem::path& target);
+// Checks that `name` in `dirFd` may be replaced: a folder of that name fails with 75, a
+// read-only file (no write permission bit, checked here so it holds for root too) or one the
+// user may not write fails with 70. A symbolic link is judged itself, not what it leads to
+// (replacing it replaces the link). Returns whether an entry of that name exists.
+bool checkReplaceableAt(int dirFd, const std::string& name);
+
+// The file that becomes the target: unnamed where the file system allows, else under a
+// temporary name; locked from before it has a temporary name (leftover_files.h); removed when it
+// goes out of scope without having been put in place.
+class TemporaryFile {
+public:
+    // `dirFd` stays open for the lifetime of the temporary file.
+    TemporaryFile(int dirFd, FileWrites& writes);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int fd() const { return fd_.get(); }
+
+    // Fills the file with a copy of the open `source` whose status is `st`: content,
+    // permission bits, access and modification times.
+    void fillWithCopy(int source, const struct stat& st);
+
+    // Puts the file in place as `name` when no entry of that name exists; false when one does
+    // (someone took the name meanwhile), and the file stays as it is.
+    bool placeAsNew(const std::string& name);
+
+    // Renames the file over `name`. The data must be durable already where the file system
+    // needs it (rename_durability.h).
+    void placeOver(const std::string& name);
+
+private:
+    bool openUnnamed();
+    void openNamed();
+    void nameUnnamed();
+    bool linkUnnamed(const std::string& name);
+
+    int dirFd_;
+    FileWrites& writes_;
+    FileDescriptor fd_;
+    std::string name_;  // empty while the file has no name
+    bool placed_ = false;
+};
 
 // Replaces `target` with a copy of `source`, keeping the source's permission bits and its
 // access and modification times. A missing source fails with 53, a source that is a folder
-// with 75, a missing target folder with 76. Returns the number of bytes copied.
+// with 75, a missing target folder with 76. Returns the number of bytes copied. Used for one
+// file; CopyFile's folders go through FolderCopy.
 std::uint64_t replaceWithCopy(const std::filesystem::path& source,
-                              const std::filesystem::path& target, ContentCopier& copier);
+                              const std::filesystem::path& target, FileWrites& writes);
 
 // Replaces `target` with `bytes`; a new file gets the usual permissions (0666 less the umask),
-// a replaced one keeps its own.
-void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes);
+// a replaced one keeps its own. The program's leftovers in the target's folder are removed.
+void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,
+                      FileWrites& writes);
 
 }  // namespace vellorin::platform

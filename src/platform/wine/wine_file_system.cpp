@@ -18,6 +18,7 @@
 #include "platform/wine/folder_tally.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
+#include "platform/wine/wine_folder_copy.h"
 
 namespace vellorin::platform {
 
@@ -103,8 +104,10 @@ fs::path targetFile(const Prefix& prefix, std::string_view path, FolderIndex& in
 
 }  // namespace
 
-WineFileSystem::WineFileSystem(Prefix prefix)
-    : prefix_(std::move(prefix)), index_(std::make_shared<FolderIndex>()) {}
+WineFileSystem::WineFileSystem(Prefix prefix, std::shared_ptr<FileWrites> writes)
+    : prefix_(std::move(prefix)),
+      index_(std::make_shared<FolderIndex>()),
+      writes_(writes ? std::move(writes) : std::make_shared<FileWrites>()) {}
 
 fs::path WineFileSystem::hostPath(std::string_view windowsPath) const {
     return resolveWindowsPath(prefix_, windowsPath, index_.get()).host;
@@ -190,6 +193,11 @@ std::vector<std::string> WineFileSystem::listPlainFiles(std::string_view folder)
     return folderEntries(resolved.host, isPlainFileEntry);
 }
 
+std::unique_ptr<FolderCopy> WineFileSystem::openFolderCopy(std::string_view source,
+                                                           std::string_view target) {
+    return std::make_unique<WineFolderCopy>(prefix_, *index_, *writes_, source, target);
+}
+
 FolderTally WineFileSystem::tallyPlainFiles(std::string_view folder) const {
     try {
         const ResolvedPath resolved = resolveWindowsPath(prefix_, folder, index_.get());
@@ -206,8 +214,7 @@ std::uint64_t WineFileSystem::copyFile(std::string_view source, std::string_view
         throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
     }
     const fs::path to = targetFile(prefix_, target, *index_);
-    KernelCopier copier;
-    const std::uint64_t bytes = replaceWithCopy(from.host, to, copier);
+    const std::uint64_t bytes = replaceWithCopy(from.host, to, *writes_);
     index_->noteAdded(to.parent_path(), to.filename().string());
     return bytes;
 }
@@ -239,7 +246,7 @@ void WineFileSystem::createFolder(std::string_view path) {
 
 void WineFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     const fs::path to = targetFile(prefix_, path, *index_);
-    replaceWithBytes(to, bytes);
+    replaceWithBytes(to, bytes, *writes_);
     index_->noteAdded(to.parent_path(), to.filename().string());
 }
 

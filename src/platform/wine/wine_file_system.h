@@ -11,11 +11,13 @@
 
 namespace vellorin::platform {
 
+class FileWrites;
 class FolderIndex;
 
 class WineFileSystem : public FileSystem {
 public:
-    explicit WineFileSystem(Prefix prefix);
+    // `writes` are the writing steps of every copy (the kernel's unless a test injects faults).
+    explicit WineFileSystem(Prefix prefix, std::shared_ptr<FileWrites> writes = {});
 
     // The host path a Windows path resolves to; components that do not exist are kept as
     // given. Throws 52 for a bad name, 68 when the drive is missing or not ready.
@@ -27,6 +29,8 @@ public:
     std::string existingFolder(std::string_view path) const override;
     std::vector<std::string> subfolders(std::string_view folder) const override;
     std::vector<std::string> listPlainFiles(std::string_view folder) const override;
+    std::unique_ptr<FolderCopy> openFolderCopy(std::string_view source,
+                                               std::string_view target) override;
     FolderTally tallyPlainFiles(std::string_view folder) const override;
     std::uint64_t copyFile(std::string_view source, std::string_view target) override;
     void createFolder(std::string_view path) override;
@@ -38,6 +42,7 @@ private:
     Prefix prefix_;
     // Folder contents remembered for case-insensitive matching (see folder_index.h).
     std::shared_ptr<FolderIndex> index_;
+    std::shared_ptr<FileWrites> writes_;
 };
 
 }  // namespace vellorin::platform

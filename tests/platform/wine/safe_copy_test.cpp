@@ -33,10 +33,10 @@ std::string randomBytes(std::size_t size) {
 }
 
 // Writes part of the content, then fails the way a full disk does.
-class DiskFullAfter : public ContentCopier {
+class DiskFullAfter : public FileWrites {
 public:
     explicit DiskFullAfter(std::size_t bytes) : bytes_(bytes) {}
-    void copy(int from, int to) override {
+    void copy(int from, int to, off_t) override {
         std::string buffer(bytes_, '\0');
         const ssize_t n = ::pread(from, buffer.data(), buffer.size(), 0);
         if (n > 0 && ::write(to, buffer.data(), static_cast<std::size_t>(n)) != n)
@@ -51,7 +51,7 @@ private:
 class SafeCopyTest : public ::testing::Test {
 protected:
     testing::TempPrefix temp;
-    KernelCopier kernel;
+    FileWrites kernel;
     fs::path folder = temp.driveC() / "target";
     fs::path target = folder / "Contacts.dat";
 
@@ -101,7 +101,7 @@ TEST_F(SafeCopyTest, ReadOnlyTargetFails70EvenForRoot) {
     const fs::path source = temp.writeFile(temp.driveC() / "source.dat", "new");
     fs::permissions(target, fs::perms::owner_read | fs::perms::others_read);
     EXPECT_EQ(errorOf([&] { replaceWithCopy(source, target, kernel); }), err::kPermissionDenied);
-    EXPECT_EQ(errorOf([&] { replaceWithBytes(target, "new"); }), err::kPermissionDenied);
+    EXPECT_EQ(errorOf([&] { replaceWithBytes(target, "new", kernel); }), err::kPermissionDenied);
     expectOldTargetAlone();
 }
 
@@ -109,7 +109,7 @@ TEST_F(SafeCopyTest, MissingTargetFolderFails76) {
     const fs::path source = temp.writeFile(temp.driveC() / "source.dat", "new");
     EXPECT_EQ(errorOf([&] { replaceWithCopy(source, temp.driveC() / "no" / "x.dat", kernel); }),
               err::kPathNotFound);
-    EXPECT_EQ(errorOf([&] { replaceWithBytes(temp.driveC() / "no" / "x.dat", "new"); }),
+    EXPECT_EQ(errorOf([&] { replaceWithBytes(temp.driveC() / "no" / "x.dat", "new", kernel); }),
               err::kPathNotFound);
 }
 
@@ -128,13 +128,13 @@ TEST_F(SafeCopyTest, UnreadableSourceFails70AndLeavesNothing) {
 }
 
 // Copies with the kernel, but another program creates the target's name meanwhile.
-class TargetAppearsDuringCopy : public ContentCopier {
+class TargetAppearsDuringCopy : public FileWrites {
 public:
     TargetAppearsDuringCopy(testing::TempPrefix& temp, fs::path target)
         : temp_(temp), target_(std::move(target)) {}
-    void copy(int from, int to) override {
+    void copy(int from, int to, off_t size) override {
         temp_.writeFile(target_, "written by someone else");
-        KernelCopier().copy(from, to);
+        FileWrites::copy(from, to, size);
     }
 
 private:
@@ -179,17 +179,18 @@ protected:
 };
 
 TEST_F(SmallDiskTest, AFullDiskFails61AndKeepsTheOldTarget) {
-    KernelCopier kernel;
+    FileWrites kernel;
     const fs::path target = temp.writeFile(disk / "Contacts.dat", "the old contacts");
     const fs::path source = temp.writeFile(temp.driveC() / "big.dat", randomBytes(1024 * 1024));
     EXPECT_EQ(errorOf([&] { replaceWithCopy(source, target, kernel); }), err::kDiskFull);
-    EXPECT_EQ(errorOf([&] { replaceWithBytes(target, randomBytes(1024 * 1024)); }), err::kDiskFull);
+    EXPECT_EQ(errorOf([&] { replaceWithBytes(target, randomBytes(1024 * 1024), kernel); }),
+              err::kDiskFull);
     EXPECT_EQ(temp.readFile(target), "the old contacts");
     EXPECT_THAT(entryNames(disk), ElementsAre("Contacts.dat"));
 }
 
 TEST_F(SmallDiskTest, CopiesAcrossFileSystems) {
-    KernelCopier kernel;
+    FileWrites kernel;
     const std::string content = randomBytes(100 * 1024);
     const fs::path source = temp.writeFile(disk / "source.dat", content);
     const fs::path target = temp.driveC() / "copy.dat";

@@ -1,0 +1,136 @@
+#include "engine/concurrent_copy.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace vellorin {
+
+namespace {
+
+// How far the pool may run ahead of the outcomes taken.
+constexpr std::size_t kWindow = 256;
+
+std::size_t usableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0)
+        return 1;
+    return static_cast<std::size_t>(CPU_COUNT(&set));
+}
+
+}  // namespace
+
+std::size_t copyThreads(std::size_t files) {
+    return std::min(files, std::clamp<std::size_t>(usableProcessors(), 2, 8));
+}
+
+ConcurrentCopy::ConcurrentCopy(platform::FolderCopy& copy, std::size_t threads,
+                               std::vector<bool> kept, CopyListener* listener)
+    : copy_(copy), kept_(std::move(kept)), listener_(listener), outcomes_(copy.names().size()) {
+    for (std::size_t i = 0; i < kept_.size() && i < outcomes_.size(); ++i)
+        outcomes_[i].known = kept_[i];
+    threads_.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i)
+        threads_.emplace_back([this] { work(); });
+}
+
+ConcurrentCopy::~ConcurrentCopy() {
+    stop();
+}
+
+bool ConcurrentCopy::mayStart() const {
+    return !stopping_ && started_ < outcomes_.size() && started_ < taken_ + kWindow;
+}
+
+void ConcurrentCopy::work() {
+    const auto record = [this](std::size_t index, std::uint64_t bytes, std::exception_ptr failure) {
+        this->record(index, bytes, std::move(failure));
+    };
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (!mayStart()) {
+            if (stopping_)
+                return;
+            if (started_ == outcomes_.size())
+                break;
+            // Nothing to start now: the replacements waiting for a flush go in place first, so
+            // that the outcomes the caller waits for become known.
+            lock.unlock();
+            copy_.settle();
+            lock.lock();
+            ++idle_;
+            startable_.wait(
+                lock, [&] { return mayStart() || stopping_ || started_ == outcomes_.size(); });
+            --idle_;
+            continue;
+        }
+        const std::size_t index = started_++;
+        if (kept(index))
+            continue;
+        lock.unlock();
+        copy_.copy(index, record);
+        lock.lock();
+    }
+    lock.unlock();
+    copy_.settle();
+}
+
+void ConcurrentCopy::record(std::size_t index, std::uint64_t bytes, std::exception_ptr failure) {
+    if (!failure && listener_ != nullptr)
+        listener_->fileCopied(bytes);
+    bool awaited = false;
+    {
+        std::lock_guard lock(mutex_);
+        outcomes_[index] = {true, std::move(failure)};
+        awaited = index == taken_;  // the caller waits for no other
+    }
+    if (awaited)
+        known_.notify_one();
+}
+
+bool ConcurrentCopy::waitFor(std::size_t index, std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    return known_.wait_until(lock, deadline, [&] { return outcomes_[index].known; });
+}
+
+void ConcurrentCopy::copyHere(std::size_t index) {
+    {
+        std::lock_guard lock(mutex_);
+        outcomes_[index].known = false;
+    }
+    copy_.copy(index, [this](std::size_t i, std::uint64_t bytes, std::exception_ptr failure) {
+        record(i, bytes, std::move(failure));
+    });
+    // Put in place now, should it wait for a flush: the pool may have no thread left to do it.
+    copy_.settle();
+}
+
+std::exception_ptr ConcurrentCopy::take(std::size_t index) {
+    std::exception_ptr failure;
+    bool anyIdle = false;
+    {
+        std::lock_guard lock(mutex_);
+        taken_ = index + 1;
+        failure = std::move(outcomes_[index].failure);
+        anyIdle = idle_ > 0;
+    }
+    if (anyIdle)
+        startable_.notify_one();  // one more file may start
+    return failure;
+}
+
+void ConcurrentCopy::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    startable_.notify_all();
+    for (std::thread& thread : threads_)
+        if (thread.joinable())
+            thread.join();
+    copy_.abandon();
+}
+
+}  // namespace vellorin

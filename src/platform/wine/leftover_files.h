@@ -1,0 +1,27 @@
+// The program's own temporary files, and the removal of those a crash left behind.
+//
+// A file that replaces another is written under a name starting with ".vellorin-tmp-" in the
+// target's folder and renamed over the target when complete. Its writer holds an exclusive
+// flock on it from before it has that name until it is renamed or removed, so a temporary file
+// whose lock can be taken belongs to a writer that no longer runs (killed, or the machine went
+// down): only such files are removed, the next time the program writes into that folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vellorin::platform {
+
+inline constexpr std::string_view kTemporaryPrefix = ".vellorin-tmp-";
+
+bool isTemporaryName(std::string_view name);
+
+// Removes each of `names` in the folder `dirFd` that is a temporary file of this program whose
+// writer no longer runs. Never throws; a file it cannot judge stays.
+void removeLeftovers(int dirFd, const std::vector<std::string>& names);
+
+// The temporary names found directly in the folder `dirFd`.
+std::vector<std::string> temporaryNamesIn(int dirFd);
+
+}  // namespace vellorin::platform

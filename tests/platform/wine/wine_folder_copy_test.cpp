@@ -1,0 +1,212 @@
+// The folder copy on a real temporary prefix: symbolic links never lead a copy out of its
+// folders, while folders reached through links above them still work; the program's own
+// leftovers are removed once their writer no longer runs.
+#include "platform/wine/wine_folder_copy.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "file_test_helpers.h"
+#include "platform/runtime_error.h"
+#include "platform/wine/file_descriptor.h"
+#include "platform/wine/safe_copy.h"
+#include "platform/wine/wine_file_system.h"
+#include "temp_prefix.h"
+
+namespace vellorin::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+int numberOf(const std::exception_ptr& failure) {
+    if (!failure)
+        return 0;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RuntimeError& error) {
+        return error.number();
+    } catch (...) {
+        return -1;
+    }
+}
+
+class FolderCopyTest : public ::testing::Test {
+protected:
+    FolderCopyTest() { driveD = temp.addDrive('d'); }
+
+    // Copies every file of `source` into `target` one after another: name -> run-time error
+    // number (0 when copied).
+    std::map<std::string, int> copyAll(std::string_view source, std::string_view target) {
+        const std::unique_ptr<FolderCopy> copy = files.openFolderCopy(source, target);
+        std::map<std::string, int> outcomes;
+        for (std::size_t i = 0; i < copy->names().size(); ++i)
+            copy->copy(i, [&](std::size_t index, std::uint64_t, std::exception_ptr failure) {
+                outcomes[copy->names()[index]] = numberOf(failure);
+            });
+        copy->settle();
+        return outcomes;
+    }
+
+    void link(const fs::path& target, const fs::path& link) {
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(target, link);
+    }
+
+    testing::TempPrefix temp;
+    WineFileSystem files{temp.prefix()};
+    fs::path driveD;
+    fs::path icq = temp.driveC() / "Icq";
+    fs::path outside = temp.root() / "outside";
+};
+
+TEST_F(FolderCopyTest, LinksInsideTheFolderAreCopiedLinksLeadingOutAreNot) {
+    temp.writeFile(icq / "Db" / "real.dat", "real");
+    temp.writeFile(icq / "Db" / "Sub" / "deep.dat", "deep");
+    temp.writeFile(icq / "Other" / "near.dat", "near");
+    temp.writeFile(outside / "secret.dat", "secret");
+    link("real.dat", icq / "Db" / "inside.dat");
+    link("Sub/deep.dat", icq / "Db" / "down.dat");
+    link("../Other/near.dat", icq / "Db" / "up.dat");
+    link("../../../outside/secret.dat", icq / "Db" / "out.dat");
+    link(outside / "secret.dat", icq / "Db" / "absolute.dat");
+    fs::create_directories(driveD / "Set" / "1");
+
+    const std::map<std::string, int> expected = {
+        {"real.dat", 0},
+        {"inside.dat", 0},
+        {"down.dat", 0},
+        {"up.dat", err::kPathFileAccess},
+        {"out.dat", err::kPathFileAccess},
+        {"absolute.dat", err::kPathFileAccess},
+    };
+    EXPECT_EQ(copyAll("C:\\Icq\\Db", "D:\\Set\\1"), expected);
+    EXPECT_THAT(entryNames(driveD / "Set" / "1"),
+                ElementsAre("down.dat", "inside.dat", "real.dat"));
+    EXPECT_EQ(temp.readFile(driveD / "Set" / "1" / "inside.dat"), "real");
+    EXPECT_EQ(temp.readFile(driveD / "Set" / "1" / "down.dat"), "deep");
+    EXPECT_FALSE(fs::is_symlink(driveD / "Set" / "1" / "inside.dat"));
+}
+
+TEST_F(FolderCopyTest, ACopyFolderThatLeadsOutOfItsParentIsRefusedFileByFile) {
+    temp.writeFile(outside / "shadow", "secret");
+    temp.writeFile(outside / "passwd", "secret");
+    temp.writeFile(icq / "Bookmark" / "mark.dat", "mark");
+    link(outside, icq / "Db");            // an ICQ sub-folder that leads out
+    link(outside, driveD / "Set" / "2");  // a set folder that leads out
+    fs::create_directories(driveD / "Set" / "1");
+
+    // Out of the source: listed, each reported, nothing read.
+    EXPECT_EQ(copyAll("C:\\Icq\\Db", "D:\\Set\\1"),
+              (std::map<std::string, int>{{"passwd", err::kPathFileAccess},
+                                          {"shadow", err::kPathFileAccess}}));
+    EXPECT_TRUE(entryNames(driveD / "Set" / "1").empty());
+    // Into the target: each file refused, nothing written there.
+    EXPECT_EQ(copyAll("C:\\Icq\\Bookmark", "D:\\Set\\2"),
+              (std::map<std::string, int>{{"mark.dat", err::kPathFileAccess}}));
+    EXPECT_THAT(entryNames(outside), ElementsAre("passwd", "shadow"));
+}
+
+TEST_F(FolderCopyTest, FoldersReachedThroughLinksAboveTheCopyFoldersWork) {
+    // The ICQ folder on another disk, the save folder behind a link as Wine's Documents are.
+    const fs::path otherDisk = temp.root() / "other-disk";
+    temp.writeFile(otherDisk / "Icq" / "Db" / "contacts.dat", "contacts");
+    link(otherDisk / "Icq", temp.driveC() / "Linked");
+    fs::create_directories(otherDisk / "Documents" / "Vellorin" / "1");
+    link(otherDisk / "Documents", driveD / "Documents");
+
+    EXPECT_EQ(copyAll("C:\\Linked\\Db", "D:\\Documents\\Vellorin\\1"),
+              (std::map<std::string, int>{{"contacts.dat", 0}}));
+    EXPECT_EQ(temp.readFile(otherDisk / "Documents" / "Vellorin" / "1" / "contacts.dat"),
+              "contacts");
+}
+
+TEST_F(FolderCopyTest, ATargetThatIsALinkIsReplacedNeverWrittenThrough) {
+    temp.writeFile(icq / "Db" / "contacts.dat", "new contacts");
+    temp.writeFile(outside / "victim", "untouched");
+    link(outside / "victim", driveD / "Set" / "1" / "contacts.dat");
+
+    EXPECT_EQ(copyAll("C:\\Icq\\Db", "D:\\Set\\1"),
+              (std::map<std::string, int>{{"contacts.dat", 0}}));
+    EXPECT_FALSE(fs::is_symlink(driveD / "Set" / "1" / "contacts.dat"));
+    EXPECT_EQ(temp.readFile(driveD / "Set" / "1" / "contacts.dat"), "new contacts");
+    EXPECT_EQ(temp.readFile(outside / "victim"), "untouched");
+}
+
+TEST_F(FolderCopyTest, LeftoversWhoseWriterIsGoneAreRemovedWhenTheFolderIsWritten) {
+    temp.writeFile(icq / "Db" / "contacts.dat", "contacts");
+    const fs::path set = driveD / "Set" / "1";
+    temp.writeFile(set / ".vellorin-tmp-abandoned", std::string(100000, 'x'));
+    temp.writeFile(set / ".vellorin-tmp-inuse", "a writer holds it");
+    temp.writeFile(set / ".vellorin-other", "not ours");
+    temp.writeFile(set / "kept.dat", "kept");
+    // Another writer at work: it holds its lock.
+    const FileDescriptor inUse(::open((set / ".vellorin-tmp-inuse").c_str(), O_RDONLY));
+    ASSERT_EQ(::flock(inUse.get(), LOCK_EX), 0);
+
+    copyAll("C:\\Icq\\Db", "D:\\Set\\1");
+    EXPECT_THAT(entryNames(set),
+                ElementsAre(".vellorin-other", ".vellorin-tmp-inuse", "contacts.dat", "kept.dat"));
+
+    // Writing one file (the information file) into a folder clears it as well.
+    temp.writeFile(driveD / "Set" / ".vellorin-tmp-old", "left by a crash");
+    files.writeFile("D:\\Set\\Vellorin.txt", "info");
+    EXPECT_THAT(entryNames(driveD / "Set"), ElementsAre("1", "Vellorin.txt"));
+}
+
+// Copies as the kernel does, but a rename never ends: the writer is stuck with its temporary
+// file named and locked, as it is for a moment before every replacing rename.
+class StuckBeforeTheRename : public FileWrites {
+public:
+    void rename(int, const std::string&, const std::string&) override {
+        for (;;)
+            ::pause();
+    }
+};
+
+TEST_F(FolderCopyTest, AKilledWritersTemporaryFileIsRemovedTheNextTimeOnly) {
+    const fs::path set = driveD / "Set" / "1";
+    temp.writeFile(set / "contacts.dat", "old contacts");
+    const fs::path source = temp.writeFile(icq / "Db" / "contacts.dat", std::string(1 << 20, 'n'));
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        StuckBeforeTheRename stuck;
+        replaceWithCopy(source, set / "contacts.dat", stuck);
+        ::_exit(0);
+    }
+    const auto leftover = [&] {
+        for (const std::string& name : entryNames(set))
+            if (name.rfind(".vellorin-tmp-", 0) == 0)
+                return true;
+        return false;
+    };
+    for (int wait = 0; wait < 500 && !leftover(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(leftover());
+
+    temp.writeFile(icq / "Uin" / "uin.dat", "uin");
+    copyAll("C:\\Icq\\Uin", "D:\\Set\\1");  // the writer still runs: its file stays
+    EXPECT_TRUE(leftover());
+
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    copyAll("C:\\Icq\\Uin", "D:\\Set\\1");
+    EXPECT_FALSE(leftover());
+    EXPECT_EQ(temp.readFile(set / "contacts.dat"), "old contacts");
+}
+
+}  // namespace
+}  // namespace vellorin::platform

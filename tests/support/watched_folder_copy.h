@@ -1,0 +1,60 @@
+// A real folder copy with a test's hands on each file: `before` runs on the copying thread just
+// before a file is copied and may throw a RuntimeError, which becomes that file's failure as a
+// failing disk's would; `after` runs once a file is in place. Both get the file's target as a
+// Windows path (the target folder's path as the copy was given it, and the file's name) and may
+// run on several threads at once.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace vellorin::testing {
+
+class WatchedFolderCopy : public platform::FolderCopy {
+public:
+    using Hook = std::function<void(const std::string& target)>;
+
+    WatchedFolderCopy(std::unique_ptr<platform::FolderCopy> real, std::string targetFolder,
+                      Hook before, Hook after)
+        : real_(std::move(real)),
+          targetFolder_(std::move(targetFolder)),
+          before_(std::move(before)),
+          after_(std::move(after)) {}
+
+    const std::vector<std::string>& names() const override { return real_->names(); }
+
+    void copy(std::size_t index, const Done& done) override {
+        const std::string target = targetFolder_ + real_->names()[index];
+        try {
+            if (before_)
+                before_(target);
+        } catch (const std::exception&) {
+            done(index, 0, std::current_exception());
+            return;
+        }
+        real_->copy(index, [this, target, done](std::size_t i, std::uint64_t bytes,
+                                                std::exception_ptr failure) {
+            if (!failure && after_)
+                after_(target);
+            done(i, bytes, std::move(failure));
+        });
+    }
+    void settle() override { real_->settle(); }
+    void abandon() override { real_->abandon(); }
+    void recheck() override { real_->recheck(); }
+
+private:
+    std::unique_ptr<platform::FolderCopy> real_;
+    std::string targetFolder_;
+    Hook before_;
+    Hook after_;
+};
+
+}  // namespace vellorin::testing
