@@ -149,6 +149,10 @@ bool displayAvailable(const EnvironmentReader& environment) {
 }
 
 int run(int argc, char** argv) {
+    // Started without arguments, as from the desktop's menu: the window, with no command line to
+    // read first (reading one costs an application object of its own).
+    if (argc <= 1)
+        return runWindow(argc, argv, cli::CommandLine{});
     const cli::ConsoleStart console = cli::startOnConsole(argc, argv, runOperationCommand);
     if (console.exitCode)
         return *console.exitCode;

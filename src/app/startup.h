@@ -83,7 +83,8 @@ private:
 platform::PrefixEnvironment prefixEnvironment(const cli::CommandLine& commandLine);
 
 // Runs the program and returns its exit code: first the command line (cli/console_start.h),
-// whose commands answer without a window; otherwise the window (runWindow).
+// whose commands answer without a window; otherwise the window (runWindow). Without arguments
+// it is the window at once.
 int run(int argc, char** argv);
 
 // The window on the prefix `commandLine` chooses. Returns 0 after a normal end, 1 when there is
