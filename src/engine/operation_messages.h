@@ -23,7 +23,9 @@ MessageBox releaseMissingBox();
 std::string failureDescription(const std::exception& failure);
 std::string failureDescription(const std::exception_ptr& failure);
 
-// A critical box with the standard description of `failure` and the application title.
+// A critical box that reports `failure` (RuntimeError::boxText: a drive that is not available is
+// named) with the application title.
 MessageBox failureBox(const std::exception& failure);
+MessageBox failureBox(const std::exception_ptr& failure);
 
 }  // namespace vellorin

@@ -1,6 +1,8 @@
 // The restore through Operations on a real temporary prefix: the 21 cases, M1 to M5 refusing,
 // M7 for a drive that is not ready, and the durability rule.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -382,6 +384,62 @@ TEST_F(RestoreTest, FailedFlushIsReportedAndNeverAsSuccess) {
     EXPECT_EQ(dialogs.boxes,
               (std::vector<MessageBox>{kM5, box("Device I/O error", MessageIcon::Critical)}));
     EXPECT_EQ(window.captions, (std::vector<std::string>{kRestoring, kRestoreNow}));
+}
+
+// An ICQ contact-list folder on a small file system of its own, so that "disk full" is the
+// kernel's own answer. Mounting needs rights that not every machine gives; the test skips there.
+class FullIcqFolderTest : public RestoreTest {
+protected:
+    void SetUp() override {
+        mounted_ = ::mount("tmpfs", db_.c_str(), "tmpfs", 0, "size=256k") == 0;
+        if (!mounted_)
+            GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    void TearDown() override {
+        if (mounted_)
+            ::umount2(db_.c_str(), MNT_DETACH);
+    }
+    fs::path db_ = host(kIcq) / "Db";
+    bool mounted_ = false;
+};
+
+TEST_F(FullIcqFolderTest, RestoreIntoAFullFolderEndsIncompleteAndKeepsTheOldContactList) {
+    prefix.writeFile(db_ / "saved-1.dat", "the old contacts");
+    prefix.writeFile(host(kSet) / "1" / "saved-1.dat", std::string(1024 * 1024, 'c'));
+    restore(kSet, {true, false, false, IcqRelease::Icq98a});
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[1],
+              box("Disk full", MessageIcon::Critical, "Error copying the file saved-1.dat"));
+    EXPECT_EQ(dialogs.boxes[2],
+              box("The restore into C:\\Program Files\\Icq is incomplete.\r"
+                  "1 file was not copied:\rDb\\saved-1.dat\r"
+                  "The files not copied are as they were before; mend the cause and restore "
+                  "again.",
+                  MessageIcon::Exclamation, "Restore incomplete"));
+    // The old contact list whole, the other file restored, nothing half-written beside them.
+    EXPECT_EQ(restored("Db"),
+              (std::map<std::string, std::string>{{"common.idx", saved("1").at("common.idx")},
+                                                  {"saved-1.dat", "the old contacts"}}));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+}
+
+TEST_F(RestoreTest, ReadOnlyFilesInTheIcqFolderEndIncompleteAndStayAsTheyWere) {
+    const fs::path locked = host(kIcq) / "Bookmark" / "saved-2.dat";
+    prefix.writeFile(locked, "the old bookmarks");
+    ::chmod(locked.c_str(), 0444);
+    restore(kSet, {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(
+        dialogs.boxes,
+        (std::vector<MessageBox>{
+            kM5,
+            box("Permission denied", MessageIcon::Critical, "Error copying the file saved-2.dat"),
+            box("The restore into C:\\Program Files\\Icq is incomplete.\r"
+                "1 file was not copied:\rBookmark\\saved-2.dat\r"
+                "The files not copied are as they were before; mend the cause and restore "
+                "again.",
+                MessageIcon::Exclamation, "Restore incomplete")}));
+    EXPECT_EQ(prefix.readFile(locked), "the old bookmarks");
+    EXPECT_EQ(restored("Bookmark").at("common.idx"), saved("2").at("common.idx"));
 }
 
 TEST_F(RestoreTest, ClickDuringTheCopyStartsNoBackupAndTheSameRestoreCanRunAgain) {
