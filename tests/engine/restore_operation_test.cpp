@@ -1,10 +1,16 @@
 // The restore through Operations on a real temporary prefix: the 21 cases, M1 to M5 refusing,
 // M7 for a drive that is not ready, and the durability rule.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -423,23 +429,54 @@ TEST_F(FullIcqFolderTest, RestoreIntoAFullFolderEndsIncompleteAndKeepsTheOldCont
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 
-TEST_F(RestoreTest, ReadOnlyFilesInTheIcqFolderEndIncompleteAndStayAsTheyWere) {
+// Sets or clears the file's immutable attribute (chattr +i); false where the file system or the
+// user's rights do not allow it.
+bool setImmutable(const fs::path& file, bool immutable) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+TEST_F(RestoreTest, ReadOnlyOrImmutableFilesInTheIcqFolderEndIncompleteAndStayAsTheyWere) {
     const fs::path locked = host(kIcq) / "Bookmark" / "saved-2.dat";
-    prefix.writeFile(locked, "the old bookmarks");
-    ::chmod(locked.c_str(), 0444);
-    restore(kSet, {false, true, false, IcqRelease::Icq98a});
-    EXPECT_EQ(
-        dialogs.boxes,
-        (std::vector<MessageBox>{
-            kM5,
-            box("Permission denied", MessageIcon::Critical, "Error copying the file saved-2.dat"),
-            box("The restore into C:\\Program Files\\Icq is incomplete.\r"
-                "1 file was not copied:\rBookmark\\saved-2.dat\r"
-                "The files not copied are as they were before; mend the cause and restore "
-                "again.",
-                MessageIcon::Exclamation, "Restore incomplete")}));
-    EXPECT_EQ(prefix.readFile(locked), "the old bookmarks");
-    EXPECT_EQ(restored("Bookmark").at("common.idx"), saved("2").at("common.idx"));
+    const struct {
+        const char* how;
+        std::function<bool(bool)> lock;  // locks the file, or unlocks it
+    } cases[] = {
+        {"read-only", [&](bool on) { return ::chmod(locked.c_str(), on ? 0444 : 0644) == 0; }},
+        {"immutable", [&](bool on) { return setImmutable(locked, on); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        dialogs.boxes.clear();
+        prefix.writeFile(locked, "the old bookmarks");
+        if (!c.lock(true)) {
+            std::cout << "[  SKIPPED ] the file cannot be made " << c.how << " here\n";
+            continue;
+        }
+        restore(kSet, {false, true, false, IcqRelease::Icq98a});
+        EXPECT_EQ(dialogs.boxes,
+                  (std::vector<MessageBox>{
+                      kM5,
+                      box("Permission denied", MessageIcon::Critical,
+                          "Error copying the file saved-2.dat"),
+                      box("The restore into C:\\Program Files\\Icq is incomplete.\r"
+                          "1 file was not copied:\rBookmark\\saved-2.dat\r"
+                          "The files not copied are as they were before; mend the cause and "
+                          "restore again.",
+                          MessageIcon::Exclamation, "Restore incomplete")}));
+        EXPECT_EQ(prefix.readFile(locked), "the old bookmarks");
+        EXPECT_EQ(restored("Bookmark"),
+                  (std::map<std::string, std::string>{{"common.idx", saved("2").at("common.idx")},
+                                                      {"saved-2.dat", "the old bookmarks"}}));
+        c.lock(false);
+    }
 }
 
 TEST_F(RestoreTest, ClickDuringTheCopyStartsNoBackupAndTheSameRestoreCanRunAgain) {

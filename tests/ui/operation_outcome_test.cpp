@@ -1,6 +1,7 @@
 // The closing boxes through the real main window when not everything went well: a restore into
 // an ICQ folder the user may not write, a backup cut short by Exit and a restore from that set,
-// a restore while Wine still runs for the prefix, and folder names outside Windows-1252.
+// a restore and a backup while Wine still runs for the prefix, and folder names outside
+// Windows-1252.
 #include <sys/stat.h>
 
 #include <chrono>
@@ -276,6 +277,40 @@ TEST_F(OperationOutcomeTest, RestoreWhileWineRunsForThePrefixIsRefusedUntilItEnd
     click(kActionButton);
     EXPECT_EQ(titles(), (std::vector<std::string>{"IMPORTANT!", kApplicationTitle}));
     EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "contacts");
+}
+
+TEST_F(OperationOutcomeTest,
+       BackupWhileWineRunsSaysTheLocationIsNotRememberedAndTheNextStartAgrees) {
+    if (!wineInstalled())
+        GTEST_SKIP() << "wine is not installed (scripts/install-deps ci installs it)";
+    open();
+    const platform::WineProgramActivity probe(prefix.prefix(), serverLocations());
+    {
+        WineServerForPrefix server(prefix.root(), *serverLocations().tmpDir);
+        ASSERT_TRUE(server.started());
+        ASSERT_TRUE(waitFor(probe, true));
+        backUpIntoData();
+        // The backup itself is whole; only the location is not kept, and the user hears why.
+        EXPECT_EQ(seam.texts(),
+                  (std::vector<std::string>{
+                      "A back up of your ICQ Contact List(s), Bookmarks and UIN(s)\ris now saved "
+                      "in d:\\Data\\Vellorin.",
+                      "Vellorin could not remember where this back up was saved, so the next "
+                      "start will not find it by itself.\rRegistry status 33: A Windows program "
+                      "still runs in this Wine prefix, and Wine holds its registry until it "
+                      "ends."}));
+        ASSERT_EQ(seam.boxes.size(), 2u);
+        EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Information);
+        EXPECT_EQ(seam.boxes[1].icon, MessageIcon::Information);
+        EXPECT_EQ(titles(), (std::vector<std::string>{kApplicationTitle, kApplicationTitle}));
+        EXPECT_EQ(prefix.readFile(dataDrive / "Data" / "Vellorin" / "1" / "1234.dat"), "contacts");
+    }
+    // As the box said: the next start does not find the set by itself.
+    ASSERT_TRUE(waitFor(probe, false));
+    startAgain();
+    enterRestorePage();
+    EXPECT_EQ(titles(), std::vector<std::string>{"Couldn't find ICQ back up"});
+    EXPECT_EQ(pathOf(kBackupFolders), "c:\\");
 }
 
 // ---- Names outside Windows-1252 -----------------------------------------------------------------
