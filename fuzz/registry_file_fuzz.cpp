@@ -24,33 +24,50 @@ void require(bool condition) {
         std::abort();
 }
 
-// The first key, depth first, that has a section of its own, else the root. A loop, since the
-// input decides how deep keys nest.
-RegistryKey& firstKeyWithSection(RegistryKey& root) {
-    std::vector<RegistryKey*> pending{&root};
-    while (!pending.empty()) {
-        RegistryKey* key = pending.back();
-        pending.pop_back();
-        if (key != &root && !key->sections.empty())
-            return *key;
-        for (auto it = key->subkeys.rbegin(); it != key->subkeys.rend(); ++it)
-            pending.push_back(it->second.get());
-    }
-    return root;
+// The key of the first section that has one, else the root.
+RegistryKey& firstKeyWithSection(RegistryFile& file) {
+    for (const auto& section : file.sections())
+        if (section->key != nullptr)
+            return *section->key;
+    return file.root();
 }
 
-RegistryKey* firstLeaf(RegistryKey& root) {
-    RegistryKey* key = &root;
-    while (!key->subkeys.empty())
-        key = key->subkeys.begin()->second.get();
-    return key == &root ? nullptr : key;
+// The key of the last section that has one and no sub-keys: a key that may be deleted.
+RegistryKey* lastLeaf(RegistryFile& file) {
+    for (auto it = file.sections().rbegin(); it != file.sections().rend(); ++it)
+        if ((*it)->key != nullptr && (*it)->key->subkeyCount == 0)
+            return (*it)->key;
+    return nullptr;
 }
 
-void exerciseLinks(RegistryKey& root) {
-    for (auto& [name, child] : root.subkeys) {
-        const std::vector<std::u16string> path{child->name, u"x"};
-        walkKeyPath(root, root, path);
+// Walks through every key of a section with the first name of its path and one more, following
+// the links met.
+void exerciseLinks(RegistryFile& file) {
+    for (const auto& section : file.sections()) {
+        if (section->key == nullptr || section->key == &file.root())
+            continue;
+        const RegistryKey* top = section->key;
+        while (top->parent != &file.root())
+            top = top->parent;
+        walkKeyPath(file.root(), file.root(), {top->name, u"x"});
     }
+}
+
+// The key tree of `file` as names, values and link marks, in one text, for comparing two
+// models of the same file.
+std::string describe(RegistryFile& file) {
+    std::string out;
+    for (const auto& section : file.sections()) {
+        if (section->key == nullptr)
+            continue;
+        for (const std::u16string& name : foldedKeyPath(*section->key))
+            out += utf16ToUtf8(name) + "\\";
+        out += section->key->isLink ? " link\n" : "\n";
+        for (const RegistryValue& value : section->key->values())
+            out += utf16ToUtf8(value.name) + "=" + std::to_string(value.type) + ":" + value.data +
+                   "\n";
+    }
+    return out;
 }
 
 }  // namespace
@@ -61,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(file.text() == text);
     if (!file.isRegistry())
         return 0;
-    exerciseLinks(file.root());
+    exerciseLinks(file);
 
-    RegistryKey& key = firstKeyWithSection(file.root());
+    RegistryKey& key = firstKeyWithSection(file);
     const std::vector<std::u16string> keyPath = foldedKeyPath(key);
     const std::string stored = utf16ToBytes(u"fuzz\0");
     file.setValue(key, u"Fuzz", REG_SZ, stored, kNow);
@@ -71,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegistryKey& parent = keyDepth(key) + 2 <= kMaxKeyDepth ? key : file.root();
     RegistryKey& created = file.createSubkeys(parent, {u"Fuzz Created", u"Leaf"}, kNow);
     const std::vector<std::u16string> createdPath = foldedKeyPath(created);
-    RegistryKey* leaf = firstLeaf(file.root());
+    RegistryKey* leaf = lastLeaf(file);
     std::vector<std::u16string> deletedPath;
     if (leaf != nullptr && leaf != &created) {
         deletedPath = foldedKeyPath(*leaf);
@@ -83,10 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegistryKey* reread = findKeyByFoldedPath(back.root(), keyPath);
     require(reread != nullptr || !deletedPath.empty());
     if (reread != nullptr && deletedPath != keyPath) {
-        const RegistryValue* value = reread->findValue(u"fuzz");
-        require(value != nullptr && value->type == REG_SZ && value->data == stored);
+        const std::optional<RegistryValue> value = reread->findValue(u"fuzz");
+        require(value && value->type == REG_SZ && value->data == stored);
     }
     require(findKeyByFoldedPath(back.root(), createdPath) != nullptr);
+    // The edited model is kept after a write instead of reading the file again: it must be what
+    // reading the changed text gives.
+    require(describe(file) == describe(back));
     if (!deletedPath.empty())
         require(findKeyByFoldedPath(back.root(), deletedPath) == nullptr);
     return 0;

@@ -30,13 +30,16 @@ bool install(QCoreApplication& application, const QString& name, const QString& 
 }  // namespace
 
 bool installProgramTranslations(QCoreApplication& application) {
-    install(application, QStringLiteral("qtbase"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // Beside the program as it is installed or unpacked: <prefix>/bin and
     // <prefix>/share/vellorin/translations.
     const QString own =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vellorin/translations");
     const bool found = install(application, QStringLiteral("vellorin"), own);
+    // Qt's own texts (the boxes' buttons) follow only a language the program speaks: without
+    // its catalogue every text stays English, the buttons too.
+    if (found)
+        install(application, QStringLiteral("qtbase"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     platform::installTextLookup(lookUp);
     return found;
 }

@@ -1,8 +1,8 @@
 // The program's translations: for the user's language, the program's own catalogue
-// (share/vellorin/translations/vellorin_<language>.qm beside the installed program) and Qt's
-// (its buttons and standard texts), installed into the running application, and the text lookup
-// of the layers without Qt (platform/translation.h) pointed at them. Without a catalogue for the
-// language the texts stay English, exactly as the sources have them.
+// (share/vellorin/translations/vellorin_<language>.qm beside the installed program) and then
+// Qt's (its buttons and standard texts), installed into the running application, and the text
+// lookup of the layers without Qt (platform/translation.h) pointed at them. Without the program's
+// catalogue for the language every text stays English, exactly as the sources have them.
 #pragma once
 
 class QCoreApplication;

@@ -12,6 +12,7 @@
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
 #include "engine/registry_keys.h"
+#include "platform/registry_change_group.h"
 #include "platform/runtime_error.h"
 #include "platform/translation.h"
 #include "platform/windows_path.h"
@@ -149,7 +150,18 @@ OperationResult runBackup(const OperationContext& context,
     OperationResult result;
 
     keptAgent = std::make_unique<clsRegistryAgent>(context.platform.registry);
-    recordLocations(*keptAgent, setFolder, inputs.backupFolder, result);
+    {
+        // Both locations in one change: system.reg is written once, when the group ends.
+        platform::RegistryChangeGroup changes(context.platform.registry);
+        recordLocations(*keptAgent, setFolder, inputs.backupFolder, result);
+        // A failure of that write is told as the failing call would have told it.
+        const platform::LONG written = changes.end();
+        if (written != platform::ERROR_SUCCESS &&
+            result.locationStatus == platform::ERROR_SUCCESS) {
+            result.locationStatus = written;
+            result.locationError = clsRegistryAgent::errorTextFor(written);
+        }
+    }
 
     try {
         const std::string icqProgram =

@@ -18,9 +18,8 @@ void runGuarded(UserDialogs& dialogs, const std::function<void()>& work);
 // The same with the real message boxes when `dialogs` is null.
 void runGuarded(UserDialogs* dialogs, const std::function<void()>& work);
 
-// Shows `error` in a critical box with the application title: a RuntimeError by its standard
-// description, memory exhaustion as run-time error 7, any other exception by its message and
-// anything else as an application-defined error. Never throws.
+// Shows `error` in a critical box with the application title, as failureBox
+// (engine/operation_messages.h) words every failure. Never throws.
 void showUnhandledError(UserDialogs& dialogs, const std::exception_ptr& error) noexcept;
 
 }  // namespace vellorin::ui

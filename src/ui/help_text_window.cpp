@@ -82,10 +82,11 @@ HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, QWidget* owner) : Q
     Text1->setObjectName("Text1");
     Text1->setAccessibleName(tr(layout.caption));
     Text1->setReadOnly(true);
-    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The text's own line breaks are the only ones; and a read-only text shows no cursor.
+    // Selected with the mouse (or Ctrl+A) and copied, and without a text cursor: the keys scroll
+    // the text instead of moving a cursor the user cannot see.
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The text's own line breaks are the only ones.
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setCursorWidth(0);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, systemColor(SystemColor::Menu));

@@ -9,7 +9,7 @@ set -euo pipefail
 build=$1
 app_id=$2
 
-tools=(desktop-file-validate appstreamcli man)
+tools=(desktop-file-validate appstreamcli man file)
 for tool in "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is missing: scripts/install-deps ci installs it"

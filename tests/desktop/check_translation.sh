@@ -2,9 +2,9 @@
 # Adds a language the way a translator does, without touching the code: lupdate collects the
 # marked texts of the sources into vellorin_de.ts, every one-line text gets a translation (the
 # English text behind "[de] "), lrelease makes the catalogue, and the program, installed beside
-# it, is run in German and in English. The German run shows the translations of the command
-# line's own texts and of a box that the engine builds; the English run shows the English texts
-# exactly.
+# it, is run in German, in English and in French. The German run shows the translations of the
+# command line's own texts and of a box that the engine builds; the English run, and the French
+# one that has no catalogue, show the English texts exactly.
 #
 #   check_translation.sh <program> <lupdate> <lrelease> <lupdate options...>
 # Exits 77 (skipped) when Qt's translation tools are missing outside CI.
@@ -70,14 +70,15 @@ expect "German help" "[de] Show this help and exit." "$help"
 box=$(run de_DE "${backup[@]}")
 expect "German box" "[de] ICQ not found!: [de] The specified path for ICQ is not correct. You must specify the right path for ICQ." "$box"
 
-help=$(run en_US --help)
-expect "English help" "Show this help and exit." "$help"
-box=$(run en_US "${backup[@]}")
-expect "English box" "ICQ not found!: The specified path for ICQ is not correct. You must specify the right path for ICQ." "$box"
-
-if grep -qF "[de]" <<<"$help$box"; then
-    echo "WRONG   the English run shows a translation"
-    failed=1
-fi
+for language in en_US fr_FR; do
+    help=$(run $language --help)
+    expect "$language help" "Show this help and exit." "$help"
+    box=$(run $language "${backup[@]}")
+    expect "$language box" "ICQ not found!: The specified path for ICQ is not correct. You must specify the right path for ICQ." "$box"
+    if grep -qF "[de]" <<<"$help$box"; then
+        echo "WRONG   the $language run shows a translation"
+        failed=1
+    fi
+done
 
 exit $failed

@@ -1,10 +1,13 @@
 // The Help menu's handlers: the mode guards, the instruction windows (modeless, one of each),
 // the modal windows, the four links and the texts.
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "auxiliary_test_support.h"
@@ -247,6 +250,53 @@ TEST_F(HelpMenuTest, TextWindowsCarryTheirCaptionsLayoutAndCloseButtons) {
         }
         EXPECT_TRUE(checked);
     }
+}
+
+// The instructions are read with the keys and copied as in any read-only text: the keys scroll
+// them, and what the mouse or Ctrl+A selects Ctrl+C copies.
+TEST_F(HelpMenuTest, TextWindowsScrollWithTheKeysAndCopyWhatIsSelected) {
+    caption = "&Back up now";
+    menu.mnuHowBackup_Click();
+    ASSERT_NE(menu.helpBackupWindow(), nullptr);
+    QWidget& window = *menu.helpBackupWindow();
+    showWindow(window);
+    auto& text = findWidget<QPlainTextEdit>(window, "Text1");
+    ASSERT_TRUE(text.hasFocus());
+    QScrollBar& scrollBar = *text.verticalScrollBar();
+    ASSERT_EQ(scrollBar.value(), 0);
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool(int)> shown;
+    } keys[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, [](int value) { return value > 1; }},
+        {Qt::Key_PageUp, Qt::NoModifier, [](int value) { return value == 0; }},
+        {Qt::Key_Down, Qt::NoModifier, [](int value) { return value == 1; }},
+        {Qt::Key_Up, Qt::NoModifier, [](int value) { return value == 0; }},
+        {Qt::Key_End, Qt::NoModifier, [&](int value) { return value == scrollBar.maximum(); }},
+        {Qt::Key_Home, Qt::NoModifier, [](int value) { return value == 0; }},
+    };
+    for (const auto& [key, modifiers, shown] : keys) {
+        QTest::keyClick(&text, key, modifiers);
+        EXPECT_TRUE(shown(scrollBar.value()))
+            << QKeySequence(key | modifiers).toString().toStdString() << ": " << scrollBar.value();
+    }
+
+    // The mouse drags over the first line's first word.
+    QTextCursor start(text.document());
+    QTextCursor afterHow(text.document());
+    afterHow.setPosition(3);
+    QTest::mousePress(text.viewport(), Qt::LeftButton, {}, text.cursorRect(start).center());
+    QTest::mouseMove(text.viewport(), text.cursorRect(afterHow).center());
+    QTest::mouseRelease(text.viewport(), Qt::LeftButton, {}, text.cursorRect(afterHow).center());
+    QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "HOW");
+    QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text.toPlainText());
+    EXPECT_EQ(text.toPlainText(), QString::fromUtf8(ui::kBackupInstructions).replace("\r\n", "\n"));
+    window.close();
 }
 
 TEST_F(HelpMenuTest, TextsKeepTheirLineLengthsAndExactNames) {

@@ -3,14 +3,18 @@
 // each control has a name that assistive technology can speak.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTranslator>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +25,7 @@
 #include "frm_vellorin_fixture.h"
 #include "platform/translation.h"
 #include "ui/accessible_controls.h"
+#include "ui/dialog_font.h"
 #include "ui/elided_label.h"
 #include "ui/fitted_font.h"
 #include "ui/frm_about.h"
@@ -77,11 +82,7 @@ private:
     static void inspect(const char* where, QWidget& shownWindow, const WindowCheck& check) {
         SCOPED_TRACE(where);
         processEvents();
-        const QString pictures = qEnvironmentVariable("VELLORIN_SCREENSHOTS");
-        if (!pictures.isEmpty()) {
-            const QString name = QString::fromLatin1(where).replace(' ', '-');
-            shownWindow.grab().save(pictures + '/' + name + ".png");
-        }
+        savePictureIfAsked(shownWindow, QString::fromLatin1(where));
         check(shownWindow);
     }
 
@@ -178,37 +179,95 @@ int baselineOf(const QLabel& label) {
     return label.y() + top + metrics.ascent();
 }
 
+// The sizes the windows are designed in: 8 points in the main window and the greeting, 8.25 in
+// the auxiliary windows, 9.75 for the side frames' captions, 12 for the greeting itself.
+const std::set<double> kDesignedSizes{8.0, 8.25, 9.75, 12.0};
+
+// What keeps `window` from showing one size for each kind of text, its design size: a kind of
+// text in more than one size, a caption in a size no window is designed in, a label that writes
+// on another baseline than the first of the labels beside it on its line.
+std::vector<std::string> captionSizeFaults(QWidget& window) {
+    std::map<std::string, std::map<double, std::string>> sizesByKind;
+    std::map<std::pair<QWidget*, int>, std::vector<const QLabel*>> labelsByRow;
+    for (QWidget* control : controlsOf(window)) {
+        if (!control->isVisibleTo(&window) || captionOf(*control).isEmpty())
+            continue;
+        sizesByKind[kindOf(control->font())][control->font().pointSizeF()] = describe(*control);
+        if (const auto* label = qobject_cast<const QLabel*>(control);
+            label != nullptr && !label->wordWrap())
+            labelsByRow[{label->parentWidget(), label->y()}].push_back(label);
+    }
+    std::vector<std::string> faults;
+    for (const auto& [kind, sizes] : sizesByKind) {
+        std::string seen;
+        for (const auto& [size, control] : sizes) {
+            seen += " " + control + " at " + std::to_string(size);
+            if (kDesignedSizes.count(size) == 0)
+                faults.push_back(control + " at " + std::to_string(size) + " points");
+        }
+        if (sizes.size() > 1)
+            faults.push_back(kind + " in several sizes:" + seen);
+    }
+    for (const auto& [row, labels] : labelsByRow) {
+        for (const QLabel* label : labels) {
+            if (baselineOf(*label) != baselineOf(*labels.front()))
+                faults.push_back(describe(*label) + " off the baseline of " +
+                                 describe(*labels.front()));
+        }
+    }
+    return faults;
+}
+
+// The lines of `text` that are not shown as written, whole on one line of the box: each one that
+// is wider than the box or that the box wraps.
+std::vector<std::string> linesNotShownAsWritten(const QPlainTextEdit& text) {
+    const QFontMetrics metrics(text.document()->defaultFont());
+    const int room =
+        text.viewport()->width() - 2 * static_cast<int>(text.document()->documentMargin());
+    // The box lays out only the lines it has shown so far; lay out all of them.
+    const auto* layout = qobject_cast<QPlainTextDocumentLayout*>(text.document()->documentLayout());
+    std::vector<std::string> faults;
+    for (QTextBlock line = text.document()->begin(); line.isValid(); line = line.next()) {
+        const std::string quoted = '"' + line.text().toStdString() + '"';
+        if (metrics.horizontalAdvance(line.text()) > room)
+            faults.push_back("wider than its box: " + quoted);
+        if (layout != nullptr)
+            layout->ensureBlockLayout(line);
+        if (line.layout() != nullptr && line.layout()->lineCount() > 1)
+            faults.push_back("wrapped by the box: " + quoted);
+    }
+    return faults;
+}
+
+// The text box drawn at `scale`: with the focus, as a user sees it once it has opened, or without.
+QImage pictureOf(QPlainTextEdit& text, double scale, bool focused) {
+    if (focused) {
+        QApplication::setActiveWindow(text.window());
+        text.setFocus();
+    } else {
+        text.clearFocus();
+    }
+    processEvents();
+    QImage picture(text.viewport()->size() * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    text.viewport()->render(&picture);
+    return picture;
+}
+
+// Whether `text` draws a text cursor at `scale`: its picture with the focus differs from the
+// picture without it (the box's frame, which shows the focus, is left out).
+bool showsATextCursor(QPlainTextEdit& text, double scale) {
+    const QImage withFocus = pictureOf(text, scale, true);
+    const QImage withoutFocus = pictureOf(text, scale, false);
+    text.setFocus();
+    return withFocus != withoutFocus;
+}
+
 // One size for each kind of text in a window, its design size, so neighbouring captions never
 // differ, and labels that stand side by side on one line write on one baseline.
 TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
     surveyEveryWindow([](QWidget& shownWindow) {
-        std::map<std::string, std::map<double, std::string>> sizesByKind;
-        std::map<std::pair<QWidget*, int>, std::vector<const QLabel*>> labelsByRow;
-        for (QWidget* control : controlsOf(shownWindow)) {
-            if (!control->isVisibleTo(&shownWindow) || captionOf(*control).isEmpty())
-                continue;
-            sizesByKind[kindOf(control->font())][control->font().pointSizeF()] = describe(*control);
-            if (const auto* label = qobject_cast<const QLabel*>(control);
-                label != nullptr && !label->wordWrap())
-                labelsByRow[{label->parentWidget(), label->y()}].push_back(label);
-        }
-        // In the program's own faces no caption needs to be set smaller than designed: 8 points
-        // in the main window and the greeting, 8.25 in the auxiliary windows, 9.75 for the side
-        // frames' captions, 12 for the greeting itself.
-        const std::set<double> designed{8.0, 8.25, 9.75, 12.0};
-        for (const auto& [kind, sizes] : sizesByKind) {
-            std::string seen;
-            for (const auto& [size, control] : sizes) {
-                seen += " " + control + " at " + std::to_string(size);
-                EXPECT_EQ(designed.count(size), 1u) << control << " at " << size << " points";
-            }
-            EXPECT_EQ(sizes.size(), 1u) << kind << ":" << seen;
-        }
-        for (const auto& [row, labels] : labelsByRow) {
-            for (const QLabel* label : labels)
-                EXPECT_EQ(baselineOf(*label), baselineOf(*labels.front()))
-                    << describe(*label) << " beside " << describe(*labels.front());
-        }
+        EXPECT_EQ(captionSizeFaults(shownWindow), std::vector<std::string>{});
     });
 }
 
@@ -219,23 +278,125 @@ TEST_F(WindowSurveyTest, HelpTextsKeepTheirOwnLineBreaks) {
     surveyEveryWindow([&](QWidget& shownWindow) {
         for (auto* text : shownWindow.findChildren<QPlainTextEdit*>("Text1")) {
             ++textsSeen;
-            const QFontMetrics metrics(text->document()->defaultFont());
-            const int room = text->viewport()->width() -
-                             2 * static_cast<int>(text->document()->documentMargin());
-            for (QTextBlock line = text->document()->begin(); line.isValid(); line = line.next()) {
-                EXPECT_LE(metrics.horizontalAdvance(line.text()), room)
-                    << "wider than its box: \"" << line.text().toStdString() << '"';
-                if (line.layout() != nullptr && line.layout()->lineCount() > 0) {
-                    EXPECT_EQ(line.layout()->lineCount(), 1)
-                        << "wrapped by the box: \"" << line.text().toStdString() << '"';
-                }
-            }
+            EXPECT_EQ(linesNotShownAsWritten(*text), std::vector<std::string>{});
             EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
             EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
-            EXPECT_EQ(text->cursorWidth(), 0) << "a text cursor in read-only text";
+            for (const double scale : {1.0, 1.5, 2.0}) {
+                EXPECT_FALSE(showsATextCursor(*text, scale))
+                    << "a text cursor in read-only text at the scale factor " << scale;
+            }
         }
     });
     EXPECT_EQ(textsSeen, 3);
+}
+
+// The two checks above on small windows that show the faults they look for: each fault is
+// found, and a window without it passes.
+struct CaptionSizeCase {
+    const char* what;
+    std::function<void(QWidget& window)> build;
+    std::vector<const char*> namedInFaults;  // empty: no fault
+};
+
+QLabel* labelAt(QWidget& window, const char* name, const char* caption, const QFont& font, int x,
+                int y = 10) {
+    auto* label = new QLabel(caption, &window);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(x, y, 120, 16);
+    return label;
+}
+
+QFont boldDesignFont(double pointSize) {
+    QFont font = ui::designFont(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+TEST(SurveyChecks, FindSiblingCaptionsOfDifferentSizes) {
+    guiApplication();
+    const CaptionSizeCase cases[] = {
+        {"every kind of text at its one design size",
+         [](QWidget& window) {
+             labelAt(window, "Label1", "ICQ path:", boldDesignFont(9.75), 0, 0);
+             labelAt(window, "Label2", "Bookmarks", ui::designFont(8.0), 0, 20);
+             labelAt(window, "Label3", "UIN(s)", ui::designFont(8.0), 130, 20);
+         },
+         {}},
+        {"one of two neighbours shrunk on its own",
+         [](QWidget& window) {
+             labelAt(window, "Label1", "Bookmarks", ui::designFont(8.0), 0);
+             labelAt(window, "Label2", "Contact List(s)", ui::designFont(7.75), 130);
+         },
+         {"Label1", "Label2"}},
+        {"all captions shrunk together below the design size",
+         [](QWidget& window) {
+             labelAt(window, "Label1", "Hello Tarnwick", boldDesignFont(11.5), 0);
+             labelAt(window, "Label2", "Welcome", boldDesignFont(11.5), 130);
+         },
+         {"11.5"}},
+        {"a name one pixel below the text beside it",
+         [](QWidget& window) {
+             labelAt(window, "Label1", "Copyright © 1999-", ui::designFont(8.25), 0);
+             labelAt(window, "Label2", "Author", ui::designFont(8.25), 130)
+                 ->setContentsMargins(0, 1, 0, 0);
+         },
+         {"Label2"}},
+    };
+    for (const CaptionSizeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(300, 40);
+        c.build(window);
+        showWindow(window);
+        const std::vector<std::string> faults = captionSizeFaults(window);
+        EXPECT_EQ(faults.empty(), c.namedInFaults.empty()) << ::testing::PrintToString(faults);
+        for (const char* name : c.namedInFaults) {
+            EXPECT_TRUE(std::any_of(
+                faults.begin(), faults.end(),
+                [&](const std::string& fault) { return fault.find(name) != std::string::npos; }))
+                << name << " in " << ::testing::PrintToString(faults);
+        }
+    }
+}
+
+struct HelpTextCase {
+    const char* what;
+    QPlainTextEdit::LineWrapMode wrapping;
+    const char* text;
+    std::vector<std::string> faults;
+};
+
+TEST(SurveyChecks, FindHelpTextLinesTheBoxWrapsOrCuts) {
+    guiApplication();
+    const char* const longLine = "Choose the drive and folder of your back up on any drive";
+    const HelpTextCase cases[] = {
+        {"short lines in a box that does not wrap",
+         QPlainTextEdit::NoWrap,
+         "Back up\r\nRestore",
+         {}},
+        {"short lines in a box that wraps", QPlainTextEdit::WidgetWidth, "Back up\r\nRestore", {}},
+        {"a long line the box wraps",
+         QPlainTextEdit::WidgetWidth,
+         longLine,
+         {std::string("wider than its box: \"") + longLine + '"',
+          std::string("wrapped by the box: \"") + longLine + '"'}},
+        {"a long line the box cuts at its edge",
+         QPlainTextEdit::NoWrap,
+         longLine,
+         {std::string("wider than its box: \"") + longLine + '"'}},
+    };
+    for (const HelpTextCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPlainTextEdit box;
+        box.setFont(ui::dialogFont());
+        box.setLineWrapMode(c.wrapping);
+        box.setPlainText(QString::fromUtf8(c.text));
+        box.resize(180, 120);
+        showWindow(box);
+        EXPECT_EQ(linesNotShownAsWritten(box), c.faults);
+    }
 }
 
 // As on Windows: the top border runs through the middle of the caption, the caption stands on it

@@ -1,6 +1,7 @@
 #include "platform/wine/registry/registry_file.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 #include "platform/hex_digits.h"
@@ -57,16 +58,21 @@ bool isTimeEntry(std::string_view entry) {
     return trimmedStart(entry).starts_with("#time=");
 }
 
-// Compares two key paths in the order Wine writes keys: depth first, a parent before its
-// children, siblings by folded name.
-int compareKeyPaths(const std::vector<std::u16string>& a, const std::vector<std::u16string>& b) {
-    const std::size_t common = std::min(a.size(), b.size());
+// Compares the path of `key` with `path` (folded names) in the order Wine writes keys: depth
+// first, a parent before its children, siblings by folded name.
+int compareKeyWithPath(const RegistryKey& key, const std::vector<std::u16string>& path) {
+    thread_local std::vector<const RegistryKey*> chain;
+    chain.clear();
+    for (const RegistryKey* k = &key; k->parent != nullptr; k = k->parent)
+        chain.push_back(k);
+    const std::size_t common = std::min(chain.size(), path.size());
     for (std::size_t i = 0; i < common; ++i)
-        if (const int order = a[i].compare(b[i]); order != 0)
+        if (const int order = compareFoldedNames(chain[chain.size() - 1 - i]->name, path[i]);
+            order != 0)
             return order;
-    if (a.size() == b.size())
+    if (chain.size() == path.size())
         return 0;
-    return a.size() < b.size() ? -1 : 1;
+    return chain.size() < path.size() ? -1 : 1;
 }
 
 void appendDecimal(std::uint64_t value, std::string& out) {
@@ -123,31 +129,116 @@ std::string headerText(const RegistryKey& key, std::uint64_t now) {
     return text;
 }
 
-}  // namespace
+// The length of the entry at `pos` of a section's text: a value with its continuation lines,
+// else one line. The section's first line is its header (or the file's first line).
+std::size_t entryLength(std::string_view text, std::size_t pos, bool inKeySection) {
+    const std::size_t lf = text.find('\n', pos);
+    const std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf + 1;
+    if (pos != 0 && inKeySection && isValueEntry(text.substr(pos, lineEnd - pos)))
+        return parseValueEntry(text.substr(pos)).length;
+    return lineEnd - pos;
+}
 
-RegistryKey::~RegistryKey() {
-    std::vector<std::unique_ptr<RegistryKey>> pending;
-    const auto takeSubkeys = [&pending](RegistryKey& key) {
-        for (auto& [name, child] : key.subkeys)
-            pending.push_back(std::move(child));
-        key.subkeys.clear();
-    };
-    takeSubkeys(*this);
-    while (!pending.empty()) {
-        const std::unique_ptr<RegistryKey> key = std::move(pending.back());
-        pending.pop_back();
-        takeSubkeys(*key);
+// Every value entry of `key` that defines `name`, in file order, with what it defines.
+template <typename Visit>
+void forEachDefinition(const RegistryKey& key, std::u16string_view name, Visit visit) {
+    for (RegistrySection* section : key.sections) {
+        const std::vector<std::string_view> entries = sectionEntries(*section);
+        for (std::size_t i = 1; i < entries.size(); ++i) {
+            if (!isValueEntry(entries[i]))
+                continue;
+            ParsedValueEntry parsed = parseValueEntry(entries[i]);
+            if (parsed.definesValue && namesMatch(parsed.name, name))
+                visit(*section, i, parsed);
+        }
     }
 }
 
-RegistryKey* RegistryKey::findSubkey(std::u16string_view foldedName) const {
-    const auto it = subkeys.find(foldedName);
-    return it == subkeys.end() ? nullptr : it->second.get();
+}  // namespace
+
+// The entries of one section, opened for a change: they may be replaced, inserted and removed,
+// new ones living in the edit, until commit() writes them as the section's new text.
+class RegistryFile::SectionEdit {
+public:
+    explicit SectionEdit(RegistrySection& section)
+        : section_(section), entries_(sectionEntries(section)) {}
+    SectionEdit(const SectionEdit&) = delete;
+    SectionEdit& operator=(const SectionEdit&) = delete;
+
+    RegistrySection& section() { return section_; }
+    std::vector<std::string_view>& entries() { return entries_; }
+    std::string_view own(std::string text) {
+        made_.push_back(std::move(text));
+        return made_.back();
+    }
+    void commit() {
+        std::size_t size = 0;
+        for (std::string_view entry : entries_)
+            size += entry.size();
+        auto text = std::make_unique<std::string>();
+        text->reserve(size);
+        for (std::string_view entry : entries_)
+            *text += entry;
+        entries_.clear();
+        section_.changedText = std::move(text);
+        section_.text = *section_.changedText;
+    }
+
+private:
+    RegistrySection& section_;
+    std::vector<std::string_view> entries_;
+    std::deque<std::string> made_;
+};
+
+std::vector<std::string_view> sectionEntries(const RegistrySection& section) {
+    std::vector<std::string_view> entries;
+    const std::string_view text = section.text;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = entryLength(text, pos, section.key != nullptr);
+        entries.push_back(text.substr(pos, length));
+        pos += length;
+    }
+    return entries;
 }
 
-const RegistryValue* RegistryKey::findValue(std::u16string_view foldedName) const {
-    const auto it = values.find(foldedName);
-    return it == values.end() ? nullptr : &it->second;
+RegistryKey* RegistryKey::findSubkey(std::u16string_view subkeyName) const {
+    return index == nullptr ? nullptr : index->find(this, subkeyName);
+}
+
+std::optional<RegistryValue> RegistryKey::findValue(std::u16string_view valueName) const {
+    std::optional<RegistryValue> value;
+    forEachDefinition(*this, valueName,
+                      [&](RegistrySection&, std::size_t, ParsedValueEntry& parsed) {
+                          if (!value)
+                              value = RegistryValue{std::move(parsed.name), parsed.type, {}};
+                          value->type = parsed.type;
+                          value->data = std::move(parsed.data);
+                      });
+    return value;
+}
+
+std::vector<RegistryValue> RegistryKey::values() const {
+    std::vector<RegistryValue> all;
+    for (RegistrySection* section : sections) {
+        const std::vector<std::string_view> entries = sectionEntries(*section);
+        for (std::size_t i = 1; i < entries.size(); ++i) {
+            if (!isValueEntry(entries[i]))
+                continue;
+            ParsedValueEntry parsed = parseValueEntry(entries[i]);
+            if (!parsed.definesValue)
+                continue;
+            const auto same = [&](const RegistryValue& v) {
+                return namesMatch(v.name, parsed.name);
+            };
+            if (const auto it = std::find_if(all.begin(), all.end(), same); it != all.end()) {
+                it->type = parsed.type;
+                it->data = std::move(parsed.data);
+            } else {
+                all.push_back({std::move(parsed.name), parsed.type, std::move(parsed.data)});
+            }
+        }
+    }
+    return all;
 }
 
 std::size_t keyDepth(const RegistryKey& key) {
@@ -166,6 +257,7 @@ std::vector<std::u16string> foldedKeyPath(const RegistryKey& key) {
 }
 
 RegistryFile::RegistryFile(std::string text) : original_(std::move(text)) {
+    root_.index = &index_;
     parse();
 }
 
@@ -176,13 +268,11 @@ std::string RegistryFile::emptyFileText() {
 std::string RegistryFile::text() const {
     std::size_t size = 0;
     for (const auto& section : sections_)
-        for (std::string_view entry : section->entries)
-            size += entry.size();
+        size += section->text.size();
     std::string text;
     text.reserve(size);
     for (const auto& section : sections_)
-        for (std::string_view entry : section->entries)
-            text += entry;
+        text += section->text;
     return text;
 }
 
@@ -193,114 +283,90 @@ void RegistryFile::parse() {
     isRegistry_ = !text.empty() && firstLine == kSignature;
     if (!isRegistry_) {
         // Kept whole so that text() still gives the file back; nothing in it is read.
-        sections_.back()->entries.push_back(text);
+        sections_.back()->text = text;
         return;
     }
+    RegistrySection* current = sections_.back().get();
+    std::size_t sectionStart = 0;
     std::size_t pos = 0;
-    while (pos < text.size())
-        parseSection(pos, *sections_.back());
-}
-
-// Reads entries into `section` until the next section header, which starts a new section.
-void RegistryFile::parseSection(std::size_t& pos, RegistrySection& section) {
-    const std::string_view text = original_;
     while (pos < text.size()) {
         const std::size_t lf = text.find('\n', pos);
-        const std::size_t next = lf == std::string_view::npos ? text.size() : lf + 1;
-        const std::string_view rawLine = text.substr(pos, next - pos);
-        const std::string_view start = trimmedStart(lineContent(rawLine));
-        const char kind = start.empty() ? '\0' : start.front();
-
-        if (kind == '[' && pos != 0) {
-            auto header = std::make_unique<RegistrySection>();
-            header->key = parseKeyHeader(start.substr(1));
-            if (header->key != nullptr)
-                header->key->sections.push_back(header.get());
-            header->entries.push_back(rawLine);
-            sections_.push_back(std::move(header));
-            pos = next;
-            return;
-        }
-        if ((kind == '"' || kind == '@') && section.key != nullptr) {
-            ParsedValueEntry entry = parseValueEntry(text.substr(pos));
-            if (entry.definesValue) {
-                auto [it, inserted] = section.key->values.try_emplace(foldName(entry.name));
-                if (inserted)
-                    it->second.name = std::move(entry.name);
-                it->second.type = entry.type;
-                it->second.data = std::move(entry.data);
+        const std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf + 1;
+        const std::string_view start = trimmedStart(lineContent(text.substr(pos, lineEnd - pos)));
+        if (pos != 0 && start.starts_with('[')) {
+            current->text = text.substr(sectionStart, pos - sectionStart);
+            auto section = std::make_unique<RegistrySection>();
+            section->key = parseKeyHeader(start.substr(1));
+            if (section->key != nullptr)
+                section->key->sections.push_back(section.get());
+            current = section.get();
+            sections_.push_back(std::move(section));
+            sectionStart = pos;
+        } else if (current->key != nullptr && pos != 0) {
+            if (start.starts_with('"') || start.starts_with('@')) {
+                pos += parseValueEntry(text.substr(pos)).length;
+                continue;
             }
-            section.entries.push_back(text.substr(pos, entry.length));
-            pos += entry.length;
-            continue;
+            // #time and #class are kept as lines; nothing the program asks reads them.
+            if (start.starts_with("#link"))
+                current->key->isLink = true;
         }
-        if (kind == '#' && section.key != nullptr)
-            parseKeyOption(start, *section.key);
-        section.entries.push_back(rawLine);
-        pos = next;
+        pos = lineEnd;
     }
+    current->text = text.substr(sectionStart);
 }
 
 // The key a header names (the text after `[`), created as Wine's loader creates it; null when
-// Wine cannot read the header.
+// Wine cannot read the header or the key would be deeper than Windows allows.
 RegistryKey* RegistryFile::parseKeyHeader(std::string_view afterBracket) {
     std::u16string path;
     if (!parseEscaped(afterBracket, ']', path))
         return nullptr;
-    const std::optional<std::vector<std::u16string>> names = splitKeyPath(path);
+    std::optional<std::vector<std::u16string>> names = splitKeyPath(path);
     if (!names || names->size() > kMaxKeyDepth)
         return nullptr;
     RegistryKey* key = &root_;
-    for (const std::u16string& name : *names) {
-        auto [it, inserted] = key->subkeys.try_emplace(foldName(name));
-        if (inserted) {
-            it->second = std::make_unique<RegistryKey>();
-            it->second->name = name;
-            it->second->parent = key;
-        }
-        key = it->second.get();
+    for (std::u16string& name : *names) {
+        RegistryKey* child = key->findSubkey(name);
+        key = child != nullptr ? child : &addKey(*key, std::move(name));
     }
     return key;
 }
 
-void RegistryFile::parseKeyOption(std::string_view line, RegistryKey& key) {
-    // #time and #class are kept as lines; nothing the program asks reads them.
-    if (line.starts_with("#link"))
-        key.isLink = true;
+RegistryKey& RegistryFile::addKey(RegistryKey& parent, std::u16string name) {
+    RegistryKey& key = keys_.emplace_back();
+    key.name = std::move(name);
+    key.parent = &parent;
+    key.index = &index_;
+    index_.insert(&key);
+    ++parent.subkeyCount;
+    return key;
 }
 
-std::string_view RegistryFile::own(std::string text) {
-    ownedText_.push_back(std::move(text));
-    return ownedText_.back();
-}
-
-std::size_t RegistryFile::sectionIndex(const RegistrySection& section) const {
-    for (std::size_t i = 0; i < sections_.size(); ++i)
-        if (sections_[i].get() == &section)
-            return i;
-    return sections_.size();
+bool RegistryFile::isLastSection(const RegistrySection& section) const {
+    return &section == sections_.back().get();
 }
 
 // Makes the file's last entry safe to append to: it gets its line feed, and a hex value whose
 // last line asks for a continuation (a truncated file) gets a line that Wine reads as the end of
 // that broken value, so that the value stays what it was and the appended line stays a line.
-void RegistryFile::prepareFileEnd() {
-    RegistrySection& last = *sections_.back();
-    std::string_view& entry = last.entries.back();
+void RegistryFile::prepareFileEnd(SectionEdit& last) {
+    std::vector<std::string_view>& entries = last.entries();
+    std::string_view& entry = entries.back();
     if (!entry.ends_with('\n'))
-        entry = own(std::string(entry) + "\n");
-    if (last.key != nullptr && last.entries.size() > 1 && isValueEntry(entry) &&
+        entry = last.own(std::string(entry) + "\n");
+    if (last.section().key != nullptr && entries.size() > 1 && isValueEntry(entry) &&
         parseValueEntry(entry).endsInOpenContinuation)
-        last.entries.push_back(own(";\n"));
+        entries.push_back(last.own(";\n"));
 }
 
-void RegistryFile::insertEntry(RegistrySection& section, std::size_t index, std::string text) {
-    if (&section == sections_.back().get() && index == section.entries.size()) {
-        prepareFileEnd();
-        index = section.entries.size();
+void RegistryFile::insertEntry(SectionEdit& edit, std::size_t index, std::string text) {
+    std::vector<std::string_view>& entries = edit.entries();
+    if (isLastSection(edit.section()) && index == entries.size()) {
+        prepareFileEnd(edit);
+        index = entries.size();
     }
-    section.entries.insert(section.entries.begin() + static_cast<std::ptrdiff_t>(index),
-                           own(std::move(text)));
+    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(index), edit.own(std::move(text)));
 }
 
 RegistrySection& RegistryFile::addSection(RegistryKey& key, std::uint64_t now) {
@@ -308,22 +374,24 @@ RegistrySection& RegistryFile::addSection(RegistryKey& key, std::uint64_t now) {
     std::size_t index = 1;
     for (; index < sections_.size(); ++index) {
         const RegistryKey* other = sections_[index]->key;
-        if (other != nullptr && compareKeyPaths(foldedKeyPath(*other), path) > 0)
+        if (other != nullptr && compareKeyWithPath(*other, path) > 0)
             break;
     }
     const bool atEnd = index == sections_.size();
     if (atEnd) {
-        prepareFileEnd();
-        RegistrySection& previous = *sections_.back();
-        if (!isBlank(previous.entries.back()))
-            previous.entries.push_back(own("\n"));
+        SectionEdit last(*sections_.back());
+        prepareFileEnd(last);
+        if (!isBlank(last.entries().back()))
+            last.entries().push_back("\n");
+        last.commit();
     }
     auto section = std::make_unique<RegistrySection>();
     section->key = &key;
-    section->entries.push_back(own(headerText(key, now)));
-    section->entries.push_back(own(timeEntry(now, "\n")));
+    std::string text = headerText(key, now) + timeEntry(now, "\n");
     if (!atEnd)
-        section->entries.push_back(own("\n"));
+        text += '\n';
+    section->changedText = std::make_unique<std::string>(std::move(text));
+    section->text = *section->changedText;
     RegistrySection& added = *section;
     sections_.insert(sections_.begin() + static_cast<std::ptrdiff_t>(index), std::move(section));
     key.sections.insert(key.sections.begin(), &added);
@@ -331,20 +399,27 @@ RegistrySection& RegistryFile::addSection(RegistryKey& key, std::uint64_t now) {
 }
 
 void RegistryFile::removeSection(const RegistrySection& section) {
-    const std::size_t index = sectionIndex(section);
-    if (index >= sections_.size())
+    const auto it = std::find_if(sections_.begin(), sections_.end(),
+                                 [&](const auto& s) { return s.get() == &section; });
+    if (it == sections_.end())
         return;
-    const bool wasLast = index + 1 == sections_.size();
-    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(index));
+    const bool wasLast = it + 1 == sections_.end();
+    sections_.erase(it);
+    if (!wasLast)
+        return;
     // Wine ends the file with the last key's last line; the blank line that separated the
     // removed section goes with it.
-    RegistrySection& last = *sections_.back();
-    if (wasLast && last.entries.size() > 1 && isBlank(last.entries.back()))
-        last.entries.pop_back();
+    SectionEdit last(*sections_.back());
+    if (last.entries().size() > 1 && isBlank(last.entries().back())) {
+        last.entries().pop_back();
+        last.commit();
+    }
 }
 
 void RegistryFile::touchSection(RegistrySection& section, std::uint64_t now) {
-    std::string_view& header = section.entries.front();
+    SectionEdit edit(section);
+    std::vector<std::string_view>& entries = edit.entries();
+    const std::string_view header = entries.front();
     const std::string_view start = trimmedStart(header);
     std::u16string ignored;
     const std::optional<std::size_t> used = parseEscaped(start.substr(1), ']', ignored);
@@ -356,17 +431,18 @@ void RegistryFile::touchSection(RegistrySection& section, std::uint64_t now) {
     newHeader += ' ';
     appendDecimal(unixSeconds(now), newHeader);
     newHeader += ending;
-    header = own(std::move(newHeader));
+    entries.front() = edit.own(std::move(newHeader));
 
     bool hasTime = false;
-    for (std::size_t i = 1; i < section.entries.size(); ++i) {
-        if (!isTimeEntry(section.entries[i]))
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (!isTimeEntry(entries[i]))
             continue;
-        section.entries[i] = own(timeEntry(now, lineEnding(section.entries[i])));
+        entries[i] = edit.own(timeEntry(now, lineEnding(entries[i])));
         hasTime = true;
     }
     if (!hasTime)
-        insertEntry(section, 1, timeEntry(now, ending));
+        insertEntry(edit, 1, timeEntry(now, ending));
+    edit.commit();
 }
 
 void RegistryFile::touch(RegistryKey& key, std::uint64_t now) {
@@ -380,14 +456,12 @@ RegistryKey& RegistryFile::createSubkeys(RegistryKey& parent,
     RegistryKey* key = &parent;
     bool created = false;
     for (const std::u16string& name : names) {
-        auto [it, inserted] = key->subkeys.try_emplace(foldName(name));
-        if (inserted) {
-            it->second = std::make_unique<RegistryKey>();
-            it->second->name = name;
-            it->second->parent = key;
+        RegistryKey* child = key->findSubkey(name);
+        if (child == nullptr) {
+            child = &addKey(*key, name);
             created = true;
         }
-        key = it->second.get();
+        key = child;
     }
     if (!created)
         return *key;
@@ -399,77 +473,85 @@ RegistryKey& RegistryFile::createSubkeys(RegistryKey& parent,
 
 void RegistryFile::setValue(RegistryKey& key, std::u16string_view name, DWORD type,
                             std::string data, std::uint64_t now) {
-    const std::u16string folded = foldName(name);
-    auto [it, inserted] = key.values.try_emplace(folded);
-    RegistryValue& value = it->second;
-    if (inserted)
-        value.name = std::u16string(name);
-    value.type = type;
-    value.data = std::move(data);
-    const std::string text = formatValueEntry(value.name, value.type, value.data);
-
-    // An existing value: rewrite the entry that defined it last, the one that won.
-    std::string_view* definition = nullptr;
-    for (RegistrySection* section : key.sections)
-        for (std::size_t i = 1; i < section->entries.size(); ++i) {
-            std::string_view& entry = section->entries[i];
-            if (!isValueEntry(entry))
-                continue;
-            const ParsedValueEntry parsed = parseValueEntry(entry);
-            if (parsed.definesValue && foldName(parsed.name) == folded)
-                definition = &entry;
-        }
-    if (definition != nullptr) {
-        *definition = own(withLineEndsOf(text, *definition));
+    // An existing value keeps the name it was first written with; the entry that defined it
+    // last, the one that won, is rewritten.
+    RegistrySection* definingSection = nullptr;
+    std::size_t definingEntry = 0;
+    std::u16string writtenName(name);
+    forEachDefinition(key, name,
+                      [&](RegistrySection& section, std::size_t i, ParsedValueEntry& parsed) {
+                          if (definingSection == nullptr)
+                              writtenName = std::move(parsed.name);
+                          definingSection = &section;
+                          definingEntry = i;
+                      });
+    const std::string text = formatValueEntry(writtenName, type, data);
+    if (definingSection != nullptr) {
+        SectionEdit edit(*definingSection);
+        std::string_view& entry = edit.entries()[definingEntry];
+        entry = edit.own(withLineEndsOf(text, entry));
+        edit.commit();
         touch(key, now);
         return;
     }
 
     // A new value goes where Wine would write it: among the values in name order.
+    const std::u16string folded = foldName(name);
     RegistrySection& section = key.sections.empty() ? addSection(key, now) : *key.sections.front();
+    SectionEdit edit(section);
+    const std::vector<std::string_view>& entries = edit.entries();
     std::size_t index = 1;
-    while (index < section.entries.size() && isOptionEntry(section.entries[index]))
+    while (index < entries.size() && isOptionEntry(entries[index]))
         ++index;
-    for (std::size_t i = index; i < section.entries.size(); ++i) {
-        if (!isValueEntry(section.entries[i]))
+    for (std::size_t i = index; i < entries.size(); ++i) {
+        if (!isValueEntry(entries[i]))
             continue;
-        const ParsedValueEntry parsed = parseValueEntry(section.entries[i]);
+        const ParsedValueEntry parsed = parseValueEntry(entries[i]);
         if (parsed.definesValue && foldName(parsed.name) > folded) {
             index = i;
             break;
         }
         index = i + 1;
     }
-    insertEntry(section, index, withLineEndsOf(text, section.entries.front()));
+    std::string entryText = withLineEndsOf(text, entries.front());
+    insertEntry(edit, index, std::move(entryText));
+    edit.commit();
     touch(key, now);
 }
 
 bool RegistryFile::deleteValue(RegistryKey& key, std::u16string_view name, std::uint64_t now) {
-    const std::u16string folded = foldName(name);
-    if (key.values.erase(folded) == 0)
-        return false;
+    bool removed = false;
     for (RegistrySection* section : key.sections) {
-        auto& entries = section->entries;
+        SectionEdit edit(*section);
+        std::vector<std::string_view>& entries = edit.entries();
         const auto defines = [&](std::string_view entry) {
             if (!isValueEntry(entry))
                 return false;
             const ParsedValueEntry parsed = parseValueEntry(entry);
-            return parsed.definesValue && foldName(parsed.name) == folded;
+            return parsed.definesValue && namesMatch(parsed.name, name);
         };
-        entries.erase(std::remove_if(entries.begin() + 1, entries.end(), defines), entries.end());
+        const auto kept = std::remove_if(entries.begin() + 1, entries.end(), defines);
+        if (kept == entries.end())
+            continue;
+        entries.erase(kept, entries.end());
+        edit.commit();
+        removed = true;
     }
-    touch(key, now);
-    return true;
+    if (removed)
+        touch(key, now);
+    return removed;
 }
 
 void RegistryFile::deleteKey(RegistryKey& key, std::uint64_t now) {
     RegistryKey& parent = *key.parent;
     for (RegistrySection* section : key.sections)
         removeSection(*section);
-    parent.subkeys.erase(foldName(key.name));
+    key.sections.clear();
+    index_.erase(&key);
+    --parent.subkeyCount;
     // A key that lost its last sub-key is written as a key of its own from now on, as Wine
     // writes empty keys; without a section it would vanish from the file.
-    if (parent.parent != nullptr && parent.subkeys.empty() && parent.sections.empty())
+    if (parent.parent != nullptr && parent.subkeyCount == 0 && parent.sections.empty())
         addSection(parent, now);
     touch(parent, now);
 }

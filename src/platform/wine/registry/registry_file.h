@@ -1,6 +1,6 @@
 // A Wine registry file (system.reg) parsed into keys and values while keeping every line.
 //
-// The file is held as its original lines, grouped into sections: the text before the first key,
+// The file is held as its original text, grouped into sections: the text before the first key,
 // then one section per `[key]` header with the lines up to the next header. Keys and values are
 // read from those lines the way Wine's loader reads them (duplicate sections merge, the last
 // definition of a value wins, lines it cannot read are ignored but kept). text() gives the file
@@ -19,13 +19,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/registry.h"
+#include "platform/wine/registry/registry_key_index.h"
 
 namespace vellorin::platform {
 
@@ -40,33 +41,35 @@ struct RegistryValue {
     std::string data;  // as stored: strings are UTF-16LE
 };
 
-// One key of the tree. Children and values are looked up by their folded names (foldName), which
-// also gives Wine's order.
+// One key of the tree. Names are matched in any case (by their folded units, foldCase). A key
+// holds no values: they are read from its lines when asked for, so that a large file costs
+// little more memory than its text.
 struct RegistryKey {
-    RegistryKey() = default;
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-    // Frees the sub-keys with a loop, however deep they nest.
-    ~RegistryKey();
-
     std::u16string name;  // as first created; empty for the root
     RegistryKey* parent = nullptr;
-    std::map<std::u16string, std::unique_ptr<RegistryKey>, std::less<>> subkeys;
-    std::map<std::u16string, RegistryValue, std::less<>> values;
-    bool isLink = false;                     // a `#link` key: its target is SymbolicLinkValue
-    std::vector<RegistrySection*> sections;  // where the key's lines are, in file order
+    std::size_t subkeyCount = 0;
+    bool isLink = false;                      // a `#link` key: its target is SymbolicLinkValue
+    std::vector<RegistrySection*> sections;   // where the key's lines are, in file order
+    const RegistryKeyIndex* index = nullptr;  // the file's index of keys
 
-    RegistryKey* findSubkey(std::u16string_view foldedName) const;
-    const RegistryValue* findValue(std::u16string_view foldedName) const;
+    RegistryKey* findSubkey(std::u16string_view name) const;
+    // The value as Wine's loader reads it: named as first written, the last definition's data.
+    std::optional<RegistryValue> findValue(std::u16string_view name) const;
+    // Every value of the key, each once.
+    std::vector<RegistryValue> values() const;
 };
 
-// A section of the file: lines that belong together. Each entry is one or more whole lines
-// (a value with its continuation lines is one entry); the entries of all sections, in order,
-// are the file.
+// A section of the file: the text before the first key, or a `[key]` header with the lines up to
+// the next header. Its entries are whole lines, a value with its continuation lines making one
+// entry (sectionEntries); the sections' texts, in order, are the file.
 struct RegistrySection {
     RegistryKey* key = nullptr;  // null before the first key and for a header Wine cannot read
-    std::vector<std::string_view> entries;  // for a key section, entries[0] is its header
+    std::string_view text;       // in the file as read, or in changedText
+    std::unique_ptr<std::string> changedText;
 };
+
+// The entries of `section`; for a key section the first one is its header.
+std::vector<std::string_view> sectionEntries(const RegistrySection& section);
 
 class RegistryFile {
 public:
@@ -80,6 +83,8 @@ public:
 
     bool isRegistry() const { return isRegistry_; }
     std::string text() const;
+    // The file's text in pieces, in order, without joining them.
+    const std::vector<std::unique_ptr<RegistrySection>>& sections() const { return sections_; }
 
     RegistryKey& root() { return root_; }
     const RegistryKey& root() const { return root_; }
@@ -105,23 +110,24 @@ public:
     void deleteKey(RegistryKey& key, std::uint64_t now);
 
 private:
-    void parse();
-    void parseSection(std::size_t& pos, RegistrySection& section);
-    RegistryKey* parseKeyHeader(std::string_view line);
-    void parseKeyOption(std::string_view line, RegistryKey& key);
+    class SectionEdit;
 
-    std::string_view own(std::string text);
+    void parse();
+    RegistryKey* parseKeyHeader(std::string_view afterBracket);
+    RegistryKey& addKey(RegistryKey& parent, std::u16string name);
+
     RegistrySection& addSection(RegistryKey& key, std::uint64_t now);
-    void insertEntry(RegistrySection& section, std::size_t index, std::string text);
-    void prepareFileEnd();
+    void prepareFileEnd(SectionEdit& last);
+    void insertEntry(SectionEdit& edit, std::size_t index, std::string text);
     void removeSection(const RegistrySection& section);
     void touch(RegistryKey& key, std::uint64_t now);
     void touchSection(RegistrySection& section, std::uint64_t now);
-    std::size_t sectionIndex(const RegistrySection& section) const;
+    bool isLastSection(const RegistrySection& section) const;
 
     std::string original_;
-    std::deque<std::string> ownedText_;  // text of entries written after loading
     std::vector<std::unique_ptr<RegistrySection>> sections_;
+    RegistryKeyIndex index_;
+    std::deque<RegistryKey> keys_;  // every key but the root; deleted ones stay, unreachable
     RegistryKey root_;
     bool isRegistry_ = false;
 };

@@ -12,8 +12,8 @@ constexpr int kMaxLinkHops = 16;
 // The path below HKEY_LOCAL_MACHINE that a link key points at: its SymbolicLinkValue holds an
 // absolute path such as \Registry\Machine\Software\Classes, in UTF-16 without a final zero.
 std::optional<std::vector<std::u16string>> linkTarget(const RegistryKey& link) {
-    const RegistryValue* value = link.findValue(u"symboliclinkvalue");
-    if (value == nullptr)
+    const std::optional<RegistryValue> value = link.findValue(u"SymbolicLinkValue");
+    if (!value)
         return std::nullopt;
     std::u16string target = bytesToUtf16(value->data);
     while (!target.empty() && target.back() == u'\0')

@@ -8,11 +8,12 @@
 // read, 1016 when reading failed otherwise). Reading never waits: the file's type is checked
 // before it is opened.
 //
-// A system.reg that is a symbolic link is written through it, as Wine's server writes it: the
-// new text is put beside the file the link leads to and renamed over that file, so the link
-// stays a link. A hard link to the file is not kept: the renamed file is a new one, as after a
-// save by Wine's server, because rewriting the file in place could leave half a registry
-// behind after a crash.
+// A system.reg that is a symbolic link is written through it, so that the link stays a link and
+// the file it leads to gets the new text, as with Wine's server: the new text is put beside that
+// file and renamed over it (Wine's server rewrites it in place). A hard link to the file is not
+// kept: Wine's server rewrites a file of more than one name in place, but a crash or a full disk
+// in the middle of that leaves half a registry behind. The program keeps the replacement whole,
+// so system.reg becomes a new file with the new text and the file's other names keep the old.
 //
 // Who may change the file: the user when the file (if it exists) and its folder are writable for
 // them, and carry a write permission bit. The bits are checked by the program because the
@@ -26,9 +27,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/registry.h"
 #include "platform/wine/registry/registry_file.h"
+#include "platform/wine/registry/registry_file_lock.h"
 #include "platform/wine/registry/wine_server_probe.h"
 
 namespace vellorin::platform {
@@ -36,27 +40,44 @@ namespace vellorin::platform {
 class RegistryStore {
 public:
     // `change` edits the registry it is given and sets `changed` when it did; it returns 0, or a
-    // status to fail with after changing nothing.
+    // status to fail with after changing nothing. A change may be applied more than once (to
+    // the file as another program left it, see below), so it keeps what it needs by value.
     using Change = std::function<LONG(RegistryFile& registry, bool& changed)>;
 
     RegistryStore(std::filesystem::path file, WineServerProbe probe);
     ~RegistryStore();
 
-    // The registry as the file is now.
+    // The registry as the file is now, with the changes of an open group.
     RegistryFile& current();
 
     bool userCanWrite() const;
 
-    // Applies `change` to the registry as the file is now and writes the result before
-    // returning. Fails with 1009, 5 or 1016 as above, 5 when the user may not change the file,
-    // 33 while a Wine server runs for the prefix or another writer holds the lock too long.
+    // Applies `change` to the registry as the file is now and, outside a group, writes the
+    // result before returning. Fails with 1009, 5 or 1016 as above, 5 when the user may not
+    // change the file, 33 while a Wine server runs for the prefix or another writer holds the
+    // lock too long.
+    //
+    // The file is written once per change, or once per group, and the changed registry is kept
+    // as the one in memory (it is what reading the written file would give). Just before the new
+    // file is put in place, still under the lock, the file is checked to be the one the change
+    // was made on (the same file, size, modification and status times, and bytes); when another
+    // program that does not take the lock has rewritten or replaced it, it is read again and
+    // the changes are made again on it. The writer also removes the temporary files that killed
+    // writers left beside the file (registry_leftovers.h).
     LONG modify(const Change& change);
+
+    // A group of changes (see RegistryChangeGroup): from the first change on the lock is held
+    // and changes stay in memory; the end of the outermost group writes them, once. Returns the
+    // status of that write (0 when nothing was written).
+    void beginGroup();
+    LONG endGroup();
 
     // How long a change waits for another writer's lock.
     static constexpr std::chrono::milliseconds kLockTimeout{5000};
 
 private:
     enum class FileState { Missing, Registry, NotRegistry, Unreadable, ReadFailed };
+    enum class Placement { Done, FileMoved, Failed };
 
     void refresh();
     void load(const struct stat& status);
@@ -65,12 +86,25 @@ private:
     std::filesystem::path replacedFile() const;
     LONG stateStatus() const;
 
+    LONG startWriting();
+    LONG writePending();
+    Placement writeOnce(int& error);
+    bool stillAsLoaded(const std::filesystem::path& path, bool hadFile,
+                       bool compareStatusTime) const;
+    bool sameIdentity(const std::filesystem::path& path) const;
+    LONG reloadAndRedo();
+    void finishWriting();
+
     std::filesystem::path file_;
     WineServerProbe probe_;
     std::unique_ptr<RegistryFile> registry_;
     FileState state_ = FileState::Missing;
-    struct stat loaded_ {};  // the file as it was read or written last
-    bool stale_ = true;      // the model no longer matches loaded_
+    struct stat loaded_ {};                 // the file as it was read or written last
+    std::uint64_t loadedHash_ = 0;          // and its bytes' hash
+    bool stale_ = true;                     // the model no longer matches loaded_
+    std::optional<RegistryFileLock> lock_;  // held while changes are made and written
+    std::vector<Change> pending_;           // changes in the model that the file lacks
+    int groupDepth_ = 0;
 };
 
 }  // namespace vellorin::platform

@@ -1,5 +1,6 @@
 #include "platform/wine/registry/registry_unicode.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/utf8.h"
@@ -92,6 +93,28 @@ std::u16string foldName(std::u16string_view name) {
     for (char16_t& unit : folded)
         unit = foldCase(unit);
     return folded;
+}
+
+bool namesMatch(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldCase(a[i]) != foldCase(b[i]))
+            return false;
+    return true;
+}
+
+int compareFoldedNames(std::u16string_view a, std::u16string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const char16_t x = foldCase(a[i]);
+        const char16_t y = foldCase(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
 }
 
 std::string utf16ToBytes(std::u16string_view text) {

@@ -27,6 +27,11 @@ char16_t foldCase(char16_t unit);
 // `name` with every unit folded: the key by which names are looked up and sorted.
 std::u16string foldName(std::u16string_view name);
 
+// Whether two names are the same in any case, and their order by folded units, without making
+// folded copies.
+bool namesMatch(std::u16string_view a, std::u16string_view b);
+int compareFoldedNames(std::u16string_view a, std::u16string_view b);
+
 // UTF-16 little-endian bytes (the registry's string data) and back; an odd last byte is
 // dropped.
 std::string utf16ToBytes(std::u16string_view text);

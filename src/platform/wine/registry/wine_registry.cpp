@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -93,6 +94,17 @@ struct ResolvedKey {
 
 }  // namespace
 
+// The key at a path taken from a handle (handlePath), in `registry` as it is now.
+ResolvedKey resolvePath(const std::shared_ptr<const std::vector<std::u16string>>& path,
+                        RegistryFile& registry) {
+    if (path == nullptr)
+        return {ERROR_INVALID_HANDLE, nullptr, 0};
+    RegistryKey* key = findKeyByFoldedPath(registry.root(), *path);
+    if (key == nullptr)
+        return {ERROR_KEY_DELETED, nullptr, 0};
+    return {ERROR_SUCCESS, key, 0};
+}
+
 struct WineRegistry::State {
     State(const Prefix& prefix, WineServerLocations locations)
         : store(prefix.systemReg(), WineServerProbe(prefix.root(), std::move(locations))) {}
@@ -111,6 +123,18 @@ struct WineRegistry::State {
         if ((it->second.access & needed) != needed)
             return {ERROR_ACCESS_DENIED, nullptr, 0};
         return {ERROR_SUCCESS, key, it->second.access};
+    }
+
+    // The path of `handle`'s key, taken when a change is made: the change may be made again
+    // (on the file as another program left it, or at the end of a group) after the handle is
+    // closed. Null for a handle that is not open.
+    std::shared_ptr<const std::vector<std::u16string>> handlePath(HKEY handle) const {
+        if (handle == HKEY_LOCAL_MACHINE)
+            return std::make_shared<const std::vector<std::u16string>>();
+        const auto it = handles.find(static_cast<std::uintptr_t>(handle));
+        if (it == handles.end())
+            return nullptr;
+        return std::make_shared<const std::vector<std::u16string>>(it->second.path);
     }
 
     HKEY open(std::vector<std::u16string> path, REGSAM access) {
@@ -207,34 +231,39 @@ LONG WineRegistry::RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResul
             return ERROR_ACCESS_DENIED;
     }
 
-    std::vector<std::u16string> createdPath;
-    const LONG status = state_->store.modify([&](RegistryFile& registry, bool& changed) {
-        const ResolvedKey base = state_->resolve(hKey, registry);
+    auto createdPath = std::make_shared<std::vector<std::u16string>>();
+    const auto change = [basePath = state_->handlePath(hKey), names = *names, createdPath](
+                            RegistryFile& registry, bool& changed) {
+        const ResolvedKey base = resolvePath(basePath, registry);
         if (base.status != ERROR_SUCCESS)
             return base.status;
-        const KeyWalk walk = walkKeyPath(registry.root(), *base.key, *names);
+        const KeyWalk walk = walkKeyPath(registry.root(), *base.key, names);
         if (walk.key == nullptr)
             return ERROR_FILE_NOT_FOUND;
-        if (tooDeep(walk, names->size()))
+        if (tooDeep(walk, names.size()))
             return ERROR_INVALID_PARAMETER;
         RegistryKey* key = walk.key;
-        if (walk.found < names->size()) {
+        if (walk.found < names.size()) {
             const std::vector<std::u16string> missing(
-                names->begin() + static_cast<std::ptrdiff_t>(walk.found), names->end());
+                names.begin() + static_cast<std::ptrdiff_t>(walk.found), names.end());
             key = &registry.createSubkeys(*walk.key, missing, fileTimeNow());
             changed = true;
         }
-        createdPath = foldedKeyPath(*key);
+        *createdPath = foldedKeyPath(*key);
         return ERROR_SUCCESS;
-    });
+    };
+    const LONG status = state_->store.modify(change);
     if (status != ERROR_SUCCESS)
         return status;
-    *phkResult = state_->open(std::move(createdPath), KEY_ALL_ACCESS);
+    *phkResult = state_->open(*createdPath, KEY_ALL_ACCESS);
     return ERROR_SUCCESS;
 }
 
-LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved,
-                                    DWORD* lpType, BYTE* lpData, DWORD* lpcbData) {
+// How string data cross a call: in the ANSI code page ("A") or as UTF-16 bytes ("W").
+enum class WineRegistry::TextForm { Ansi, Unicode };
+
+LONG WineRegistry::queryValue(HKEY hKey, const std::u16string& name, DWORD* lpReserved,
+                              DWORD* lpType, BYTE* lpData, DWORD* lpcbData, TextForm form) {
     if (lpReserved != nullptr)
         return ERROR_INVALID_PARAMETER;
     if (lpData != nullptr && lpcbData == nullptr)
@@ -244,11 +273,11 @@ LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* l
     const ResolvedKey key = state_->resolve(hKey, registry, KEY_QUERY_VALUE);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    const RegistryValue* value = key.key->findValue(foldName(fromAnsiName(lpValueName)));
-    if (value == nullptr)
+    const std::optional<RegistryValue> value = key.key->findValue(name);
+    if (!value)
         return ERROR_FILE_NOT_FOUND;
 
-    const std::string bytes = ansiData(*value);
+    const std::string bytes = form == TextForm::Ansi ? ansiData(*value) : value->data;
     const auto size = static_cast<DWORD>(bytes.size());
     if (lpType != nullptr)
         *lpType = value->type;
@@ -264,16 +293,17 @@ LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* l
     if (size > 0)
         std::memcpy(lpData, bytes.data(), size);
     // Windows ends a string stored without its zero when the buffer has room for one.
-    if (isStringType(value->type) && size > 0 && size < room && bytes.back() != '\0')
-        lpData[size] = 0;
+    const DWORD zeroSize = form == TextForm::Ansi ? 1 : 2;
+    if (isStringType(value->type) && size > 0 && size + zeroSize <= room && bytes.back() != '\0') {
+        std::memset(lpData + size, 0, zeroSize);
+    }
     return ERROR_SUCCESS;
 }
 
-LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Reserved*/,
-                                  DWORD dwType, const BYTE* lpData, DWORD cbData) {
+LONG WineRegistry::setValue(HKEY hKey, const std::u16string& name, DWORD dwType, const BYTE* lpData,
+                            DWORD cbData, TextForm form) {
     if (lpData == nullptr && cbData != 0)
         return ERROR_NOACCESS;
-    const std::u16string name = fromAnsiName(lpValueName);
     if (name.size() > kMaxValueNameLength)
         return ERROR_INVALID_PARAMETER;
     std::lock_guard guard(state_->mutex);
@@ -282,15 +312,41 @@ LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Re
         if (key.status != ERROR_SUCCESS)
             return key.status;
     }
-    std::string data = storedData(dwType, lpData, cbData);
-    return state_->store.modify([&](RegistryFile& registry, bool& changed) {
-        const ResolvedKey key = state_->resolve(hKey, registry);
+    std::string data = form == TextForm::Ansi ? storedData(dwType, lpData, cbData)
+                                              : std::string(reinterpret_cast<const char*>(lpData),
+                                                            lpData == nullptr ? 0 : cbData);
+    return state_->store.modify([path = state_->handlePath(hKey), name, dwType,
+                                 data = std::move(data)](RegistryFile& registry, bool& changed) {
+        const ResolvedKey key = resolvePath(path, registry);
         if (key.status != ERROR_SUCCESS)
             return key.status;
-        registry.setValue(*key.key, name, dwType, std::move(data), fileTimeNow());
+        registry.setValue(*key.key, name, dwType, data, fileTimeNow());
         changed = true;
         return ERROR_SUCCESS;
     });
+}
+
+LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved,
+                                    DWORD* lpType, BYTE* lpData, DWORD* lpcbData) {
+    return queryValue(hKey, fromAnsiName(lpValueName), lpReserved, lpType, lpData, lpcbData,
+                      TextForm::Ansi);
+}
+
+LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Reserved*/,
+                                  DWORD dwType, const BYTE* lpData, DWORD cbData) {
+    return setValue(hKey, fromAnsiName(lpValueName), dwType, lpData, cbData, TextForm::Ansi);
+}
+
+LONG WineRegistry::RegQueryValueExW(HKEY hKey, const char16_t* lpValueName, DWORD* lpReserved,
+                                    DWORD* lpType, BYTE* lpData, DWORD* lpcbData) {
+    return queryValue(hKey, lpValueName == nullptr ? std::u16string() : lpValueName, lpReserved,
+                      lpType, lpData, lpcbData, TextForm::Unicode);
+}
+
+LONG WineRegistry::RegSetValueExW(HKEY hKey, const char16_t* lpValueName, DWORD /*Reserved*/,
+                                  DWORD dwType, const BYTE* lpData, DWORD cbData) {
+    return setValue(hKey, lpValueName == nullptr ? std::u16string() : lpValueName, dwType, lpData,
+                    cbData, TextForm::Unicode);
 }
 
 LONG WineRegistry::RegDeleteKeyA(HKEY hKey, const char* lpSubKey) {
@@ -302,21 +358,22 @@ LONG WineRegistry::RegDeleteKeyA(HKEY hKey, const char* lpSubKey) {
         return ERROR_BAD_PATHNAME;
 
     // The key to delete: found, not the root, without sub-keys.
-    const auto findTarget = [&](RegistryFile& registry) -> ResolvedKey {
-        const ResolvedKey base = state_->resolve(hKey, registry);
+    const auto findTarget = [basePath = state_->handlePath(hKey),
+                             names = *names](RegistryFile& registry) -> ResolvedKey {
+        const ResolvedKey base = resolvePath(basePath, registry);
         if (base.status != ERROR_SUCCESS)
             return base;
-        const KeyWalk walk = walkKeyPath(registry.root(), *base.key, *names);
-        if (walk.key == nullptr || walk.found < names->size())
+        const KeyWalk walk = walkKeyPath(registry.root(), *base.key, names);
+        if (walk.key == nullptr || walk.found < names.size())
             return {ERROR_FILE_NOT_FOUND};
-        if (walk.key->parent == nullptr || !walk.key->subkeys.empty())
+        if (walk.key->parent == nullptr || walk.key->subkeyCount != 0)
             return {ERROR_ACCESS_DENIED};
         return {ERROR_SUCCESS, walk.key, 0};
     };
     if (const ResolvedKey target = findTarget(state_->store.current());
         target.status != ERROR_SUCCESS)
         return target.status;
-    return state_->store.modify([&](RegistryFile& registry, bool& changed) {
+    return state_->store.modify([findTarget](RegistryFile& registry, bool& changed) {
         const ResolvedKey target = findTarget(registry);
         if (target.status != ERROR_SUCCESS)
             return target.status;
@@ -329,21 +386,31 @@ LONG WineRegistry::RegDeleteKeyA(HKEY hKey, const char* lpSubKey) {
 LONG WineRegistry::RegDeleteValueA(HKEY hKey, const char* lpValueName) {
     std::lock_guard guard(state_->mutex);
     const std::u16string name = fromAnsiName(lpValueName);
-    const std::u16string folded = foldName(name);
     {
         const ResolvedKey key = state_->resolve(hKey, state_->store.current(), KEY_SET_VALUE);
         if (key.status != ERROR_SUCCESS)
             return key.status;
-        if (key.key->findValue(folded) == nullptr)
+        if (!key.key->findValue(name))
             return ERROR_FILE_NOT_FOUND;
     }
-    return state_->store.modify([&](RegistryFile& registry, bool& changed) {
-        const ResolvedKey key = state_->resolve(hKey, registry);
-        if (key.status != ERROR_SUCCESS)
-            return key.status;
-        changed = registry.deleteValue(*key.key, name, fileTimeNow());
-        return changed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-    });
+    return state_->store.modify(
+        [path = state_->handlePath(hKey), name](RegistryFile& registry, bool& changed) {
+            const ResolvedKey key = resolvePath(path, registry);
+            if (key.status != ERROR_SUCCESS)
+                return key.status;
+            changed = registry.deleteValue(*key.key, name, fileTimeNow());
+            return changed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+        });
+}
+
+void WineRegistry::beginChangeGroup() {
+    std::lock_guard guard(state_->mutex);
+    state_->store.beginGroup();
+}
+
+LONG WineRegistry::endChangeGroup() {
+    std::lock_guard guard(state_->mutex);
+    return state_->store.endGroup();
 }
 
 LONG WineRegistry::RegCloseKey(HKEY hKey) {

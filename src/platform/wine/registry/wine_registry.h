@@ -1,12 +1,12 @@
 // Registry on a Wine prefix's system.reg.
 //
 // The file is read on first use and read again whenever it changed on disk. Every change is
-// written before the call returns: the new text goes to a temporary file beside system.reg,
-// is flushed and renamed over it, under a lock file, so two running copies never lose each
-// other's changes. Only the lines a change touches are rewritten. A file that is not a Wine
-// registry file reads as empty and is never written (changes fail with 1009); while a Wine
-// server runs for the prefix, changes fail with 33 and reads still work, as they do when another
-// writer holds the lock for more than a few seconds.
+// written before the call returns, or, inside a change group, at the group's end: the new text goes
+// to a temporary file beside system.reg, is flushed and renamed over it, under a lock file, so two
+// running copies never lose each other's changes. Only the lines a change touches are rewritten. A
+// file that is not a Wine registry file reads as empty and is never written (changes fail with
+// 1009); while a Wine server runs for the prefix, changes fail with 33 and reads still work, as
+// they do when another writer holds the lock for more than a few seconds.
 //
 // Handles name keys by their path, so they stay valid when the file is read again; a handle
 // whose key was deleted meanwhile gives 1018. The view is the 64-bit one, without Wow6432Node
@@ -16,6 +16,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/registry.h"
 #include "platform/wine/prefix.h"
@@ -42,12 +43,25 @@ public:
                           BYTE* lpData, DWORD* lpcbData) override;
     LONG RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD Reserved, DWORD dwType,
                         const BYTE* lpData, DWORD cbData) override;
+    LONG RegQueryValueExW(HKEY hKey, const char16_t* lpValueName, DWORD* lpReserved, DWORD* lpType,
+                          BYTE* lpData, DWORD* lpcbData) override;
+    LONG RegSetValueExW(HKEY hKey, const char16_t* lpValueName, DWORD Reserved, DWORD dwType,
+                        const BYTE* lpData, DWORD cbData) override;
     LONG RegDeleteKeyA(HKEY hKey, const char* lpSubKey) override;
     LONG RegDeleteValueA(HKEY hKey, const char* lpValueName) override;
     LONG RegCloseKey(HKEY hKey) override;
 
+    // Changes inside a group are written once, at its end (see RegistryStore).
+    void beginChangeGroup() override;
+    LONG endChangeGroup() override;
+
 private:
     struct State;
+    enum class TextForm;
+    LONG queryValue(HKEY hKey, const std::u16string& name, DWORD* lpReserved, DWORD* lpType,
+                    BYTE* lpData, DWORD* lpcbData, TextForm form);
+    LONG setValue(HKEY hKey, const std::u16string& name, DWORD dwType, const BYTE* lpData,
+                  DWORD cbData, TextForm form);
     std::unique_ptr<State> state_;
 };
 

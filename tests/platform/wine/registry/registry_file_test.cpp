@@ -25,10 +25,10 @@ RegistryKey* findKey(RegistryFile& file, std::u16string_view path) {
     return walk.key != nullptr && walk.found == splitKeyPath(path)->size() ? walk.key : nullptr;
 }
 
-const RegistryValue* findValue(RegistryFile& file, std::u16string_view key,
-                               std::u16string_view name) {
+std::optional<RegistryValue> findValue(RegistryFile& file, std::u16string_view key,
+                                       std::u16string_view name) {
     RegistryKey* k = findKey(file, key);
-    return k == nullptr ? nullptr : k->findValue(foldName(name));
+    return k == nullptr ? std::nullopt : k->findValue(name);
 }
 
 std::string utf16z(std::u16string_view text) {
@@ -87,12 +87,12 @@ TEST(RegistryFileTest, ReadsEveryValueTypeOfTheFixture) {
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(utf16ToUtf8(e.name));
-        const RegistryValue* value = findValue(file, key, e.name);
-        ASSERT_NE(value, nullptr);
+        const std::optional<RegistryValue> value = findValue(file, key, e.name);
+        ASSERT_TRUE(value);
         EXPECT_EQ(value->type, e.type);
         EXPECT_EQ(value->data, e.data);
     }
-    EXPECT_EQ(findKey(file, key)->values.size(), std::size(expected));
+    EXPECT_EQ(findKey(file, key)->values().size(), std::size(expected));
     EXPECT_NE(findKey(file, u"software\\winefmttest\\SUB[1]\\empty"), nullptr);
     EXPECT_TRUE(
         findKey(file, u"Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\App Paths")
@@ -228,10 +228,10 @@ TEST(RegistryFileTest, LinesWineCannotReadAreIgnoredButKept) {
         "WINE REGISTRY Version 2\n\"orphan\"=\"x\"\n[\\\\Bad] 1\n\"lost\"=\"x\"\n[Good]\n"
         "\"broken\"=hex:zz\nnonsense\n\"noequals\"\n";
     RegistryFile file(text);
-    EXPECT_EQ(file.root().subkeys.size(), 1u);
+    EXPECT_EQ(file.root().subkeyCount, 1u);
     RegistryKey* good = findKey(file, u"Good");
     ASSERT_NE(good, nullptr);
-    EXPECT_EQ(good->values.size(), 1u);
+    EXPECT_EQ(good->values().size(), 1u);
     EXPECT_EQ(findValue(file, u"Good", u"broken")->type, REG_NONE);
     file.setValue(*good, u"added", REG_DWORD, std::string("\1\0\0\0", 4), kNow);
     EXPECT_NE(file.text().find("nonsense\n\"noequals\"\n"), std::string::npos);
@@ -242,7 +242,7 @@ TEST(RegistryFileTest, AppendingAfterATruncatedHexValueKeepsBothValues) {
     file.setValue(*findKey(file, u"K"), u"b", REG_SZ, utf16z(u"x"), kNow);
     RegistryFile back(file.text());
     EXPECT_EQ(findValue(back, u"K", u"a")->type, REG_NONE);
-    ASSERT_NE(findValue(back, u"K", u"b"), nullptr);
+    ASSERT_TRUE(findValue(back, u"K", u"b"));
     EXPECT_EQ(findValue(back, u"K", u"b")->data, utf16z(u"x"));
 }
 
@@ -273,7 +273,7 @@ TEST(RegistryFileTest, KeysDeeperThanWindowsAllowsAreKeptAsLines) {
     const std::vector<std::u16string> deepest(kWindowsMaxDepth, u"k");
     RegistryKey* key = findKeyByFoldedPath(file.root(), deepest);
     ASSERT_NE(key, nullptr);
-    ASSERT_NE(key->findValue(u"v"), nullptr);
+    ASSERT_TRUE(key->findValue(u"v"));
     EXPECT_EQ(key->findValue(u"v")->data, utf16z(u"deepest"));
 
     file.setValue(*key, u"w", REG_SZ, utf16z(u"set"), kNow);
@@ -282,7 +282,7 @@ TEST(RegistryFileTest, KeysDeeperThanWindowsAllowsAreKeptAsLines) {
     RegistryFile back(changed);
     EXPECT_EQ(back.text(), changed);
     ASSERT_NE(findKeyByFoldedPath(back.root(), deepest), nullptr);
-    EXPECT_NE(findKeyByFoldedPath(back.root(), deepest)->findValue(u"w"), nullptr);
+    EXPECT_TRUE(findKeyByFoldedPath(back.root(), deepest)->findValue(u"w"));
 }
 
 TEST(RegistryFileTest, ANewFileStartsWithWinesHeader) {
@@ -302,7 +302,7 @@ TEST(RegistryFileTest, AFileThatIsNotARegistryReadsAsEmpty) {
           " WINE REGISTRY Version 2\n[A]\n"}) {
         RegistryFile file(text);
         EXPECT_FALSE(file.isRegistry()) << text;
-        EXPECT_TRUE(file.root().subkeys.empty());
+        EXPECT_EQ(file.root().subkeyCount, 0u);
     }
     EXPECT_TRUE(RegistryFile("WINE REGISTRY Version 2\r\n[A]\r\n").isRegistry());
 }

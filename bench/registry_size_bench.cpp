@@ -1,0 +1,214 @@
+// The registry on a system.reg of real size.
+//
+// (a) The backup's registry step, as the backup does it: two keys created and two values set
+//     through the registry agent, in one change group, on a generated 1.7 MB system.reg; a first
+//     backup (the keys are new) and a later one (they exist). Timed beside `dd conv=fsync`
+//     writing the same file's bytes durably, in the same run, with the ratio; also how often
+//     system.reg was written, counted by inotify.
+// (b) The peak memory of a process that opens a generated system.reg of 100 MB (about 450,000
+//     keys), looks one value up and does the same step: measured with /usr/bin/time -v, as a
+//     multiple of the file's size.
+//
+// Usage: registry_size_bench [work folder] [repetitions] [megabytes]   (default: temp, 9, 100)
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "generated_registry.h"
+#include "platform/registry_change_group.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "registry_agent/cls_registry_agent.h"
+
+namespace fs = std::filesystem;
+using namespace vellorin;
+
+namespace {
+
+constexpr std::size_t kRealSize = 1'700'000;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+platform::WineServerLocations noServers(const fs::path& root) {
+    return {root / "tmp", root / "run", std::nullopt};
+}
+
+// The registry part of a backup: both remembered locations through one agent, in one group.
+void backupRegistryStep(platform::Registry& registry) {
+    platform::RegistryChangeGroup group(registry);
+    clsRegistryAgent agent(registry);
+    const std::pair<const char*, const char*> values[] = {
+        {"Software\\Tarnwick Software\\Vellorin\\Back up", "D:\\Saves\\Vellorin"},
+        {"Software\\Tarnwick Software\\Vellorin\\Restore", "D:\\Saves"}};
+    for (const auto& [key, value] : values) {
+        agent.setRegistryKey(key);
+        agent.setSubKey("Path");
+        agent.CreateKey();
+        agent.setKeyValue(value);
+        agent.SetValue();
+    }
+}
+
+// Counts the times a file named system.reg is put in place (renamed there, or written and
+// closed) in one folder.
+class WriteCounter {
+public:
+    explicit WriteCounter(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~WriteCounter() { ::close(fd_); }
+    int take() {
+        int count = 0;
+        alignas(inotify_event) char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got <= 0)
+                return count;
+            for (ssize_t pos = 0; pos < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + pos);
+                if (event->len > 0 && std::strcmp(event->name, "system.reg") == 0)
+                    ++count;
+                pos += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+};
+
+struct StepFigures {
+    double ours = 0;
+    int writes = 0;
+};
+
+StepFigures measureStep(const fs::path& root, const std::string& text, bool firstBackup,
+                        int repetitions, std::vector<double>& dd) {
+    std::vector<double> times;
+    int writes = 0;
+    const platform::Prefix prefix(root);
+    writeFile(root / "system.reg", text);
+    if (!firstBackup) {
+        // A later backup finds the keys that the first one created.
+        platform::WineRegistry registry(prefix, noServers(root));
+        backupRegistryStep(registry);
+    }
+    for (int i = 0; i < repetitions; ++i) {
+        if (firstBackup)
+            writeFile(root / "system.reg", text);
+        platform::WineRegistry registry(prefix, noServers(root));
+        // The program has read the registry when its window opened, long before a backup.
+        platform::DWORD size = 0;
+        registry.RegQueryValueExA(platform::HKEY_LOCAL_MACHINE, "x", nullptr, nullptr, nullptr,
+                                  &size);
+        WriteCounter counter(root);
+        ::sync();
+        const auto start = std::chrono::steady_clock::now();
+        backupRegistryStep(registry);
+        times.push_back(secondsSince(start));
+        writes = std::max(writes, counter.take());
+
+        ::sync();
+        const std::string command = "dd if='" + (root / "system.reg").string() + "' of='" +
+                                    (root / "dd-copy").string() + "' bs=1M conv=fsync status=none";
+        const auto ddStart = std::chrono::steady_clock::now();
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "failed: %s\n", command.c_str());
+            std::exit(1);
+        }
+        dd.push_back(secondsSince(ddStart));
+    }
+    return {median(times), writes};
+}
+
+// Child of the memory measurement: opens the registry, looks up, does the step, exits.
+int memoryChild(const fs::path& root) {
+    platform::WineRegistry registry(platform::Prefix(root), noServers(root));
+    platform::HKEY key{};
+    char data[256] = {};
+    platform::DWORD size = sizeof data;
+    if (registry.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE,
+                               "System\\CurrentControlSet\\Services\\service10000007", 0,
+                               platform::KEY_READ, &key) != 0 ||
+        registry.RegQueryValueExA(key, "ImagePath", nullptr, nullptr,
+                                  reinterpret_cast<platform::BYTE*>(data), &size) != 0)
+        return 2;
+    registry.RegCloseKey(key);
+    backupRegistryStep(registry);
+    return 0;
+}
+
+long peakResidentKilobytes(const std::string& command) {
+    FILE* output = ::popen((command + " 2>&1 >/dev/null").c_str(), "r");
+    if (output == nullptr)
+        return -1;
+    long kilobytes = -1;
+    char line[512];
+    while (std::fgets(line, sizeof line, output) != nullptr)
+        if (const char* found = std::strstr(line, "Maximum resident set size (kbytes):"))
+            kilobytes = std::atol(found + std::strlen("Maximum resident set size (kbytes):"));
+    return ::pclose(output) == 0 ? kilobytes : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--memory-child")
+        return memoryChild(argv[2]);
+    const fs::path base = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path();
+    const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+    const std::size_t megabytes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 100;
+    const fs::path root = base / ("vellorin-registry-bench-" + std::to_string(::getpid()));
+    fs::create_directories(root);
+
+    const bench::GeneratedRegistry real = bench::generateRegistry(kRealSize);
+    std::printf(
+        "(a) the backup's registry step on a %.2f MB system.reg (%zu keys), medians of %d\n",
+        real.text.size() / 1e6, real.keys, repetitions);
+    std::printf("%-16s %10s %12s %8s %8s\n", "backup", "ours [ms]", "dd fsync [ms]", "ratio",
+                "writes");
+    for (const bool first : {true, false}) {
+        std::vector<double> dd;
+        const StepFigures f = measureStep(root, real.text, first, repetitions, dd);
+        std::printf("%-16s %10.2f %12.2f %8.2f %8d\n", first ? "first" : "later", f.ours * 1e3,
+                    median(dd) * 1e3, f.ours / median(dd), f.writes);
+    }
+
+    const bench::GeneratedRegistry large = bench::generateRegistry(megabytes * 1'000'000);
+    writeFile(root / "system.reg", large.text);
+    const std::string command = "/usr/bin/time -v '" + fs::canonical("/proc/self/exe").string() +
+                                "' --memory-child '" + root.string() + "'";
+    const long kilobytes = peakResidentKilobytes(command);
+    fs::remove_all(root);
+    if (kilobytes < 0) {
+        std::fprintf(stderr, "the memory run failed: %s\n", command.c_str());
+        return 1;
+    }
+    const double ratio = kilobytes * 1024.0 / static_cast<double>(large.text.size());
+    std::printf(
+        "(b) open, look up and one grouped change on a %.1f MB system.reg (%zu keys):\n"
+        "    peak resident %.1f MB = %.2f x the file (target at most 3)\n",
+        large.text.size() / 1e6, large.keys, kilobytes / 1024.0, ratio);
+    return 0;
+}

@@ -1,0 +1,80 @@
+#include "platform/wine/registry/registry_key_index.h"
+
+#include <random>
+
+#include "platform/wine/registry/registry_file.h"
+#include "platform/wine/registry/registry_unicode.h"
+
+namespace vellorin::platform {
+
+namespace {
+
+// A slot whose key was removed: lookups go on past it; the next rehash drops it.
+RegistryKey* erased() {
+    static RegistryKey marker;
+    return &marker;
+}
+
+std::uint64_t mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+std::uint64_t hashOf(std::uint64_t seed, const RegistryKey* parent, std::u16string_view name) {
+    std::uint64_t h = seed ^ mix(reinterpret_cast<std::uintptr_t>(parent));
+    for (char16_t unit : name)
+        h = (h ^ foldCase(unit)) * 0x100000001b3ull;
+    return mix(h);
+}
+
+}  // namespace
+
+RegistryKeyIndex::RegistryKeyIndex() : slots_(16, nullptr), seed_(std::random_device{}()) {}
+
+// The slot holding that key, or the first free one on its probe sequence.
+std::size_t RegistryKeyIndex::slotOf(const RegistryKey* parent, std::u16string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hashOf(seed_, parent, name) & mask;
+    for (;;) {
+        const RegistryKey* key = slots_[slot];
+        if (key == nullptr)
+            return slot;
+        if (key != erased() && key->parent == parent && namesMatch(key->name, name))
+            return slot;
+        slot = (slot + 1) & mask;
+    }
+}
+
+RegistryKey* RegistryKeyIndex::find(const RegistryKey* parent, std::u16string_view name) const {
+    return slots_[slotOf(parent, name)];
+}
+
+void RegistryKeyIndex::insert(RegistryKey* key) {
+    // At most half the slots in use keeps probe sequences short.
+    if ((used_ + 1) * 2 > slots_.size())
+        rehash(slots_.size() * 2);
+    const std::size_t slot = slotOf(key->parent, key->name);
+    slots_[slot] = key;
+    ++used_;
+}
+
+void RegistryKeyIndex::erase(const RegistryKey* key) {
+    const std::size_t slot = slotOf(key->parent, key->name);
+    if (slots_[slot] == key)
+        slots_[slot] = erased();
+}
+
+void RegistryKeyIndex::rehash(std::size_t capacity) {
+    std::vector<RegistryKey*> old(capacity, nullptr);
+    old.swap(slots_);
+    used_ = 0;
+    for (RegistryKey* key : old)
+        if (key != nullptr && key != erased()) {
+            slots_[slotOf(key->parent, key->name)] = key;
+            ++used_;
+        }
+}
+
+}  // namespace vellorin::platform
