@@ -29,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -300,11 +301,16 @@ int main(int argc, char** argv) {
     std::vector<Run> ours, reading, minimal;
     spawnChild(self.c_str(), "--vellorin", prefix);  // warm the caches for both
     spawnChild(self.c_str(), "--minimal", prefix);
-    for (int i = 0; i < runs; ++i) {
-        ours.push_back(spawnChild(self.c_str(), "--vellorin", prefix));
-        minimal.push_back(spawnChild(self.c_str(), "--minimal", prefix));
-        reading.push_back(spawnChild(self.c_str(), "--vellorin", prefix, kReadingPause));
-    }
+    // The three kinds take turns in a rotating order: a start right after a long run comes out
+    // slower (by about 2 ms before main() is even reached), and no kind may always get that place.
+    const std::function<void()> kinds[] = {
+        [&] { ours.push_back(spawnChild(self.c_str(), "--vellorin", prefix)); },
+        [&] { minimal.push_back(spawnChild(self.c_str(), "--minimal", prefix)); },
+        [&] { reading.push_back(spawnChild(self.c_str(), "--vellorin", prefix, kReadingPause)); },
+    };
+    for (int i = 0; i < runs; ++i)
+        for (int k = 0; k < 3; ++k)
+            kinds[(i + k) % 3]();
     fs::remove_all(pattern);
     // What a reading user waits for: the greeting, then the main window after OK.
     for (std::vector<Run>* set : {&ours, &reading})
