@@ -286,12 +286,12 @@ TEST_F(BackupSideTest, ADriveRemovedWhileShownIsNamedInEachBox) {
     prefix.addEmptyDrive('e');
     prefix.insertDisk('e');
     std::filesystem::create_directories(prefix.root() / "drive_e" / "Data");
-    enter("Option3");
-    pickDrive("Drive2", 'e');
-    ASSERT_EQ(pathOf("Dir2"), "e:\\");
+    enter(kChooseBackupOption);
+    pickDrive(kBackupDrives, 'e');
+    ASSERT_EQ(pathOf(kBackupFolders), "e:\\");
     prefix.ejectDisk('e');
 
-    doubleClickFolder("Dir2", "e:\\Data");
+    doubleClickFolder(kBackupFolders, "e:\\Data");
     EXPECT_EQ(seam.boxes, std::vector<MessageBox>{gone});
 
     seam.boxes.clear();
@@ -301,15 +301,15 @@ TEST_F(BackupSideTest, ADriveRemovedWhileShownIsNamedInEachBox) {
         clickButton(findWidget<QPushButton>(dialog, "Command1"));
         dialog.reject();  // the dialog stays open for another name; the user gives up
     });
-    click("cmdNewFolder");
+    click(kNewFolderButton);
     EXPECT_EQ(seam.boxes, std::vector<MessageBox>{gone});
 
     seam.boxes.clear();
-    click("Check2");
-    click("Option1");
-    click("cmdBackRest");
+    click(kBookmarksCheck);
+    click(kIcq98aOption);
+    click(kActionButton);
     EXPECT_EQ(seam.boxes, std::vector<MessageBox>{gone});
-    EXPECT_EQ(button("cmdBackRest").text(), "&Back up now");
+    EXPECT_EQ(button(kActionButton).text(), "&Back up now");
 }
 
 }  // namespace
