@@ -109,6 +109,11 @@ StepFigures measureStep(const fs::path& root, const std::string& text, bool firs
     int writes = 0;
     const platform::Prefix prefix(root);
     writeFile(root / "system.reg", text);
+    if (!firstBackup) {
+        // A later backup finds the keys that the first one created.
+        platform::WineRegistry registry(prefix, noServers(root));
+        backupRegistryStep(registry);
+    }
     for (int i = 0; i < repetitions; ++i) {
         if (firstBackup)
             writeFile(root / "system.reg", text);

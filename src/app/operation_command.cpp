@@ -49,6 +49,7 @@ int runOperationCommand(const cli::CommandLine& commandLine) {
     if (!prefix)
         return cli::kRefused;
     RealPlatform real(*prefix);
+    real.finishReadingRegistry();
     catchStopSignals();
     const cli::Terminal terminal{std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1,
                                  ::isatty(STDERR_FILENO) == 1};

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/ansi_code_page.h"
 #include "platform/platform.h"
 #include "platform/wine/desktop_shell.h"
 #include "platform/wine/prefix.h"
@@ -24,10 +25,20 @@ struct RealPlatform {
     RealPlatform(const RealPlatform&) = delete;
     RealPlatform& operator=(const RealPlatform&) = delete;
 
-    // Reads system.reg on a thread of its own (a real one is megabytes); the first registry
-    // call waits for it when it comes sooner.
+    // Reads system.reg on a thread of its own (a real one is megabytes), then takes the prefix's
+    // ANSI code page from it; the first registry call waits for the read when it comes sooner.
     void startReadingRegistry() {
-        registryReader = std::thread([this] { registry.preload(); });
+        registryReader = std::thread([this] { readRegistry(); });
+    }
+
+    // Returns once the registry is read and the code page chosen, reading it here when no
+    // thread was started. Text in byte formats (the "A" registry calls, the information file)
+    // is in the prefix's ANSI code page from then on, as Wine's own programs see it.
+    void finishReadingRegistry() {
+        if (registryReader.joinable())
+            registryReader.join();
+        else if (!registryRead_)
+            readRegistry();
     }
 
     platform::WineFileSystem files;
@@ -37,6 +48,14 @@ struct RealPlatform {
     platform::WineProgramActivity programs;
     platform::Platform platform{files, registry, user, shell, &programs};
     std::thread registryReader;
+
+private:
+    void readRegistry() {
+        registry.preload();
+        platform::useRegistryAnsiCodePage(registry);
+        registryRead_ = true;
+    }
+    bool registryRead_ = false;
 };
 
 }  // namespace vellorin::app

@@ -119,6 +119,8 @@ void StartupWindows::prepareMainWindow() {
 
 void StartupWindows::showMainWindow() {
     ui::runGuarded(context_.ui, [this] {
+        if (beforeOpening_)
+            std::exchange(beforeOpening_, {})();
         if (builtAhead_) {
             mainWindow_ = std::move(builtAhead_);
             mainWindow_->open();
@@ -181,6 +183,7 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     {
         StartupWindows windows(application, context);
         windows.setWarmUp([&real] { real.startReadingRegistry(); });
+        windows.setBeforeOpening([&real] { real.finishReadingRegistry(); });
         windows.start();
         exitCode = application.exec();
     }

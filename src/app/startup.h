@@ -55,6 +55,12 @@ public:
     // work that the main window's opening would otherwise wait for.
     void setWarmUp(std::function<void()> warmUp) { warmUp_ = std::move(warmUp); }
 
+    // Runs when the user asks for the main window, before it opens: waits for what the warm-up
+    // started, or does it then when the warm-up never ran.
+    void setBeforeOpening(std::function<void()> beforeOpening) {
+        beforeOpening_ = std::move(beforeOpening);
+    }
+
     // Shows the greeting window.
     void start();
 
@@ -68,6 +74,7 @@ private:
     QApplication& application_;
     ui::UiContext& context_;
     std::function<void()> warmUp_;
+    std::function<void()> beforeOpening_;
     std::unique_ptr<ui::frmVellorin> builtAhead_;  // its controls built, not yet opened
     std::unique_ptr<ui::frmVellorin> mainWindow_;
 };

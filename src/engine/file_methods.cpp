@@ -27,14 +27,6 @@ void appendBackslash(std::string& path) {
         path += '\\';
 }
 
-std::string descriptionOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return failureDescription(error);
-    }
-}
-
 // Which files of `names` share their name, without regard to case, with an earlier one: such a
 // file may be copied only once it is known whether the earlier one was.
 std::vector<bool> twinsOfEarlier(const std::vector<std::string>& names) {
@@ -71,7 +63,7 @@ public:
                 continue;
             }
             report.notCopied.push_back(names[i]);
-            methods_.reportFailure(names[i], descriptionOf(failure));
+            methods_.reportFailure(names[i], failureDescription(failure));
             eventRound();
         }
         eventRound();

@@ -54,7 +54,20 @@ std::string failureDescription(const std::exception_ptr& failure) {
 }
 
 MessageBox failureBox(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure))
+        return {.text = error->boxText(), .icon = MessageIcon::Critical};
     return {.text = failureDescription(failure), .icon = MessageIcon::Critical};
+}
+
+MessageBox failureBox(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return failureBox(error);
+    } catch (...) {
+        return {.text = translatedDescription(kApplicationDefinedError),
+                .icon = MessageIcon::Critical};
+    }
 }
 
 }  // namespace vellorin

@@ -15,15 +15,19 @@ MessageBox icqNotFoundBox();
 // No release chosen; the backup and the restore show the same box.
 MessageBox releaseMissingBox();
 
-// What every box that reports a failure says, wherever the failure was caught (a trap of the
-// backup or the restore, the copy of one file, the event guard): a RuntimeError's standard
-// description; memory that ran out as run-time error 7, "Out of memory"; any other exception by
-// its message; anything else as an error the program does not know ("Application-defined or
-// object-defined error").
+// The standard description of a failure, the text of the box of a file that could not be
+// copied and the failure an operation's result records: a RuntimeError's standard description;
+// memory that ran out as run-time error 7, "Out of memory"; any other exception by its message;
+// anything else as an error the program does not know ("Application-defined or object-defined
+// error").
 std::string failureDescription(const std::exception& failure);
 std::string failureDescription(const std::exception_ptr& failure);
 
-// A critical box with the standard description of `failure` and the application title.
+// The critical box, with the application title, of every other box that reports a failure,
+// wherever it was caught (a trap of the backup or the restore, the event guard): the text is
+// failureDescription's, but a RuntimeError speaks through its boxText (a drive that is not
+// available is named).
 MessageBox failureBox(const std::exception& failure);
+MessageBox failureBox(const std::exception_ptr& failure);
 
 }  // namespace vellorin

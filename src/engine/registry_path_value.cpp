@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/registry_keys.h"
-#include "platform/code_page.h"
+#include "platform/utf16.h"
 
 namespace vellorin {
 
@@ -19,17 +19,21 @@ bool RegistryPathValue::open(const char* subKey) {
 }
 
 std::optional<std::string> RegistryPathValue::queryPath() {
-    std::array<platform::BYTE, kBufferSize> buffer;
-    buffer.fill(' ');
+    // Read as the Unicode text it is (the "W" call), so a folder name keeps every character the
+    // ANSI code page lacks; the buffer holds 256 characters, as the ANSI one held 256 bytes.
+    std::array<platform::BYTE, kBufferSize * 2> buffer;
+    buffer.fill(0);
     platform::DWORD type = 0;
-    platform::DWORD size = kBufferSize;
+    platform::DWORD size = buffer.size();
+    const std::u16string name = platform::toUtf16(kPathValue);
     const platform::LONG status =
-        registry_.RegQueryValueExA(key_.get(), kPathValue, nullptr, &type, buffer.data(), &size);
+        registry_.RegQueryValueExW(key_.get(), name.c_str(), nullptr, &type, buffer.data(), &size);
     if (status != platform::ERROR_SUCCESS)
         return std::nullopt;
     // The text without its terminating zero; an empty value without one gives no text.
-    const platform::DWORD length = size > 0 ? size - 1 : 0;
-    return platform::fromAnsi(std::string(reinterpret_cast<const char*>(buffer.data()), length));
+    const platform::DWORD length = size >= 2 ? size - 2 : 0;
+    return platform::fromUtf16Bytes(
+        std::string_view(reinterpret_cast<const char*>(buffer.data()), length));
 }
 
 bool RegistryPathValue::close() {

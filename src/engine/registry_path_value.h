@@ -1,6 +1,8 @@
 // A machine key opened for reading a folder's "Path" value the way the main window's location
-// procedures read it: RegOpenKeyExA with KEY_ALL_ACCESS, a buffer of 256 blanks queried with a
-// size of 256, the value's type not examined, its first (size - 1) bytes taken as ANSI text.
+// procedures read it: RegOpenKeyExA with KEY_ALL_ACCESS, the value queried into a buffer of 256
+// characters, its type not examined, the text without its terminating zero. The value is read
+// as Unicode text (the "W" call), so a folder name the ANSI code page cannot hold is found whole;
+// 255 characters are the most it takes, as with the 256-byte ANSI buffer.
 //
 // The key is a ScopedKey, closed on every path: explicitly through close(), whose status the
 // procedures report, or silently when the object goes out of scope while the key is still open

@@ -1,6 +1,11 @@
 #include "platform/code_page.h"
 
+#include <iconv.h>
+
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <string>
 
 #include "platform/utf8.h"
 
@@ -33,9 +38,98 @@ char codePointToAnsi(char32_t cp) {
     return '?';
 }
 
+std::atomic<int> currentCodePage{kWindows1252};
+
+std::string iconvName(int codePage) {
+    return "CP" + std::to_string(codePage);
+}
+
+// One conversion through iconv, closed on every path.
+class Converter {
+public:
+    Converter(const std::string& to, const std::string& from)
+        : handle_(::iconv_open(to.c_str(), from.c_str())) {}
+    ~Converter() {
+        if (usable())
+            ::iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool usable() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts as much of `input` as it can, from `pos` on; stops at the first sequence that
+    // cannot be converted (left at `pos`) or at the end.
+    void convert(std::string_view input, std::size_t& pos, std::string& out) {
+        char buffer[256];
+        while (pos < input.size()) {
+            char* in = const_cast<char*>(input.data() + pos);
+            std::size_t inLeft = input.size() - pos;
+            char* to = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t result = ::iconv(handle_, &in, &inLeft, &to, &outLeft);
+            out.append(buffer, to);
+            pos = input.size() - inLeft;
+            if (result == static_cast<std::size_t>(-1) && errno != E2BIG)
+                return;
+        }
+    }
+
+private:
+    iconv_t handle_;
+};
+
+std::string toOtherCodePage(std::string_view utf8, int codePage) {
+    Converter converter(iconvName(codePage), "UTF-8");
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        converter.convert(utf8, pos, out);
+        if (pos < utf8.size()) {
+            // A character the code page lacks, or a malformed one: skip it whole.
+            decodeUtf8(utf8, pos);
+            out += '?';
+        }
+    }
+    return out;
+}
+
+std::string fromOtherCodePage(std::string_view ansi, int codePage) {
+    Converter converter("UTF-8", iconvName(codePage));
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < ansi.size()) {
+        converter.convert(ansi, pos, out);
+        if (pos < ansi.size()) {
+            ++pos;
+            out += '?';
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
+bool isConvertibleCodePage(int codePage) {
+    return codePage == kWindows1252 ||
+           (codePage > 0 && Converter(iconvName(codePage), "UTF-8").usable() &&
+            Converter("UTF-8", iconvName(codePage)).usable());
+}
+
+bool setAnsiCodePage(int codePage) {
+    if (!isConvertibleCodePage(codePage))
+        return false;
+    currentCodePage = codePage;
+    return true;
+}
+
+int ansiCodePage() {
+    return currentCodePage;
+}
+
 std::string toAnsi(std::string_view utf8) {
+    if (const int codePage = currentCodePage; codePage != kWindows1252)
+        return toOtherCodePage(utf8, codePage);
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -47,6 +141,8 @@ std::string toAnsi(std::string_view utf8) {
 }
 
 std::string fromAnsi(std::string_view ansi) {
+    if (const int codePage = currentCodePage; codePage != kWindows1252)
+        return fromOtherCodePage(ansi, codePage);
     std::string out;
     out.reserve(ansi.size() * 2);
     for (char c : ansi)

@@ -1,8 +1,8 @@
 // The Windows registry's machine branch (HKEY_LOCAL_MACHINE), through the Win32 "A" calls the
 // program uses, with their parameter order, status codes and buffer rules.
 //
-// Text crosses this interface in the ANSI code page (Windows-1252); key and value names are
-// matched without regard to case. Status codes: 0 success, 2 not found, 5 access denied,
+// Text crosses this interface in the ANSI code page (the two "W" calls excepted); key and value
+// names are matched without regard to case. Status codes: 0 success, 2 not found, 5 access denied,
 // 6 invalid handle, 33 lock violation (a Wine server owns the registry, or another writer
 // holds it too long), 87 invalid parameter, 161 bad path name (a leading backslash), 234 more
 // data, 998 no access to the caller's buffer, 1009 the registry file is corrupt and will not be
@@ -87,6 +87,14 @@ public:
     // Writes a value (durably, before it returns). String data are ANSI bytes.
     virtual LONG RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD Reserved, DWORD dwType,
                                 const BYTE* lpData, DWORD cbData) = 0;
+
+    // The same two calls as the "W" functions make them: the value name and string data in
+    // UTF-16 (string data as UTF-16LE bytes, sizes in bytes, the two-byte terminating zero
+    // counted), so any text is kept as it is, whatever the ANSI code page holds.
+    virtual LONG RegQueryValueExW(HKEY hKey, const char16_t* lpValueName, DWORD* lpReserved,
+                                  DWORD* lpType, BYTE* lpData, DWORD* lpcbData) = 0;
+    virtual LONG RegSetValueExW(HKEY hKey, const char16_t* lpValueName, DWORD Reserved,
+                                DWORD dwType, const BYTE* lpData, DWORD cbData) = 0;
 
     // Deletes the sub-key `lpSubKey` of `hKey`; 5 when it has sub-keys of its own.
     virtual LONG RegDeleteKeyA(HKEY hKey, const char* lpSubKey) = 0;

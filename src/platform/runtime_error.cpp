@@ -85,6 +85,22 @@ int runtimeErrorFromErrno(int errnoValue) {
 RuntimeError::RuntimeError(int number)
     : std::runtime_error(std::string(standardDescription(number))), number_(number) {}
 
+RuntimeError RuntimeError::driveUnavailable(char letter) {
+    RuntimeError error(err::kDeviceUnavailable);
+    if ((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))
+        error.drive_ = static_cast<char>(letter | 0x20);
+    return error;
+}
+
+std::string RuntimeError::boxText() const {
+    if (number_ == err::kDeviceUnavailable && drive_ != 0)
+        return translate("RuntimeError",
+                         "Drive %1: is not available.\r"
+                         "Insert its disk or connect it again, then try once more.",
+                         {std::string(1, drive_)});
+    return translate("RuntimeError", std::string(description()).c_str());
+}
+
 void throwFromErrno(int errnoValue) {
     throw RuntimeError(runtimeErrorFromErrno(errnoValue));
 }

@@ -34,12 +34,23 @@ int runtimeErrorFromErrno(int errnoValue);
 class RuntimeError : public std::runtime_error {
 public:
     explicit RuntimeError(int number);
+    // Device unavailable (68) for the drive `letter`, which the box text then names.
+    static RuntimeError driveUnavailable(char letter);
+
     int number() const noexcept { return number_; }
     // The standard description, e.g. "Path not found".
     std::string_view description() const { return standardDescription(number_); }
+    // The drive the error is about, in lower case; 0 when it names none.
+    char drive() const noexcept { return drive_; }
+
+    // What a box that reports this error says, in the program's language: the standard
+    // description, except for a drive that is not available, which is named ("Drive d: is not
+    // available." and what to do).
+    std::string boxText() const;
 
 private:
     int number_;
+    char drive_ = 0;
 };
 
 // Throws RuntimeError(runtimeErrorFromErrno(errnoValue)).

@@ -7,6 +7,7 @@
 #include "platform/code_page.h"
 #include "platform/scoped_key.h"
 #include "platform/translation.h"
+#include "platform/utf16.h"
 
 namespace vellorin {
 
@@ -151,16 +152,17 @@ void clsRegistryAgent::GetValue() {
 
 void clsRegistryAgent::SetValue() {
     run(true, [this](HKEY key) {
-        const std::string name = platform::toAnsi(subKey_);
+        // Stored as the Unicode text it is, so that any folder name is remembered whole, whatever
+        // the ANSI code page can hold.
+        const std::u16string name = platform::toUtf16(subKey_);
         if (keyValue_.empty()) {
-            status_ = registry_.RegSetValueExA(key, name.c_str(), 0, REG_SZ, nullptr, 0);
+            status_ = registry_.RegSetValueExW(key, name.c_str(), 0, REG_SZ, nullptr, 0);
             return;
         }
-        const std::string data = platform::toAnsi(keyValue_);
-        // c_str() carries the terminating zero, counted in the length.
-        status_ = registry_.RegSetValueExA(key, name.c_str(), 0, REG_SZ,
-                                           reinterpret_cast<const BYTE*>(data.c_str()),
-                                           static_cast<DWORD>(data.size() + 1));
+        const std::string data = platform::toUtf16Bytes(keyValue_, true);
+        status_ = registry_.RegSetValueExW(key, name.c_str(), 0, REG_SZ,
+                                           reinterpret_cast<const BYTE*>(data.data()),
+                                           static_cast<DWORD>(data.size()));
     });
 }
 

@@ -4,7 +4,9 @@
 // The caller fills the properties, calls one operation and reads Status (and, after GetValue,
 // KeyValue). The agent keeps no key open between calls and never throws: every failure ends up
 // in Status (0 success, -1002 no RegistryKey, -1003 no SubKey, else the Win32 code). Text is
-// the program's own (UTF-8) and crosses to the registry in the ANSI code page.
+// the program's own (UTF-8). SetValue stores it as the Unicode text it is (the "W" call), so a
+// remembered folder keeps every character of its name; key paths, value names for the other
+// operations and GetValue's data cross in the ANSI code page.
 #pragma once
 
 #include <cstdint>

@@ -72,7 +72,7 @@ void DriveList::setDrive(const QString& text) {
     const std::vector<platform::DriveInfo> drives = files_.drives();
     const platform::DriveInfo* wanted = findDrive(drives, letter);
     if (wanted == nullptr || !wanted->ready)
-        throw platform::RuntimeError(platform::err::kDeviceUnavailable);
+        throw platform::RuntimeError::driveUnavailable(letter);
     const bool changed = letter != letter_;
     fill(drives, letter);
     if (changed && handler_)

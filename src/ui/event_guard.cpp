@@ -7,7 +7,7 @@ namespace vellorin::ui {
 
 void showUnhandledError(UserDialogs& dialogs, const std::exception_ptr& error) noexcept {
     try {
-        dialogs.showMessage({.text = failureDescription(error), .icon = MessageIcon::Critical});
+        dialogs.showMessage(failureBox(error));
     } catch (...) {
         // Nothing is left to tell the user with; the window goes on.
     }

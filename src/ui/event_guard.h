@@ -18,8 +18,8 @@ void runGuarded(UserDialogs& dialogs, const std::function<void()>& work);
 // The same with the real message boxes when `dialogs` is null.
 void runGuarded(UserDialogs* dialogs, const std::function<void()>& work);
 
-// Shows `error` in a critical box with the application title, in the words failureDescription
-// (engine/operation_messages.h) gives every failure. Never throws.
+// Shows `error` in a critical box with the application title, as failureBox
+// (engine/operation_messages.h) words every failure. Never throws.
 void showUnhandledError(UserDialogs& dialogs, const std::exception_ptr& error) noexcept;
 
 }  // namespace vellorin::ui

@@ -162,8 +162,7 @@ void frmNewFolder::showListsError(const platform::RuntimeError& error) {
     } catch (const platform::RuntimeError&) {
         // The list keeps its old entries.
     }
-    context_.ui.showMessage(
-        {.text = std::string(error.description()), .icon = MessageIcon::Critical});
+    context_.ui.showMessage({.text = error.boxText(), .icon = MessageIcon::Critical});
     Text2->setFocus();
     Text2->selectAll();
 }

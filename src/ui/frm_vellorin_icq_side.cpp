@@ -79,8 +79,13 @@ void frmVellorin::LocateIcqFolder() {
         Text2->setText(Dir2->path());
     } catch (const platform::RuntimeError& error) {
         // The key, when still open, is closed as `key` goes.
-        if (error.number() != platform::err::kPathNotFound)
-            return;  // e.g. a drive not ready
+        if (error.number() != platform::err::kPathNotFound) {
+            // e.g. a drive not ready: the sides stay where they got, but the fields and the
+            // status line tell the truth about it instead of keeping their first texts.
+            CheckIcqFolder();
+            Text2->setText(Dir2->path());
+            return;
+        }
         showIcqWarning();
         resetBothSides();
         Text3->clear();

@@ -1,6 +1,8 @@
 #include "ui/operation_progress_bar.h"
 
 #include <QLocale>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 
 #include "ui/twip_geometry.h"
 
@@ -10,6 +12,18 @@ namespace {
 
 // Often enough to look smooth, seldom enough to cost nothing.
 constexpr int kRefreshMilliseconds = 50;
+
+// The sliding block: a fifth of the bar, across it and back in three seconds.
+constexpr int kBusyBlockShare = 5;
+constexpr int kBusyStepsAcross = 30;
+
+// Where the block starts at `step`, for a bar `width` wide.
+int busyBlockLeft(int step, int width) {
+    const int travel = width - width / kBusyBlockShare;
+    const int phase = step % (2 * kBusyStepsAcross);
+    const int along = phase < kBusyStepsAcross ? phase : 2 * kBusyStepsAcross - phase;
+    return travel * along / kBusyStepsAcross;
+}
 
 QString sizeText(std::uint64_t bytes) {
     return QLocale::c().formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeSIFormat);
@@ -64,12 +78,33 @@ void OperationProgressBar::refresh() {
     const OperationProgress::Snapshot now = progress_.snapshot();
     const int permille = now.permille();
     if (permille < 0) {
-        setRange(0, 0);  // a busy bar: the style keeps it moving
+        busyStep_ = busy() ? busyStep_ + 1 : 0;
+        setRange(0, 0);
+        update();
     } else {
         setRange(0, 1000);
         setValue(permille);
     }
     setAccessibleDescription(description(now));
+}
+
+void OperationProgressBar::paintEvent(QPaintEvent* event) {
+    if (!busy()) {
+        QProgressBar::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_ProgressBarGroove, option);
+    // The block is drawn as the style draws a full bar, in the block's place.
+    const QRect groove = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+    option.minimum = 0;
+    option.maximum = 1;
+    option.progress = 1;
+    option.rect = QRect(groove.left() + busyBlockLeft(busyStep_, groove.width()), groove.top(),
+                        groove.width() / kBusyBlockShare, groove.height());
+    painter.drawControl(QStyle::CE_ProgressBarContents, option);
 }
 
 }  // namespace vellorin::ui

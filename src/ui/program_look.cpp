@@ -17,7 +17,9 @@ constexpr int kCaptionSpacing = 4;
 
 }  // namespace
 
-ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ProgramStyle::ProgramStyle() : ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+ProgramStyle::ProgramStyle(QStyle* base) : QProxyStyle(base) {}
 
 int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
@@ -34,6 +36,14 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    // Some desktops' themes put pictures on the OK and Cancel buttons of the message boxes.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void useProgramLook() {

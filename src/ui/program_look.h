@@ -1,8 +1,9 @@
 // The look the program gives all of its windows, on every desktop: Qt's Fusion style with the
 // check boxes and option buttons of the classic Windows controls the windows were laid out with
 // (a 13-pixel box, 12-pixel button and 4 pixels before the caption), and the design face at 8
-// points for what no window sets a font on (menus, message boxes, tool tips). The desktop's
-// style and font settings then change neither the room a caption has nor the face it is drawn in.
+// points for what no window sets a font on (menus, message boxes, tool tips), and buttons that
+// show their caption alone, as the classic message boxes' buttons do. The desktop's style, theme
+// and font settings then change neither the room a caption has nor the face it is drawn in.
 // It also installs what assistive technology hears of the program's own controls
 // (accessible_controls.h).
 #pragma once
@@ -15,9 +16,14 @@ class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 public:
     ProgramStyle();
+    // On `base` in place of Fusion; the style takes it.
+    explicit ProgramStyle(QStyle* base);
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 // Sets ProgramStyle and the design font on the application. Needs the QApplication.

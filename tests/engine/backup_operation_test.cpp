@@ -1,6 +1,7 @@
 // The backup through Operations on a real temporary prefix: the 21 cases, the information file,
 // a second backup into the same set, the refusals and the failures.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine_fixture.h"
 #include "file_write_counter.h"
 #include "forwarding_registry.h"
+#include "platform/code_page.h"
 
 namespace vellorin::testing {
 namespace {
@@ -419,21 +421,39 @@ TEST_F(BackupTest, RefusalsCreateNothingButTheLocationsAreRecorded) {
 }
 
 TEST_F(BackupTest, RegistryThatCannotBeWrittenIsToldAfterTheClosingBox) {
-    const std::string junk = "not a registry file\n";
-    prefix.writeFile(prefix.root() / "system.reg", junk);
-    backUp("D:\\", {false, false, true, IcqRelease::Icq99b});
-    EXPECT_EQ(dialogs.boxes,
-              (std::vector<MessageBox>{
-                  box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
-                      MessageIcon::Information),
-                  box("Vellorin could not remember where this back up was saved, so the next "
-                      "start will not find it by itself.\rRegistry status 1009: The "
-                      "configuration registry database is corrupt.",
-                      MessageIcon::Information)}));
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
-    EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), junk);
-    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
-    EXPECT_EQ(operations.lastResult().locationStatus, 1009);
+    const struct {
+        const char* why;
+        std::string content;  // of system.reg
+        ::mode_t mode;
+        platform::LONG status;
+        const char* reason;
+    } cases[] = {
+        {"corrupt", "not a registry file\n", 0644, 1009,
+         "The configuration registry database is corrupt."},
+        {"read-only", "WINE REGISTRY Version 2\n", 0444, platform::ERROR_ACCESS_DENIED,
+         "This user may not change the registry of the Wine prefix."},
+    };
+    const fs::path systemReg = prefix.root() / "system.reg";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        dialogs.boxes.clear();
+        prefix.writeFile(systemReg, c.content);
+        ::chmod(systemReg.c_str(), c.mode);
+        backUp("D:\\", {false, false, true, IcqRelease::Icq99b});
+        EXPECT_EQ(dialogs.boxes,
+                  (std::vector<MessageBox>{
+                      box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
+                          MessageIcon::Information),
+                      box("Vellorin could not remember where this back up was saved, so the next "
+                          "start will not find it by itself.\rRegistry status " +
+                              std::to_string(c.status) + ": " + c.reason,
+                          MessageIcon::Information)}));
+        EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
+        EXPECT_EQ(prefix.readFile(systemReg), c.content);
+        EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+        EXPECT_EQ(operations.lastResult().locationStatus, c.status);
+        ::chmod(systemReg.c_str(), 0644);
+    }
 }
 
 // ---- Failures during the copy -----------------------------------------------------------------
@@ -454,6 +474,42 @@ TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsIncomplete) {
     EXPECT_EQ(prefix.readFile(locked), "old");
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
+}
+
+// Drive D on a small file system of its own, so that "disk full" is the kernel's own answer.
+// Mounting needs rights that not every machine gives; the test skips there.
+class FullMediumTest : public BackupTest {
+protected:
+    void SetUp() override {
+        mounted_ = ::mount("tmpfs", drive_.c_str(), "tmpfs", 0, "size=256k") == 0;
+        if (!mounted_)
+            GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    void TearDown() override {
+        if (mounted_)
+            ::umount2(drive_.c_str(), MNT_DETACH);
+    }
+    fs::path drive_ = host("D:\\");
+    bool mounted_ = false;
+};
+
+TEST_F(FullMediumTest, BackupOntoAFullMediumEndsIncompleteNamingWhatDidNotFit) {
+    const fs::path db = host(std::string(kIcq) + "\\Db");
+    prefix.writeFile(db / "Db-a.dat", std::string(1024 * 1024, 'c'));
+    backUp("D:\\", {true, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{
+                  box("Disk full", MessageIcon::Critical, "Error copying the file Db-a.dat"),
+                  box("A back up of your ICQ Contact List(s) and Bookmarks in D:\\Vellorin is "
+                      "incomplete.\r1 file was not copied:\rDb\\Db-a.dat",
+                      MessageIcon::Exclamation, "Back up incomplete")}));
+    // What did fit is whole, the set is finished, and nothing half-written is left.
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")),
+              (std::map<std::string, std::string>{{"Db-b.idx", prefix.readFile(db / "Db-b.idx")}}));
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
+    EXPECT_TRUE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.unfinished")));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 
 TEST_F(BackupTest, IcqDriveNotReadyDuringTheCopyIsTheCode52Rule) {
@@ -488,7 +544,9 @@ TEST_F(BackupTest, FloppyWithoutDiskIsReportedAndTheIcqSideStays) {
     prefix.addEmptyDrive('a');
     backUp("a:\\", {false, true, false, IcqRelease::Icq98a});
     EXPECT_EQ(dialogs.boxes,
-              std::vector<MessageBox>{box("Device unavailable", MessageIcon::Critical)});
+              std::vector<MessageBox>{box("Drive a: is not available.\rInsert its disk or connect "
+                                          "it again, then try once more.",
+                                          MessageIcon::Critical)});
     EXPECT_EQ(window.captions.back(), "&Back up now");
     EXPECT_EQ(window.resets, 0);
     EXPECT_EQ(registryPath(kBackupSetKey), "a:\\Vellorin");
@@ -562,6 +620,36 @@ TEST_F(BackupTest, LocationNotRememberedWhileWineRunsIsToldAfterTheClosingBox) {
     backUp("D:\\", {});
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"You haven't selected anything to back up!"});
+}
+
+// ---- Names outside Windows-1252 ----------------------------------------------------------------
+
+TEST_F(BackupTest, CyrillicSaveFolderIsRememberedWholeAndWrittenInTheCodePage) {
+    const std::string saveFolder = "D:\\\u041d\u043e\u0432\u0430\u044f";  // D:\Новая
+    const std::string setFolder = saveFolder + "\\Vellorin";
+    fs::create_directories(host(saveFolder));
+    const struct {
+        int codePage;
+        std::string line5;  // as the information file holds it
+    } cases[] = {
+        {1252, "You have saved your last back up in D:\\?????\\Vellorin."},
+        {1251, "You have saved your last back up in D:\\\xcd\xee\xe2\xe0\xff\\Vellorin."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        ASSERT_TRUE(platform::setAnsiCodePage(c.codePage));
+        dialogs.boxes.clear();
+        backUp(saveFolder, {false, true, false, IcqRelease::Icq98a});
+        platform::setAnsiCodePage(platform::kWindows1252);
+        EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"A back up of your ICQ Bookmarks\ris "
+                                                            "now saved in " +
+                                                            setFolder + "."});
+        EXPECT_EQ(readRegistryText(registry, kBackupSetKey, "Path"), setFolder);
+        EXPECT_EQ(readRegistryText(registry, kSaveFolderKey, "Path"), saveFolder);
+        const std::string info = prefix.readFile(host(setFolder) / "Vellorin.txt");
+        EXPECT_NE(info.find("\r\n" + c.line5 + "\r\n"), std::string::npos) << info;
+        EXPECT_EQ(filesIn(host(setFolder + "\\2")).size(), 2u);
+    }
 }
 
 // ---- A backup cut short

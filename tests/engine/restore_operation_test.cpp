@@ -1,8 +1,16 @@
 // The restore through Operations on a real temporary prefix: the 21 cases, M1 to M5 refusing,
 // M7 for a drive that is not ready, and the durability rule.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -382,6 +390,93 @@ TEST_F(RestoreTest, FailedFlushIsReportedAndNeverAsSuccess) {
     EXPECT_EQ(dialogs.boxes,
               (std::vector<MessageBox>{kM5, box("Device I/O error", MessageIcon::Critical)}));
     EXPECT_EQ(window.captions, (std::vector<std::string>{kRestoring, kRestoreNow}));
+}
+
+// An ICQ contact-list folder on a small file system of its own, so that "disk full" is the
+// kernel's own answer. Mounting needs rights that not every machine gives; the test skips there.
+class FullIcqFolderTest : public RestoreTest {
+protected:
+    void SetUp() override {
+        mounted_ = ::mount("tmpfs", db_.c_str(), "tmpfs", 0, "size=256k") == 0;
+        if (!mounted_)
+            GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    void TearDown() override {
+        if (mounted_)
+            ::umount2(db_.c_str(), MNT_DETACH);
+    }
+    fs::path db_ = host(kIcq) / "Db";
+    bool mounted_ = false;
+};
+
+TEST_F(FullIcqFolderTest, RestoreIntoAFullFolderEndsIncompleteAndKeepsTheOldContactList) {
+    prefix.writeFile(db_ / "saved-1.dat", "the old contacts");
+    prefix.writeFile(host(kSet) / "1" / "saved-1.dat", std::string(1024 * 1024, 'c'));
+    restore(kSet, {true, false, false, IcqRelease::Icq98a});
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[1],
+              box("Disk full", MessageIcon::Critical, "Error copying the file saved-1.dat"));
+    EXPECT_EQ(dialogs.boxes[2],
+              box("The restore into C:\\Program Files\\Icq is incomplete.\r"
+                  "1 file was not copied:\rDb\\saved-1.dat\r"
+                  "The files not copied are as they were before; mend the cause and restore "
+                  "again.",
+                  MessageIcon::Exclamation, "Restore incomplete"));
+    // The old contact list whole, the other file restored, nothing half-written beside them.
+    EXPECT_EQ(restored("Db"),
+              (std::map<std::string, std::string>{{"common.idx", saved("1").at("common.idx")},
+                                                  {"saved-1.dat", "the old contacts"}}));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+}
+
+// Sets or clears the file's immutable attribute (chattr +i); false where the file system or the
+// user's rights do not allow it.
+bool setImmutable(const fs::path& file, bool immutable) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+TEST_F(RestoreTest, ReadOnlyOrImmutableFilesInTheIcqFolderEndIncompleteAndStayAsTheyWere) {
+    const fs::path locked = host(kIcq) / "Bookmark" / "saved-2.dat";
+    const struct {
+        const char* how;
+        std::function<bool(bool)> lock;  // locks the file, or unlocks it
+    } cases[] = {
+        {"read-only", [&](bool on) { return ::chmod(locked.c_str(), on ? 0444 : 0644) == 0; }},
+        {"immutable", [&](bool on) { return setImmutable(locked, on); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        dialogs.boxes.clear();
+        prefix.writeFile(locked, "the old bookmarks");
+        if (!c.lock(true)) {
+            std::cout << "[  SKIPPED ] the file cannot be made " << c.how << " here\n";
+            continue;
+        }
+        restore(kSet, {false, true, false, IcqRelease::Icq98a});
+        EXPECT_EQ(dialogs.boxes,
+                  (std::vector<MessageBox>{
+                      kM5,
+                      box("Permission denied", MessageIcon::Critical,
+                          "Error copying the file saved-2.dat"),
+                      box("The restore into C:\\Program Files\\Icq is incomplete.\r"
+                          "1 file was not copied:\rBookmark\\saved-2.dat\r"
+                          "The files not copied are as they were before; mend the cause and "
+                          "restore again.",
+                          MessageIcon::Exclamation, "Restore incomplete")}));
+        EXPECT_EQ(prefix.readFile(locked), "the old bookmarks");
+        EXPECT_EQ(restored("Bookmark"),
+                  (std::map<std::string, std::string>{{"common.idx", saved("2").at("common.idx")},
+                                                      {"saved-2.dat", "the old bookmarks"}}));
+        c.lock(false);
+    }
 }
 
 TEST_F(RestoreTest, ClickDuringTheCopyStartsNoBackupAndTheSameRestoreCanRunAgain) {

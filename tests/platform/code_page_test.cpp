@@ -37,5 +37,43 @@ TEST(CodePage, InvalidUtf8BytesBecomeQuestionMarksAndTheRestConverts) {
     EXPECT_EQ(toAnsi(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
+// Sets the ANSI code page for one test and puts Windows-1252 back afterwards.
+class OtherCodePage : public ::testing::Test {
+protected:
+    ~OtherCodePage() override { setAnsiCodePage(kWindows1252); }
+};
+
+TEST_F(OtherCodePage, CyrillicTextRoundTripsInWindows1251) {
+    ASSERT_TRUE(setAnsiCodePage(1251));
+    EXPECT_EQ(ansiCodePage(), 1251);
+    EXPECT_EQ(toAnsi("d:\\\u041d\u043e\u0432\u0430\u044f"), "d:\\\xcd\xee\xe2\xe0\xff");
+    EXPECT_EQ(fromAnsi("\xcd\xee\xe2\xe0\xff"), "\u041d\u043e\u0432\u0430\u044f");
+    // What 1251 lacks still becomes '?', character by character, and the rest converts.
+    EXPECT_EQ(toAnsi("caf\u00e9 \u4e2d\u044f"), "caf? ?\xff");
+    EXPECT_EQ(toAnsi("a\xffz"), "a?z");
+    EXPECT_EQ(fromAnsi("\x98"), "?");  // the one byte 1251 leaves undefined
+}
+
+TEST_F(OtherCodePage, UnknownCodePagesAreRefusedAndChangeNothing) {
+    ASSERT_TRUE(setAnsiCodePage(1250));
+    for (const int codePage : {0, -1, 65001, 99999}) {
+        EXPECT_FALSE(isConvertibleCodePage(codePage)) << codePage;
+        EXPECT_FALSE(setAnsiCodePage(codePage)) << codePage;
+        EXPECT_EQ(ansiCodePage(), 1250);
+    }
+    EXPECT_EQ(toAnsi("\u0141\u00f3d\u017a"),
+              "\xa3\xf3"
+              "d\x9f");  // Łódź
+    ASSERT_TRUE(setAnsiCodePage(kWindows1252));
+    EXPECT_EQ(toAnsi("\u0141"), "?");
+}
+
+TEST_F(OtherCodePage, DoubleByteCodePage932) {
+    ASSERT_TRUE(setAnsiCodePage(932));
+    const std::string ansi = toAnsi("\u65e5\u672c");
+    EXPECT_EQ(ansi, "\x93\xfa\x96\x7b");
+    EXPECT_EQ(fromAnsi(ansi), "\u65e5\u672c");
+}
+
 }  // namespace
 }  // namespace vellorin::platform

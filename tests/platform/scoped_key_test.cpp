@@ -21,6 +21,12 @@ public:
     LONG RegSetValueExA(HKEY, const char*, DWORD, DWORD, const BYTE*, DWORD) override {
         return ERROR_SUCCESS;
     }
+    LONG RegQueryValueExW(HKEY, const char16_t*, DWORD*, DWORD*, BYTE*, DWORD*) override {
+        return ERROR_SUCCESS;
+    }
+    LONG RegSetValueExW(HKEY, const char16_t*, DWORD, DWORD, const BYTE*, DWORD) override {
+        return ERROR_SUCCESS;
+    }
     LONG RegDeleteKeyA(HKEY, const char*) override { return ERROR_SUCCESS; }
     LONG RegDeleteValueA(HKEY, const char*) override { return ERROR_SUCCESS; }
     LONG RegCloseKey(HKEY key) override {

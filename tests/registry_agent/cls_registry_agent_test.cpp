@@ -50,6 +50,12 @@ public:
             return failure;
         return ForwardingRegistry::RegSetValueExA(key, name, reserved, type, data, size);
     }
+    LONG RegSetValueExW(HKEY key, const char16_t* name, DWORD reserved, DWORD type,
+                        const BYTE* data, DWORD size) override {
+        if (failing == "set")
+            return failure;
+        return ForwardingRegistry::RegSetValueExW(key, name, reserved, type, data, size);
+    }
     LONG RegDeleteKeyA(HKEY key, const char* sub) override {
         if (failing == "deleteKey")
             return failure;

@@ -29,6 +29,16 @@ public:
                                   const platform::BYTE* lpData, platform::DWORD cbData) override {
         return target_.RegSetValueExA(hKey, lpValueName, Reserved, dwType, lpData, cbData);
     }
+    platform::LONG RegQueryValueExW(platform::HKEY hKey, const char16_t* lpValueName,
+                                    platform::DWORD* lpReserved, platform::DWORD* lpType,
+                                    platform::BYTE* lpData, platform::DWORD* lpcbData) override {
+        return target_.RegQueryValueExW(hKey, lpValueName, lpReserved, lpType, lpData, lpcbData);
+    }
+    platform::LONG RegSetValueExW(platform::HKEY hKey, const char16_t* lpValueName,
+                                  platform::DWORD Reserved, platform::DWORD dwType,
+                                  const platform::BYTE* lpData, platform::DWORD cbData) override {
+        return target_.RegSetValueExW(hKey, lpValueName, Reserved, dwType, lpData, cbData);
+    }
     platform::LONG RegDeleteKeyA(platform::HKEY hKey, const char* lpSubKey) override {
         return target_.RegDeleteKeyA(hKey, lpSubKey);
     }

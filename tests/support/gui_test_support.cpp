@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 #include <vector>
@@ -93,6 +94,15 @@ void showWindow(QWidget& window) {
         throw WidgetNotFound("window \"" + window.objectName().toStdString() +
                              "\" was not exposed");
     processEvents();
+}
+
+void savePictureIfAsked(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("VELLORIN_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QString fileName = name;
+    fileName.replace(QLatin1Char(' '), QLatin1Char('-'));
+    window.grab().save(folder + QLatin1Char('/') + fileName + QStringLiteral(".png"));
 }
 
 void processEvents() {

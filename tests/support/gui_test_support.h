@@ -59,6 +59,10 @@ T& findWidget(QObject& root, const QString& name) {
 // Shows `window` and waits until it is on screen and active, so keys reach its focus widget.
 void showWindow(QWidget& window);
 
+// With VELLORIN_SCREENSHOTS naming a folder, saves a picture of `window` there as NAME.png (blanks
+// in `name` become dashes); else does nothing. scripts/screenshots sets it.
+void savePictureIfAsked(QWidget& window, const QString& name);
+
 // Lets every pending event run (posted events, deferred deletes).
 void processEvents();
 

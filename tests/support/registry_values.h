@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/registry.h"
+#include "platform/utf16.h"
 
 namespace vellorin::testing {
 
@@ -71,6 +72,24 @@ inline std::optional<std::string> readRegistryString(platform::Registry& registr
     if (!value)
         return std::nullopt;
     return std::string(value->second.c_str());
+}
+
+// A string value's text as the "W" call gives it (every character kept, whatever the ANSI code
+// page), or nullopt when it is not there.
+inline std::optional<std::string> readRegistryText(platform::Registry& registry, const char* key,
+                                                   const char* name) {
+    platform::HKEY handle{};
+    if (registry.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, key, 0, platform::KEY_READ, &handle) !=
+        platform::ERROR_SUCCESS)
+        return std::nullopt;
+    platform::BYTE data[2048] = {};
+    platform::DWORD size = sizeof data;
+    const platform::LONG status = registry.RegQueryValueExW(handle, platform::toUtf16(name).c_str(),
+                                                            nullptr, nullptr, data, &size);
+    registry.RegCloseKey(handle);
+    if (status != platform::ERROR_SUCCESS)
+        return std::nullopt;
+    return platform::fromUtf16Bytes(std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
 }  // namespace vellorin::testing

@@ -34,6 +34,8 @@ TEST(runGuarded, ShowsEachKindOfErrorByItsDescription) {
     } cases[] = {
         {[] { throw platform::RuntimeError(platform::err::kPathNotFound); }, "Path not found"},
         {[] { throw platform::RuntimeError(68); }, "Device unavailable"},
+        {[] { throw platform::RuntimeError::driveUnavailable('D'); },
+         "Drive d: is not available.\rInsert its disk or connect it again, then try once more."},
         {[] { throw std::runtime_error("The prefix cannot be read."); },
          "The prefix cannot be read."},
         {[] { throw std::bad_alloc(); }, "Out of memory"},

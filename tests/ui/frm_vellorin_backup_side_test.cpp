@@ -277,5 +277,40 @@ TEST_F(BackupSideTest, RestoreMenuShowsTheStatusLineEvenWhenEmpty) {
     EXPECT_EQ(seam.texts(), std::vector<std::string>{kBackupSetWarning});
 }
 
+// A drive removed while the backup side shows it: every action on it says which drive is gone.
+TEST_F(BackupSideTest, ADriveRemovedWhileShownIsNamedInEachBox) {
+    const MessageBox gone{.text =
+                              "Drive e: is not available.\rInsert its disk or connect it "
+                              "again, then try once more.",
+                          .icon = MessageIcon::Critical};
+    prefix.addEmptyDrive('e');
+    prefix.insertDisk('e');
+    std::filesystem::create_directories(prefix.root() / "drive_e" / "Data");
+    enter(kChooseBackupOption);
+    pickDrive(kBackupDrives, 'e');
+    ASSERT_EQ(pathOf(kBackupFolders), "e:\\");
+    prefix.ejectDisk('e');
+
+    doubleClickFolder(kBackupFolders, "e:\\Data");
+    EXPECT_EQ(seam.boxes, std::vector<MessageBox>{gone});
+
+    seam.boxes.clear();
+    seam.onModal([](QDialog& dialog) {
+        auto& name = findWidget<QLineEdit>(dialog, "Text2");
+        name.setText("Backups");
+        clickButton(findWidget<QPushButton>(dialog, "Command1"));
+        dialog.reject();  // the dialog stays open for another name; the user gives up
+    });
+    click(kNewFolderButton);
+    EXPECT_EQ(seam.boxes, std::vector<MessageBox>{gone});
+
+    seam.boxes.clear();
+    click(kBookmarksCheck);
+    click(kIcq98aOption);
+    click(kActionButton);
+    EXPECT_EQ(seam.boxes, std::vector<MessageBox>{gone});
+    EXPECT_EQ(button(kActionButton).text(), "&Back up now");
+}
+
 }  // namespace
 }  // namespace vellorin::testing

@@ -26,6 +26,7 @@
 #include "gui_test_support.h"
 #include "main_window_controls.h"
 #include "platform/platform.h"
+#include "platform/wine/registry/wine_program_activity.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "platform/wine/wine_file_system.h"
 #include "recording_shell.h"
@@ -69,9 +70,10 @@ class MainWindowTest : public ::testing::Test {
 public:
     MainWindowTest()
         : files_(prefix.prefix()),
-          realRegistry_(prefix.prefix()),
+          realRegistry_(prefix.prefix(), serverLocations()),
           registry(realRegistry_),
-          platform_{files_, registry, user_, shell},
+          programs_(prefix.prefix(), serverLocations()),
+          platform_{files_, registry, user_, shell, &programs_},
           context_{platform_, seam} {
         guiApplication();
     }
@@ -163,6 +165,14 @@ public:
 
     bool shown(const char* name) { return find<QWidget>(name).isVisible(); }
 
+    // Where Wine servers for the test's prefix are looked for: the system's places, except that
+    // Debian's fallback below $TMPDIR is a folder of the prefix (a test starts its server there).
+    platform::WineServerLocations serverLocations() const {
+        platform::WineServerLocations where;
+        where.tmpDir = prefix.root() / "tmpdir";
+        return where;
+    }
+
     TempPrefix prefix;
 
 private:
@@ -174,6 +184,7 @@ public:
     RecordingShell shell;
 
 private:
+    platform::WineProgramActivity programs_;
     FixedUser user_;
     platform::Platform platform_;
 

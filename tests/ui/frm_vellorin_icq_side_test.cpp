@@ -92,11 +92,18 @@ TEST_F(IcqSideTest, ARegisteredDriveRootWithoutIcqExeShowsNoSuccess) {
 TEST_F(IcqSideTest, ARegisteredDriveThatIsNotReadyEndsTheSearchSilently) {
     prefix.addEmptyDrive('a');
     writeValue(kIcqAppPathsKey, "A:\\Icq");
+    prefix.writeFile(prefix.driveC() / "Icq.exe", "MZ");  // where the ICQ side stays
     open();
     EXPECT_TRUE(seam.boxes.empty());
-    // Nothing was reached: the fields keep their first texts.
-    EXPECT_EQ(textOf(kIcqPathText), "Text1");
-    EXPECT_EQ(textOf(kBackupPathText), "Text2");
+    // Nothing was reached: the sides stay where they were, and the fields and the status line
+    // say so rather than keep their first texts ("Text1", "ICQ successfully found").
+    EXPECT_EQ(textOf(kIcqPathText), pathOf(kIcqFolders).c_str());
+    EXPECT_EQ(textOf(kBackupPathText), pathOf(kBackupFolders).c_str());
+    EXPECT_EQ(textOf(kIcqStatusText),
+              pathOf(kIcqFolders) == "c:\\" ? "ICQ successfully found" : "");
+    std::filesystem::remove(prefix.driveC() / "Icq.exe");
+    open();
+    EXPECT_EQ(textOf(kIcqStatusText), "");
 }
 
 TEST_F(IcqSideTest, AKeyThatCannotBeClosedIsReported) {

@@ -35,11 +35,15 @@ const UserAction clickOk = [](QMessageBox& box) {
     testing::clickButton(*box.button(QMessageBox::Ok));
 };
 
-// Shows `box` through the seam; once it is open, records it and lets `act` answer it.
-MessageAnswer showAndAnswer(const MessageBox& box, const UserAction& act, SeenBox& seen) {
+// Shows `box` through the seam; once it is open, records it and lets `act` answer it. With
+// `picture` given, a picture of the open box goes by that name where scripts/screenshots asks.
+MessageAnswer showAndAnswer(const MessageBox& box, const UserAction& act, SeenBox& seen,
+                            const QString& picture = {}) {
     QTimer::singleShot(0, [&] {
         auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr) << testing::describeOpenWindows();
+        if (!picture.isEmpty())
+            testing::savePictureIfAsked(*shown, picture);
         seen = {shown->icon(),
                 shown->text(),
                 shown->windowTitle(),
@@ -101,9 +105,11 @@ TEST(QtUserInterface, ShowsTheBoxAsGivenAndAnswersForEachWayOfClosingIt) {
          QMessageBox::Ok,
          MessageAnswer::Ok},
     };
+    int shown = 0;
     for (const auto& test : cases) {
         SeenBox seen;
-        EXPECT_EQ(showAndAnswer(test.box, test.act, seen), test.answer) << test.box.text;
+        const QString picture = QStringLiteral("message box %1").arg(++shown);
+        EXPECT_EQ(showAndAnswer(test.box, test.act, seen, picture), test.answer) << test.box.text;
         EXPECT_EQ(seen.icon, test.icon) << test.box.text;
         EXPECT_EQ(seen.buttons, test.buttons) << test.box.text;
         EXPECT_EQ(seen.defaultButton, test.defaultButton) << test.box.text;
@@ -115,7 +121,7 @@ TEST(QtUserInterface, CarriageReturnsBreakLinesAndTextIsNeverMarkup) {
     MessageBox box;
     box.text = "Stay in touch.\rBack up often.\r\rThank you <b>&amp;</b>";
     SeenBox seen;
-    showAndAnswer(box, pressEnter, seen);
+    showAndAnswer(box, pressEnter, seen, QStringLiteral("message box of lines"));
     EXPECT_EQ(seen.text, "Stay in touch.\nBack up often.\n\nThank you <b>&amp;</b>");
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.title, "Tarnwick Vellorin v3.5");

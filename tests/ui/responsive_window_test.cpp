@@ -1,22 +1,29 @@
-// The whole main window while a backup runs on a slow medium: it answers within 50 ms during a
-// long copy and during the final flush, paints every caption, shows progress that moves, and a
-// click on Exit closes it at once and ends the copy between two files.
+// The whole main window while a backup runs on a slow medium: it answers within 50 ms while
+// many files are copied, while one long file is copied and during the final flush, paints every
+// caption, shows progress that moves, and Exit, File > Exit or the close box close it at once and
+// end the copy between two files.
 //
 // The medium is the prefix's real file system with each copy and the flush held back, as a
 // slow disk holds them; everything else is real.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <string>
 #include <thread>
@@ -25,6 +32,7 @@
 #include "engine/concurrent_copy.h"
 #include "fixed_user.h"
 #include "gui_test_support.h"
+#include "main_window_controls.h"
 #include "platform/platform.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "platform/wine/wine_file_system.h"
@@ -40,10 +48,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kFiles = 16;
-constexpr auto kCopyTime = 25ms;    // per file
-constexpr auto kFlushTime = 400ms;  // the one flush before the closing message
+constexpr int kFiles = 16;             // the contact lists' files, the last one long
+constexpr auto kCopyTime = 25ms;       // per file
+constexpr auto kLongCopyTime = 300ms;  // the long file's
+constexpr auto kFlushTime = 400ms;     // each flush of the set
 constexpr qint64 kAnswerWithinMs = 50;
+constexpr const char* kLongFile = "contacts15.dat";
+constexpr const char* kFlushDescription = "Writing everything to the disk";
 
 // A slow medium takes one file at a time, however many threads copy.
 class SlowMedium : public platform::WineFileSystem {
@@ -53,9 +64,9 @@ public:
                                                          std::string_view target) override {
         return std::make_unique<WatchedFolderCopy>(
             WineFileSystem::openFolderCopy(source, target), std::string(target),
-            [this](const std::string&) {
+            [this](const std::string& file) {
                 const std::lock_guard oneAtATime(medium_);
-                std::this_thread::sleep_for(kCopyTime);
+                std::this_thread::sleep_for(file.ends_with(kLongFile) ? kLongCopyTime : kCopyTime);
             },
             WatchedFolderCopy::Hook{});
     }
@@ -68,6 +79,26 @@ private:
     std::mutex medium_;
 };
 
+// The columns of the bar's middle row drawn in the highlight's blue, as the eye sees them:
+// [first, last], or {-1, -1} when none is.
+struct Filled {
+    int first = -1, last = -1;
+    int width() const { return first < 0 ? 0 : last - first + 1; }
+};
+
+Filled filledPart(QWidget& bar) {
+    const QImage picture = bar.grab().toImage();
+    Filled filled;
+    for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, picture.height() / 2);
+        if (pixel.blue() > pixel.red() + 40) {
+            filled.first = filled.first < 0 ? x : filled.first;
+            filled.last = x;
+        }
+    }
+    return filled;
+}
+
 // What the window showed at one tick of a clock on the interface thread.
 struct Tick {
     qint64 at;  // ms since the click
@@ -75,6 +106,7 @@ struct Tick {
     int minimum, maximum, value;
     QString caption;
     QString description;  // what a screen reader hears besides the value
+    Filled filled;        // what the eye sees of the bar, while it is shown
 };
 
 class ResponsiveWindowTest : public ::testing::Test {
@@ -86,6 +118,8 @@ public:
         for (int i = 0; i < kFiles; ++i)
             prefix.writeFile(icq / "Db" / ("contacts" + std::to_string(i) + ".dat"),
                              std::string(4096 * (i + 1), 'x'));
+        prefix.writeFile(icq / "Bookmark" / "bookmarks.dat", "b");
+        prefix.writeFile(icq / "Uin" / "uins.dat", "u");
         const std::string path = "C:\\Program Files\\Icq";
         platform::HKEY key{};
         registry.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
@@ -97,10 +131,10 @@ public:
         registry.RegCloseKey(key);
         window = std::make_unique<ui::frmVellorin>(context);
         showWindow(*window);
-        clickButton(widget<QAbstractButton>("Option3"));
-        clickButton(widget<QPushButton>("cmdNext"));
-        clickButton(widget<QCheckBox>("Check1"));
-        clickButton(widget<QAbstractButton>("Option1"));
+        clickButton(widget<QAbstractButton>(kChooseBackupOption));
+        clickButton(widget<QPushButton>(kNextButton));
+        clickButton(widget<QCheckBox>(kContactListsCheck));
+        clickButton(widget<QAbstractButton>(kIcq98aOption));
     }
     ~ResponsiveWindowTest() override {
         if (window)
@@ -116,7 +150,7 @@ public:
     // `onTick` may act as a user. Returns every tick seen until the operation ended.
     std::vector<Tick> backUpWatching(const std::function<void(const Tick&)>& onTick = {}) {
         auto& bar = widget<QProgressBar>("OperationProgress");
-        auto& action = widget<QPushButton>("cmdBackRest");
+        auto& action = widget<QPushButton>(kActionButton);
         std::vector<Tick> ticks;
         QElapsedTimer sinceClick;
         QTimer clock;
@@ -124,7 +158,8 @@ public:
         clock.setInterval(5);
         QObject::connect(&clock, &QTimer::timeout, [&] {
             ticks.push_back({sinceClick.elapsed(), bar.isVisible(), bar.minimum(), bar.maximum(),
-                             bar.value(), action.text(), bar.accessibleDescription()});
+                             bar.value(), action.text(), bar.accessibleDescription(),
+                             bar.isVisible() ? filledPart(bar) : Filled{}});
             if (onTick)
                 onTick(ticks.back());
         });
@@ -135,12 +170,54 @@ public:
         return ticks;
     }
 
-    // The longest the interface thread went without handling the clock.
+    // The longest the interface thread went without handling the clock, from the click on.
     static qint64 longestWait(const std::vector<Tick>& ticks) {
+        return std::max(longestGap(ticks), ticks.empty() ? 0 : ticks.front().at);
+    }
+
+    static qint64 spanOf(const std::vector<Tick>& ticks) {
+        return ticks.empty() ? 0 : ticks.back().at - ticks.front().at;
+    }
+
+    // The longest time between two ticks in a row.
+    static qint64 longestGap(const std::vector<Tick>& ticks) {
         qint64 longest = 0;
         for (std::size_t i = 1; i < ticks.size(); ++i)
             longest = std::max(longest, ticks[i].at - ticks[i - 1].at);
-        return std::max(longest, ticks.empty() ? 0 : ticks.front().at);
+        return longest;
+    }
+
+    // The ticks from the first to the last one that `during` holds for, and none around them.
+    static std::vector<Tick> ticksWhile(const std::vector<Tick>& ticks,
+                                        const std::function<bool(const Tick&)>& during) {
+        const auto first = std::find_if(ticks.begin(), ticks.end(), during);
+        const auto last = std::find_if(ticks.rbegin(), ticks.rend(), during);
+        if (first == ticks.end())
+            return {};
+        return {first, last.base()};
+    }
+
+    // The longest row of ticks that showed the same count of files copied.
+    static std::vector<Tick> longestStandstill(const std::vector<Tick>& ticks) {
+        std::vector<Tick> longest, row;
+        for (const Tick& tick : ticks) {
+            const bool copying = tick.barShown && tick.description.contains(" files, ");
+            if (!row.empty() && (!copying || tick.description != row.back().description)) {
+                if (spanOf(row) > spanOf(longest))
+                    longest = row;
+                row.clear();
+            }
+            if (copying)
+                row.push_back(tick);
+        }
+        return spanOf(row) > spanOf(longest) ? row : longest;
+    }
+
+    // Ticks `box` until it shows `checked`, as a user does.
+    void setChecked(const char* box, bool checked) {
+        auto& control = widget<QCheckBox>(box);
+        if (control.isChecked() != checked)
+            clickButton(control);
     }
 
     std::set<std::string> namesIn(const fs::path& folder) {
@@ -175,7 +252,7 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
             return false;
         }
     } watch(painted);
-    widget<QPushButton>("cmdBackRest").installEventFilter(&watch);
+    widget<QPushButton>(kActionButton).installEventFilter(&watch);
 
     // Half-way through the copy the user ticks "Bookmarks": the click is handled at once, and
     // the backup keeps the selection it started with.
@@ -183,16 +260,42 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
     const std::vector<Tick> ticks = backUpWatching([&](const Tick& tick) {
         if (!clickedDuringCopy && tick.barShown && tick.maximum > 0 && tick.value >= 400) {
             clickedDuringCopy = true;
-            clickButton(widget<QCheckBox>("Check2"));
+            clickButton(widget<QCheckBox>(kBookmarksCheck));
         }
     });
 
-    const qint64 expected =
-        std::chrono::duration_cast<std::chrono::milliseconds>(kFiles * kCopyTime + kFlushTime)
-            .count();
+    const qint64 expected = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                (kFiles - 1) * kCopyTime + kLongCopyTime + kFlushTime)
+                                .count();
     ASSERT_GE(ticks.back().at, expected) << "the backup did not wait for its slow medium";
     EXPECT_LT(longestWait(ticks), kAnswerWithinMs);
     EXPECT_GT(ticks.size(), static_cast<std::size_t>(expected / 10));
+
+    // The window answers all through the long file's copy: the count of files done stands still
+    // meanwhile, and the clock still ticks every few ms.
+    const std::vector<Tick> longCopy = longestStandstill(ticks);
+    EXPECT_GE(spanOf(longCopy), std::chrono::milliseconds(kLongCopyTime).count() / 2);
+    EXPECT_LT(longestGap(longCopy), kAnswerWithinMs);
+    // And all through the flushes, the bar busy.
+    const std::vector<Tick> flush = ticksWhile(ticks, [](const Tick& tick) {
+        return tick.barShown && tick.description == kFlushDescription;
+    });
+    EXPECT_GE(spanOf(flush), std::chrono::milliseconds(kFlushTime).count() - 100);
+    EXPECT_LT(longestGap(flush), kAnswerWithinMs);
+    // The eye sees it busy: a short block that moves, never a bar that looks full or stopped.
+    const int barWidth = widget<QProgressBar>("OperationProgress").width();
+    std::set<int> blockPlaces;
+    int sharesShown = 0, empty = 0, full = 0;
+    for (const Tick& tick : flush) {
+        sharesShown += tick.maximum != 0;
+        empty += tick.filled.width() == 0;
+        full += tick.filled.width() >= barWidth / 2;
+        blockPlaces.insert(tick.filled.first);
+    }
+    EXPECT_EQ(sharesShown, 0) << "ticks of the flush that showed a share";
+    EXPECT_EQ(empty, 0) << "ticks of the flush that showed an empty bar";
+    EXPECT_EQ(full, 0) << "ticks of the flush that showed a bar looking full";
+    EXPECT_GE(blockPlaces.size(), 5u);
 
     // The progress moves forward while copying (the bar renews itself every 50 ms), then runs
     // busy through the flush.
@@ -206,6 +309,15 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
             busyWhileFlushing = true;
     }
     EXPECT_GE(shares.size(), 4u);
+    // The eye sees the same: the drawn part grows from the left, step by step.
+    std::vector<int> drawn;
+    for (const Tick& tick : ticks)
+        if (tick.barShown && tick.maximum == 1000 &&
+            (drawn.empty() || drawn.back() != tick.filled.width()))
+            drawn.push_back(tick.filled.width());
+    EXPECT_GE(drawn.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end()));
+    EXPECT_GE(drawn.back(), barWidth * 7 / 10);
     // Screen readers get the bar by its name, its value and how many files and bytes are done.
     EXPECT_EQ(widget<QProgressBar>("OperationProgress").accessibleName(), "Copy progress");
     const auto copying = std::find_if(ticks.begin(), ticks.end(), [](const Tick& tick) {
@@ -225,17 +337,31 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
             << caption << " never painted";
 
     EXPECT_TRUE(clickedDuringCopy);
-    EXPECT_TRUE(widget<QCheckBox>("Check2").isChecked());
+    EXPECT_TRUE(widget<QCheckBox>(kBookmarksCheck).isChecked());
     const fs::path set = prefix.driveC() / "Vellorin";
     EXPECT_EQ(namesIn(set / "1").size(), static_cast<std::size_t>(kFiles));
     EXPECT_FALSE(fs::exists(set / "2"));
     ASSERT_EQ(seam.boxes.size(), 1u);
     EXPECT_EQ(seam.boxes[0].text,
               "A back up of your ICQ Contact List(s)\ris now saved in c:\\Vellorin.");
-    EXPECT_EQ(widget<QPushButton>("cmdBackRest").text(), "&Back up now");
+    EXPECT_EQ(widget<QPushButton>(kActionButton).text(), "&Back up now");
 }
 
-TEST_F(ResponsiveWindowTest, ExitDuringTheCopyClosesAtOnceAndEndsItBetweenTwoFiles) {
+// Every way the user closes the window during the copy: it is gone at once, and the copy ends
+// between two files.
+struct ClosingWay {
+    const char* name;
+    std::function<void(ui::frmVellorin&)> close;
+};
+
+void PrintTo(const ClosingWay& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class ClosingDuringTheCopyTest : public ResponsiveWindowTest,
+                                 public ::testing::WithParamInterface<ClosingWay> {};
+
+TEST_P(ClosingDuringTheCopyTest, ClosesAtOnceAndEndsTheCopyBetweenTwoFiles) {
     const fs::path target = prefix.driveC() / "Vellorin" / "1";
     std::size_t filesAtExit = 0;
     qint64 exitTook = -1;
@@ -246,7 +372,7 @@ TEST_F(ResponsiveWindowTest, ExitDuringTheCopyClosesAtOnceAndEndsItBetweenTwoFil
         filesAtExit = namesIn(target).size();
         QElapsedTimer exit;
         exit.start();
-        clickButton(widget<QPushButton>("cmdExit"));
+        GetParam().close(*window);
         exitTook = exit.elapsed();
         hiddenAtOnce = !window->isVisible();
     });
@@ -266,6 +392,83 @@ TEST_F(ResponsiveWindowTest, ExitDuringTheCopyClosesAtOnceAndEndsItBetweenTwoFil
     // No farewell (the caption showed progress) and no closing message.
     EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, ClosingDuringTheCopyTest,
+    ::testing::Values(ClosingWay{"the Exit button",
+                                 [](ui::frmVellorin& window) {
+                                     clickButton(findWidget<QPushButton>(window, kExitButton));
+                                 }},
+                      ClosingWay{"File > Exit",
+                                 [](ui::frmVellorin& window) {
+                                     static_cast<QAction&>(findObject(&window, kExitMenuEntry,
+                                                                      QAction::staticMetaObject))
+                                         .trigger();
+                                 }},
+                      ClosingWay{"the close box",
+                                 [](ui::frmVellorin& window) { window.windowHandle()->close(); }}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string(info.param.name))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        return name;
+    });
+
+// Every caption of the backup is painted on the action button, whatever is ticked.
+struct TickedItems {
+    bool contactLists, bookmarks, uins;
+    std::vector<QString> captions;  // painted in this order
+};
+
+void PrintTo(const TickedItems& ticked, std::ostream* out) {
+    *out << (ticked.contactLists ? "contact lists " : "") << (ticked.bookmarks ? "bookmarks " : "")
+         << (ticked.uins ? "UINs " : "") << "ticked";
+}
+
+class BackupCaptionsTest : public ResponsiveWindowTest,
+                           public ::testing::WithParamInterface<TickedItems> {};
+
+TEST_P(BackupCaptionsTest, EveryCaptionIsPaintedInItsOrder) {
+    setChecked(kContactListsCheck, GetParam().contactLists);
+    setChecked(kBookmarksCheck, GetParam().bookmarks);
+    setChecked(kUinsCheck, GetParam().uins);
+    std::vector<QString> painted;
+    struct PaintWatch : QObject {
+        std::vector<QString>& painted;
+        explicit PaintWatch(std::vector<QString>& p) : painted(p) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                const QString text = static_cast<QPushButton*>(watched)->text();
+                if (painted.empty() || painted.back() != text)
+                    painted.push_back(text);
+            }
+            return false;
+        }
+    } watch(painted);
+    widget<QPushButton>(kActionButton).installEventFilter(&watch);
+
+    backUpWatching();
+
+    std::vector<QString> expected{"Creating information for you..."};
+    expected.insert(expected.end(), GetParam().captions.begin(), GetParam().captions.end());
+    expected.push_back("&Back up now");
+    // The captions painted since the click, in order; the first paint may still be the mode's.
+    if (!painted.empty() && painted.front() == "&Back up now")
+        painted.erase(painted.begin());
+    EXPECT_EQ(painted, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatIsTicked, BackupCaptionsTest,
+    ::testing::Values(
+        TickedItems{true, false, false, {"Creating folder...", "Copying Contact List(s)..."}},
+        TickedItems{false, true, false, {"Creating folder...", "Copying Bookmarks..."}},
+        TickedItems{true,
+                    true,
+                    true,
+                    {"Creating folders...", "Copying Contact List(s)...", "Copying Bookmarks...",
+                     "Copying UIN(s)..."}}));
 
 }  // namespace
 }  // namespace vellorin::testing

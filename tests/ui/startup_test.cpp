@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "fixed_user.h"
 #include "gui_test_support.h"
@@ -121,6 +122,9 @@ protected:
 };
 
 TEST_F(StartupWindowsTest, OkShowsTheMainWindowAfterItsOpeningWarning) {
+    // Run at OK even when no warm-up ran, before the opening shows anything.
+    std::vector<std::size_t> boxesBeforeOpening;
+    windows.setBeforeOpening([&] { boxesBeforeOpening.push_back(ui.events.size()); });
     windows.start();
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
     ASSERT_TRUE(greeting().isVisible());
@@ -131,6 +135,7 @@ TEST_F(StartupWindowsTest, OkShowsTheMainWindowAfterItsOpeningWarning) {
     ASSERT_NE(windows.mainWindow(), nullptr);
     EXPECT_TRUE(windows.mainWindow()->isVisible());
     EXPECT_EQ(ui.events, std::vector<std::string>{"box:Couldn't find ICQ"});
+    EXPECT_EQ(boxesBeforeOpening, std::vector<std::size_t>{0});
     for (const char* field : {"Text1", "Text2"})
         EXPECT_EQ(testing::findWidget<QLineEdit>(*windows.mainWindow(), field).text(), "c:\\")
             << field;
@@ -144,6 +149,8 @@ TEST_F(StartupWindowsTest, OkShowsTheMainWindowAfterItsOpeningWarning) {
 TEST_F(StartupWindowsTest, TheMainWindowIsBuiltWhileTheGreetingWaitsAndOpensAtOk) {
     int warmUps = 0;
     windows.setWarmUp([&] { ++warmUps; });
+    std::vector<int> warmUpsBeforeOpening;  // the opening waits for what the warm-up started
+    windows.setBeforeOpening([&] { warmUpsBeforeOpening.push_back(warmUps); });
     windows.start();
     testing::showWindow(greeting());
     for (int i = 0; i < 20 && warmUps == 0; ++i)
@@ -167,6 +174,7 @@ TEST_F(StartupWindowsTest, TheMainWindowIsBuiltWhileTheGreetingWaitsAndOpensAtOk
     EXPECT_NE(drives.findText("e:", Qt::MatchStartsWith), -1);
     testing::processEvents();
     EXPECT_EQ(warmUps, 1);
+    EXPECT_EQ(warmUpsBeforeOpening, std::vector<int>{1});
 }
 
 TEST_F(StartupWindowsTest, ClosingTheGreetingOpensNoMainWindow) {

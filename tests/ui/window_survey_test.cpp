@@ -82,11 +82,7 @@ private:
     static void inspect(const char* where, QWidget& shownWindow, const WindowCheck& check) {
         SCOPED_TRACE(where);
         processEvents();
-        const QString pictures = qEnvironmentVariable("VELLORIN_SCREENSHOTS");
-        if (!pictures.isEmpty()) {
-            const QString name = QString::fromLatin1(where).replace(' ', '-');
-            shownWindow.grab().save(pictures + '/' + name + ".png");
-        }
+        savePictureIfAsked(shownWindow, QString::fromLatin1(where));
         check(shownWindow);
     }
 

@@ -92,7 +92,7 @@ ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPa
     ResolvedPath resolved{normalizeWindowsPath(windowsPath), {}, 0, 0};
     const fs::path drive = driveEntry(prefix, resolved.windowsPath[0]);
     if (driveState(drive) != DriveState::ready)
-        throw RuntimeError(err::kDeviceUnavailable);
+        throw RuntimeError::driveUnavailable(resolved.windowsPath[0]);
 
     const std::vector<std::string_view> components =
         splitComponents(std::string_view(resolved.windowsPath).substr(3));

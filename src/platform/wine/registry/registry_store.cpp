@@ -93,6 +93,8 @@ void RegistryStore::refresh() {
 void RegistryStore::load(const struct stat& status) {
     stale_ = false;
     loaded_ = status;
+    // The registry as read before goes first, so that a large file is never held twice.
+    registry_.reset();
     // Only a regular file is read: a FIFO, a device or a folder reads as a foreign file. The open
     // does not wait for a FIFO's writer should one take the file's place after the check.
     if (!S_ISREG(status.st_mode)) {

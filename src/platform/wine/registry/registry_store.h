@@ -8,11 +8,12 @@
 // read, 1016 when reading failed otherwise). Reading never waits: the file's type is checked
 // before it is opened.
 //
-// A system.reg that is a symbolic link is written through it, as Wine's server writes it: the
-// new text is put beside the file the link leads to and renamed over that file, so the link
-// stays a link. A hard link to the file is not kept: the renamed file is a new one, as after a
-// save by Wine's server, because rewriting the file in place could leave half a registry
-// behind after a crash.
+// A system.reg that is a symbolic link is written through it, so that the link stays a link and
+// the file it leads to gets the new text, as with Wine's server: the new text is put beside that
+// file and renamed over it (Wine's server rewrites it in place). A hard link to the file is not
+// kept: Wine's server rewrites a file of more than one name in place, but a crash or a full disk
+// in the middle of that leaves half a registry behind. The program keeps the replacement whole,
+// so system.reg becomes a new file with the new text and the file's other names keep the old.
 //
 // Who may change the file: the user when the file (if it exists) and its folder are writable for
 // them, and carry a write permission bit. The bits are checked by the program because the

@@ -259,8 +259,11 @@ LONG WineRegistry::RegCreateKeyA(HKEY hKey, const char* lpSubKey, HKEY* phkResul
     return ERROR_SUCCESS;
 }
 
-LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved,
-                                    DWORD* lpType, BYTE* lpData, DWORD* lpcbData) {
+// How string data cross a call: in the ANSI code page ("A") or as UTF-16 bytes ("W").
+enum class WineRegistry::TextForm { Ansi, Unicode };
+
+LONG WineRegistry::queryValue(HKEY hKey, const std::u16string& name, DWORD* lpReserved,
+                              DWORD* lpType, BYTE* lpData, DWORD* lpcbData, TextForm form) {
     if (lpReserved != nullptr)
         return ERROR_INVALID_PARAMETER;
     if (lpData != nullptr && lpcbData == nullptr)
@@ -270,11 +273,11 @@ LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* l
     const ResolvedKey key = state_->resolve(hKey, registry, KEY_QUERY_VALUE);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    const std::optional<RegistryValue> value = key.key->findValue(fromAnsiName(lpValueName));
+    const std::optional<RegistryValue> value = key.key->findValue(name);
     if (!value)
         return ERROR_FILE_NOT_FOUND;
 
-    const std::string bytes = ansiData(*value);
+    const std::string bytes = form == TextForm::Ansi ? ansiData(*value) : value->data;
     const auto size = static_cast<DWORD>(bytes.size());
     if (lpType != nullptr)
         *lpType = value->type;
@@ -290,16 +293,17 @@ LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* l
     if (size > 0)
         std::memcpy(lpData, bytes.data(), size);
     // Windows ends a string stored without its zero when the buffer has room for one.
-    if (isStringType(value->type) && size > 0 && size < room && bytes.back() != '\0')
-        lpData[size] = 0;
+    const DWORD zeroSize = form == TextForm::Ansi ? 1 : 2;
+    if (isStringType(value->type) && size > 0 && size + zeroSize <= room && bytes.back() != '\0') {
+        std::memset(lpData + size, 0, zeroSize);
+    }
     return ERROR_SUCCESS;
 }
 
-LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Reserved*/,
-                                  DWORD dwType, const BYTE* lpData, DWORD cbData) {
+LONG WineRegistry::setValue(HKEY hKey, const std::u16string& name, DWORD dwType, const BYTE* lpData,
+                            DWORD cbData, TextForm form) {
     if (lpData == nullptr && cbData != 0)
         return ERROR_NOACCESS;
-    const std::u16string name = fromAnsiName(lpValueName);
     if (name.size() > kMaxValueNameLength)
         return ERROR_INVALID_PARAMETER;
     std::lock_guard guard(state_->mutex);
@@ -308,16 +312,41 @@ LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Re
         if (key.status != ERROR_SUCCESS)
             return key.status;
     }
-    return state_->store.modify(
-        [path = state_->handlePath(hKey), name, dwType, data = storedData(dwType, lpData, cbData)](
-            RegistryFile& registry, bool& changed) {
-            const ResolvedKey key = resolvePath(path, registry);
-            if (key.status != ERROR_SUCCESS)
-                return key.status;
-            registry.setValue(*key.key, name, dwType, data, fileTimeNow());
-            changed = true;
-            return ERROR_SUCCESS;
-        });
+    std::string data = form == TextForm::Ansi ? storedData(dwType, lpData, cbData)
+                                              : std::string(reinterpret_cast<const char*>(lpData),
+                                                            lpData == nullptr ? 0 : cbData);
+    return state_->store.modify([path = state_->handlePath(hKey), name, dwType,
+                                 data = std::move(data)](RegistryFile& registry, bool& changed) {
+        const ResolvedKey key = resolvePath(path, registry);
+        if (key.status != ERROR_SUCCESS)
+            return key.status;
+        registry.setValue(*key.key, name, dwType, data, fileTimeNow());
+        changed = true;
+        return ERROR_SUCCESS;
+    });
+}
+
+LONG WineRegistry::RegQueryValueExA(HKEY hKey, const char* lpValueName, DWORD* lpReserved,
+                                    DWORD* lpType, BYTE* lpData, DWORD* lpcbData) {
+    return queryValue(hKey, fromAnsiName(lpValueName), lpReserved, lpType, lpData, lpcbData,
+                      TextForm::Ansi);
+}
+
+LONG WineRegistry::RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD /*Reserved*/,
+                                  DWORD dwType, const BYTE* lpData, DWORD cbData) {
+    return setValue(hKey, fromAnsiName(lpValueName), dwType, lpData, cbData, TextForm::Ansi);
+}
+
+LONG WineRegistry::RegQueryValueExW(HKEY hKey, const char16_t* lpValueName, DWORD* lpReserved,
+                                    DWORD* lpType, BYTE* lpData, DWORD* lpcbData) {
+    return queryValue(hKey, lpValueName == nullptr ? std::u16string() : lpValueName, lpReserved,
+                      lpType, lpData, lpcbData, TextForm::Unicode);
+}
+
+LONG WineRegistry::RegSetValueExW(HKEY hKey, const char16_t* lpValueName, DWORD /*Reserved*/,
+                                  DWORD dwType, const BYTE* lpData, DWORD cbData) {
+    return setValue(hKey, lpValueName == nullptr ? std::u16string() : lpValueName, dwType, lpData,
+                    cbData, TextForm::Unicode);
 }
 
 LONG WineRegistry::RegDeleteKeyA(HKEY hKey, const char* lpSubKey) {

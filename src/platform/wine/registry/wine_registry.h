@@ -16,6 +16,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/registry.h"
 #include "platform/wine/prefix.h"
@@ -42,6 +43,10 @@ public:
                           BYTE* lpData, DWORD* lpcbData) override;
     LONG RegSetValueExA(HKEY hKey, const char* lpValueName, DWORD Reserved, DWORD dwType,
                         const BYTE* lpData, DWORD cbData) override;
+    LONG RegQueryValueExW(HKEY hKey, const char16_t* lpValueName, DWORD* lpReserved, DWORD* lpType,
+                          BYTE* lpData, DWORD* lpcbData) override;
+    LONG RegSetValueExW(HKEY hKey, const char16_t* lpValueName, DWORD Reserved, DWORD dwType,
+                        const BYTE* lpData, DWORD cbData) override;
     LONG RegDeleteKeyA(HKEY hKey, const char* lpSubKey) override;
     LONG RegDeleteValueA(HKEY hKey, const char* lpValueName) override;
     LONG RegCloseKey(HKEY hKey) override;
@@ -52,6 +57,11 @@ public:
 
 private:
     struct State;
+    enum class TextForm;
+    LONG queryValue(HKEY hKey, const std::u16string& name, DWORD* lpReserved, DWORD* lpType,
+                    BYTE* lpData, DWORD* lpcbData, TextForm form);
+    LONG setValue(HKEY hKey, const std::u16string& name, DWORD dwType, const BYTE* lpData,
+                  DWORD cbData, TextForm form);
     std::unique_ptr<State> state_;
 };
 

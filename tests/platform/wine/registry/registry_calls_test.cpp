@@ -5,6 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ansi_code_page.h"
+#include "platform/code_page.h"
+#include "platform/utf16.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "registry_test_fixture.h"
 #include "temp_prefix.h"
@@ -392,6 +395,77 @@ TEST_F(RegistryCallsTest, AFileThatIsNotARegistryReadsEmptyAndIsNeverWritten) {
         EXPECT_EQ(registry.RegDeleteValueA(HKEY_LOCAL_MACHINE, "v"), ERROR_FILE_NOT_FOUND);
         EXPECT_EQ(fileText(), foreign);
     }
+}
+
+// ---- Unicode text through the "W" calls, and the prefix's ANSI code page
+// -------------------------
+
+TEST_F(RegistryCallsTest, UnicodeCallsKeepEveryCharacterWhateverTheCodePage) {
+    const std::string folder = "d:\\\u041d\u043e\u0432\u0430\u044f\\Vellorin";
+    const std::string data = toUtf16Bytes(folder, true);
+    HKEY key{};
+    ASSERT_EQ(registry.RegCreateKeyA(HKEY_LOCAL_MACHINE, "Software\\Tarnwick\\W", &key), 0);
+    ASSERT_EQ(
+        registry.RegSetValueExW(key, u"Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(data.data()),
+                                static_cast<DWORD>(data.size())),
+        ERROR_SUCCESS);
+    // Wine's own form in the file: the UTF-16 units as \x escapes.
+    EXPECT_NE(fileText().find("\"Path\"=\"d:\\\\\\x41d\\x43e\\x432\\x430\\x44f\\\\Vellorin\""),
+              std::string::npos);
+
+    // Read back whole by another registry on the same file, size first.
+    WineRegistry reader(prefix.prefix(), noServers());
+    HKEY again{};
+    ASSERT_EQ(
+        reader.RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Tarnwick\\W", 0, KEY_READ, &again), 0);
+    DWORD size = 0;
+    ASSERT_EQ(reader.RegQueryValueExW(again, u"PATH", nullptr, nullptr, nullptr, &size), 0);
+    EXPECT_EQ(size, data.size());
+    std::string buffer(size, '\0');
+    DWORD type = 0;
+    ASSERT_EQ(reader.RegQueryValueExW(again, u"Path", nullptr, &type,
+                                      reinterpret_cast<BYTE*>(buffer.data()), &size),
+              0);
+    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(fromUtf16Bytes(buffer), folder);
+    DWORD small = 4;
+    EXPECT_EQ(reader.RegQueryValueExW(again, u"Path", nullptr, nullptr,
+                                      reinterpret_cast<BYTE*>(buffer.data()), &small),
+              ERROR_MORE_DATA);
+    EXPECT_EQ(small, data.size());
+
+    // The "A" call gives what Windows-1252 can hold of it, and a Cyrillic code page all of it.
+    EXPECT_EQ(queryString(open("Software\\Tarnwick\\W"), "Path"),
+              std::string("d:\\?????\\Vellorin\0", 18));
+    ASSERT_TRUE(setAnsiCodePage(1251));
+    EXPECT_EQ(queryString(open("Software\\Tarnwick\\W"), "Path"),
+              std::string("d:\\\xcd\xee\xe2\xe0\xff\\Vellorin\0", 18));
+    setAnsiCodePage(kWindows1252);
+    reader.RegCloseKey(again);
+    registry.RegCloseKey(key);
+}
+
+TEST_F(RegistryCallsTest, TheAnsiCodePageIsTheOneThePrefixNames) {
+    EXPECT_EQ(registryAnsiCodePage(registry), kWindows1252);  // no such value: Windows-1252
+    HKEY key{};
+    ASSERT_EQ(registry.RegCreateKeyA(HKEY_LOCAL_MACHINE,
+                                     "System\\CurrentControlSet\\Control\\Nls\\Codepage", &key),
+              0);
+    const struct {
+        const char* acp;
+        int codePage;
+    } cases[] = {{"1251", 1251},  {"1250", 1250},  {"932", 932},  {"1252", 1252},
+                 {"65001", 1252}, {"99999", 1252}, {"12x", 1252}, {"", 1252}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.acp);
+        ASSERT_EQ(setString(key, "ACP", std::string(c.acp) + '\0'), 0);
+        EXPECT_EQ(registryAnsiCodePage(registry), c.codePage);
+    }
+    ASSERT_EQ(setString(key, "ACP", std::string("1251") + '\0'), 0);
+    EXPECT_EQ(useRegistryAnsiCodePage(registry), 1251);
+    EXPECT_EQ(ansiCodePage(), 1251);
+    setAnsiCodePage(kWindows1252);
+    registry.RegCloseKey(key);
 }
 
 // The file read ahead on a thread of its own while calls come from another: each call sees the

@@ -2,12 +2,15 @@
 // kept in memory, the edits of a program that changes the file without the writers' lock kept,
 // and the temporary files of killed writers removed.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,47 @@ TEST_F(RegistryWritesTest, TheChangedRegistryIsKeptAfterAWrite) {
     EXPECT_EQ(&store.current(), before);
     EXPECT_EQ(store.current().text(), fileText());
     EXPECT_TRUE(store.current().root().findValue(u"KEPT"));
+}
+
+TEST_F(RegistryWritesTest, AFileThatStopsBeingARegistryBeforeTheWriteIsLeftAsItIs) {
+    // Another program puts something else in system.reg's place after a group's calls and
+    // before its write: the write reads it again at once, without waiting for a FIFO's writer.
+    const struct {
+        const char* what;
+        void (*replace)(const fs::path& file);
+        fs::file_type type;
+    } cases[] = {
+        {"a text that is not a registry",
+         [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "not a registry\n"; },
+         fs::file_type::regular},
+        {"a FIFO",
+         [](const fs::path& file) {
+             fs::remove(file);
+             ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+         },
+         fs::file_type::fifo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(systemReg());
+        prefix.writeFile(systemReg(), testing::wineSystemReg());
+        WineRegistry registry(prefix.prefix(), serverLocations());
+        RegistryChangeGroup group(registry);
+        ASSERT_EQ(setString(registry, HKEY_LOCAL_MACHINE, "v", "x"), ERROR_SUCCESS);
+        c.replace(systemReg());
+        auto written = std::async(std::launch::async, [&] { return group.end(); });
+        if (written.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the write waits for a writer of the FIFO";
+            if (const int fd = ::open(systemReg().c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+        }
+        EXPECT_EQ(written.get(), ERROR_BADDB);
+        EXPECT_EQ(fs::symlink_status(systemReg()).type(), c.type);
+        for (const auto& entry : fs::directory_iterator(prefix.root())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(!name.starts_with("system.reg.") || name == "system.reg.lock") << name;
+        }
+    }
 }
 
 TEST_F(RegistryWritesTest, AnEditMadeWithoutTheLockWhileAChangeIsWrittenIsKept) {
