@@ -66,17 +66,17 @@ struct BenchHost : OperationHost {
     std::string saveFolder;
 };
 
-// The real file system, timing its flush so the report can tell copying from flushing.
+// The real file system, timing its flushes so the report can tell copying from flushing.
 class TimedFileSystem : public platform::WineFileSystem {
 public:
     using WineFileSystem::WineFileSystem;
     void flushToDisk(std::string_view path) override {
         const auto start = std::chrono::steady_clock::now();
         WineFileSystem::flushToDisk(path);
-        flushSeconds =
+        flushSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    double flushSeconds = 0;
+    double flushSeconds = 0;  // every flush of the last timed backup
 };
 
 struct NoShell : platform::Shell {
@@ -191,6 +191,7 @@ public:
             backUp();  // the first backup, which the timed one replaces
         }
         ::sync();  // nobody pays for the set-up's or the other side's writes
+        files_.flushSeconds = 0;
         const auto start = std::chrono::steady_clock::now();
         backUp();
         return seconds(std::chrono::steady_clock::now() - start);
@@ -208,7 +209,7 @@ public:
         return seconds(std::chrono::steady_clock::now() - start);
     }
 
-    double lastFlush() const { return files_.flushSeconds; }
+    double flushSeconds() const { return files_.flushSeconds; }
 
 private:
     void backUp() {
@@ -247,7 +248,7 @@ Figures measure(const fs::path& work, const Row& row, int repetitions) {
                 theirs.push_back(bench.theirs());
                 ours.push_back(bench.ours());
             }
-            oursFlush.push_back(bench.lastFlush());
+            oursFlush.push_back(bench.flushSeconds());
         }
     }
     fs::remove_all(work);

@@ -9,8 +9,9 @@ namespace vellorin {
 
 namespace {
 
-// How far the pool may run ahead of the outcomes taken.
-constexpr std::size_t kWindow = 256;
+// How far the pool may run ahead of the outcomes taken: farther than a batch of replacements
+// waiting for their shared flush grows, so that batches fill.
+constexpr std::size_t kWindow = 4096;
 
 std::size_t usableProcessors() {
     cpu_set_t set;

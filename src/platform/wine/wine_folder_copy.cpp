@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -27,9 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A batch of replaced files waits for its flush until it holds this many files, or the bytes
-// below: enough to make the syncfs cheap per file, few enough for the descriptors they hold.
-constexpr std::size_t kBatchFiles = 128;
+// A batch of replaced files waits for its flush until it holds as many files as a quarter of
+// the descriptors the process may open (each holds one), at most this many, or the bytes below:
+// enough to make the syncfs cheap per file (it writes whatever the file system holds unwritten).
+constexpr std::size_t kMaxBatchFiles = 2048;
 constexpr off_t kMaxBatchBytes = off_t{64} << 20;
 
 struct DirCloser {
@@ -83,6 +85,14 @@ std::vector<std::string> plainFilesOf(int dirFd, const fs::path& host) {
         }
         return !isHiddenOrSystemEntry(base / name, name);
     });
+}
+
+std::size_t batchFilesAllowed() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return kMaxBatchFiles;
+    return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 4), 16,
+                                   kMaxBatchFiles);
 }
 
 off_t batchBytesFor(int dirFd) {
@@ -201,6 +211,7 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
         removeLeftovers(dirFd, targetNames);
         folders->ordersRenames = ordersReplacingRenames(dirFd);
         batchBytes_ = batchBytesFor(dirFd);
+        batchFiles_ = batchFilesAllowed();
     }
     planTargets(targetNames);
     done_.assign(names_.size(), 0);
@@ -310,7 +321,7 @@ void WineFolderCopy::stage(Waiting waiting) {
         std::lock_guard lock(mutex_);
         waiting_.push_back(std::move(waiting));
         waitingBytes_ += static_cast<off_t>(waiting_.back().bytes);
-        if (waiting_.size() < kBatchFiles && waitingBytes_ < batchBytes_)
+        if (waiting_.size() < batchFiles_ && waitingBytes_ < batchBytes_)
             return;
         batch.swap(waiting_);
         waitingBytes_ = 0;

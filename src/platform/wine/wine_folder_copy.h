@@ -78,6 +78,7 @@ private:
     std::vector<std::string> names_;
     std::vector<Plan> plans_;
     off_t batchBytes_ = 0;
+    std::size_t batchFiles_ = 1;
 
     mutable std::mutex mutex_;
     std::condition_variable finished_;
