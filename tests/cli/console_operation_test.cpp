@@ -55,21 +55,16 @@ const std::string kNotConfirmed =
     "Not confirmed: standard input is not a terminal; give --yes to answer OK.";
 
 // The real file system, which a test can make fail one file, fail the flush, or watch copies.
-class FaultyFileSystem : public platform::WineFileSystem {
+class FaultyFileSystem : public WatchedFileSystem {
 public:
-    using WineFileSystem::WineFileSystem;
-    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
-                                                         std::string_view target) override {
-        return std::make_unique<WatchedFolderCopy>(
-            WineFileSystem::openFolderCopy(source, target), std::string(target),
-            [this](const std::string& file) {
-                if (!failingName.empty() && file.ends_with("\\" + failingName))
-                    throw platform::RuntimeError(platform::err::kPermissionDenied);
-            },
-            [this](const std::string&) {
-                if (afterCopy)
-                    afterCopy();
-            });
+    using WatchedFileSystem::WatchedFileSystem;
+    void beforeFileCopy(const std::string& file) override {
+        if (!failingName.empty() && file.ends_with("\\" + failingName))
+            throw platform::RuntimeError(platform::err::kPermissionDenied);
+    }
+    void fileCopied(const std::string&) override {
+        if (afterCopy)
+            afterCopy();
     }
     void flushToDisk(std::string_view path) override {
         if (failFlush)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Adds a language the way a translator does, without touching the code: lupdate collects the
-# marked texts of the sources into vellorin_de.ts, every one-line text gets a translation (the
-# English text behind "[de] "), lrelease makes the catalogue, and the program, installed beside
-# it, is run in German, in English and in French. The German run shows the translations of the
-# command line's own texts and of a box that the engine builds; the English run, and the French
-# one that has no catalogue, show the English texts exactly.
+# marked texts of the sources into vellorin_de.ts, each in the context the program looks it up in
+# (a tr() outside a class of Qt's has no such context), every one-line text gets a translation
+# (the English text behind "[de] "), lrelease makes the catalogue, and the program, installed
+# beside it, is run in German, in English and in French. The German run shows the translations
+# of the command line's own texts and of a box that the engine builds; the English run, and the
+# French one that has no catalogue, show the English texts exactly.
 #
 #   check_translation.sh <program> <lupdate> <lrelease> <lupdate options...>
 # Exits 77 (skipped) when Qt's translation tools are missing outside CI.
@@ -26,7 +27,13 @@ trap 'rm -rf "$root"' EXIT
 mkdir -p "$root/bin" "$root/share/vellorin/translations"
 cp "$program" "$root/bin/vellorin"
 
-"$lupdate" "$@" "$sources" -ts "$root/vellorin_de.ts" >/dev/null 2>&1
+failed=0
+# A tr() whose context lupdate cannot tell files its text where the program never looks.
+collected=$("$lupdate" "$@" "$sources" -ts "$root/vellorin_de.ts" 2>&1)
+if grep -E "lacks Q_OBJECT|Cannot invoke tr|unknown namespace/class" <<<"$collected"; then
+    echo "WRONG   lupdate cannot tell the context of these texts"
+    failed=1
+fi
 awk '
     /<source>.*<\/source>/ {
         text = $0
@@ -47,7 +54,6 @@ prefix="$root/prefix"
 mkdir -p "$prefix/dosdevices" "$prefix/drive_c/ICQ" "$prefix/drive_c/Backups"
 ln -s ../drive_c "$prefix/dosdevices/c:"
 
-failed=0
 expect() {  # <what> <expected text> <output>
     if grep -qF -- "$2" <<<"$3"; then
         echo "ok      $1"

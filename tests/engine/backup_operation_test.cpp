@@ -1,10 +1,10 @@
 // The backup through Operations on a real temporary prefix: the 21 cases, the information file,
 // a second backup into the same set, the refusals and the failures.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "file_write_counter.h"
 #include "forwarding_registry.h"
 #include "platform/code_page.h"
+#include "small_file_system.h"
 
 namespace vellorin::testing {
 namespace {
@@ -481,16 +482,12 @@ TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsIncomplete) {
 class FullMediumTest : public BackupTest {
 protected:
     void SetUp() override {
-        mounted_ = ::mount("tmpfs", drive_.c_str(), "tmpfs", 0, "size=256k") == 0;
-        if (!mounted_)
-            GTEST_SKIP() << "cannot mount a small file system here";
-    }
-    void TearDown() override {
-        if (mounted_)
-            ::umount2(drive_.c_str(), MNT_DETACH);
+        small_.emplace(drive_);
+        if (!small_->mounted())
+            GTEST_SKIP() << kCannotMount;
     }
     fs::path drive_ = host("D:\\");
-    bool mounted_ = false;
+    std::optional<SmallFileSystem> small_;
 };
 
 TEST_F(FullMediumTest, BackupOntoAFullMediumEndsIncompleteNamingWhatDidNotFit) {

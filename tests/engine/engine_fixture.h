@@ -69,9 +69,9 @@ struct FakeHost : OperationHost {
 
 // The real WineFileSystem; only its flush can be told to fail. It records the paths the
 // operations hand it, which the doubled backslashes of the join rules make invisible on disk.
-class RecordingFileSystem : public platform::WineFileSystem {
+class RecordingFileSystem : public WatchedFileSystem {
 public:
-    using WineFileSystem::WineFileSystem;
+    using WatchedFileSystem::WatchedFileSystem;
     bool fileExists(std::string_view path) const override {
         probed.emplace_back(path);
         return WineFileSystem::fileExists(path);
@@ -79,18 +79,17 @@ public:
     std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
                                                          std::string_view target) override {
         listed.emplace_back(source);
-        return std::make_unique<WatchedFolderCopy>(
-            WineFileSystem::openFolderCopy(source, target), std::string(target),
-            [this](const std::string& file) {
-                std::lock_guard lock(copyTargetsMutex);
-                copyTargets.push_back(file);
-            },
-            [this](const std::string&) {
-                std::lock_guard lock(copyTargetsMutex);
-                changed();
-                if (afterCopy)
-                    afterCopy();
-            });
+        return WatchedFileSystem::openFolderCopy(source, target);
+    }
+    void beforeFileCopy(const std::string& file) override {
+        std::lock_guard lock(copyTargetsMutex);
+        copyTargets.push_back(file);
+    }
+    void fileCopied(const std::string&) override {
+        std::lock_guard lock(copyTargetsMutex);
+        changed();
+        if (afterCopy)
+            afterCopy();
     }
     std::uint64_t copyFile(std::string_view source, std::string_view target) override {
         {

@@ -4,17 +4,18 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine_fixture.h"
+#include "small_file_system.h"
 
 namespace vellorin::testing {
 namespace {
@@ -397,16 +398,12 @@ TEST_F(RestoreTest, FailedFlushIsReportedAndNeverAsSuccess) {
 class FullIcqFolderTest : public RestoreTest {
 protected:
     void SetUp() override {
-        mounted_ = ::mount("tmpfs", db_.c_str(), "tmpfs", 0, "size=256k") == 0;
-        if (!mounted_)
-            GTEST_SKIP() << "cannot mount a small file system here";
-    }
-    void TearDown() override {
-        if (mounted_)
-            ::umount2(db_.c_str(), MNT_DETACH);
+        small_.emplace(db_);
+        if (!small_->mounted())
+            GTEST_SKIP() << kCannotMount;
     }
     fs::path db_ = host(kIcq) / "Db";
-    bool mounted_ = false;
+    std::optional<SmallFileSystem> small_;
 };
 
 TEST_F(FullIcqFolderTest, RestoreIntoAFullFolderEndsIncompleteAndKeepsTheOldContactList) {

@@ -10,10 +10,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/wine/wine_file_system.h"
 
 namespace vellorin::testing {
 
@@ -55,6 +57,26 @@ private:
     std::string targetFolder_;
     Hook before_;
     Hook after_;
+};
+
+// The real file system on a prefix, every folder copy of which is a WatchedFolderCopy: a test
+// overrides the hook it needs. Both hooks may run on several copying threads at once.
+class WatchedFileSystem : public platform::WineFileSystem {
+public:
+    using WineFileSystem::WineFileSystem;
+    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
+                                                         std::string_view target) override {
+        return std::make_unique<WatchedFolderCopy>(
+            WineFileSystem::openFolderCopy(source, target), std::string(target),
+            [this](const std::string& file) { beforeFileCopy(file); },
+            [this](const std::string& file) { fileCopied(file); });
+    }
+
+protected:
+    // Just before `target` is copied; a RuntimeError it throws becomes that file's failure.
+    virtual void beforeFileCopy(const std::string& /*target*/) {}
+    // Once `target` is in place.
+    virtual void fileCopied(const std::string& /*target*/) {}
 };
 
 }  // namespace vellorin::testing

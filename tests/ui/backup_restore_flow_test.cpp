@@ -9,26 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BackupRestoreFlowTest : public MainWindowTest {
-public:
-    void SetUp() override {
-        installIcq();
-        icq = prefix.driveC() / "Program Files" / "Icq";
-        prefix.writeFile(icq / "Db" / "1234.dat", "contacts");
-        prefix.writeFile(icq / "Db" / "1234.idx", "index");
-        prefix.writeFile(icq / "Bookmark" / "links.htm", "bookmarks");
-        prefix.writeFile(icq / "Uin" / "1234.uin", "account");
-        dataDrive = prefix.addDrive('d');
-        fs::create_directories(dataDrive / "Data");
-    }
-    // Ticks everything and the release ICQ98a, as a user does.
-    void chooseEverything() {
-        click(kAllAboveCheck);
-        click(kIcq98aOption);
-    }
-    fs::path icq;
-    fs::path dataDrive;
-};
+class BackupRestoreFlowTest : public WholeOperationTest {};
 
 TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     // The backup: first run, so the backup side starts on "c:\" and the user goes to D:\Data.

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -196,6 +197,29 @@ private:
 
 public:
     std::unique_ptr<ui::frmVellorin> window;
+};
+
+// The window over an installed ICQ whose folders each hold files (contact lists, bookmarks, a UIN)
+// and a drive D: with an empty folder Data: where a whole backup through the window starts.
+class WholeOperationTest : public MainWindowTest {
+public:
+    void SetUp() override {
+        installIcq();
+        icq = prefix.driveC() / "Program Files" / "Icq";
+        prefix.writeFile(icq / "Db" / "1234.dat", "contacts");
+        prefix.writeFile(icq / "Db" / "1234.idx", "index");
+        prefix.writeFile(icq / "Bookmark" / "links.htm", "bookmarks");
+        prefix.writeFile(icq / "Uin" / "1234.uin", "account");
+        dataDrive = prefix.addDrive('d');
+        std::filesystem::create_directories(dataDrive / "Data");
+    }
+    // Ticks everything and the release ICQ98a, as a user does.
+    void chooseEverything() {
+        click(kAllAboveCheck);
+        click(kIcq98aOption);
+    }
+    std::filesystem::path icq;
+    std::filesystem::path dataDrive;
 };
 
 }  // namespace vellorin::testing

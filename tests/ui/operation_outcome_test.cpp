@@ -24,24 +24,10 @@ namespace fs = std::filesystem;
 
 const std::string kNewFolder = "\u041d\u043e\u0432\u0430\u044f";  // "Новая"
 
-class OperationOutcomeTest : public MainWindowTest {
+class OperationOutcomeTest : public WholeOperationTest {
 public:
-    void SetUp() override {
-        installIcq();
-        icq = prefix.driveC() / "Program Files" / "Icq";
-        prefix.writeFile(icq / "Db" / "1234.dat", "contacts");
-        prefix.writeFile(icq / "Db" / "1234.idx", "index");
-        prefix.writeFile(icq / "Bookmark" / "links.htm", "bookmarks");
-        prefix.writeFile(icq / "Uin" / "1234.uin", "account");
-        dataDrive = prefix.addDrive('d');
-        fs::create_directories(dataDrive / "Data");
-    }
     void TearDown() override { platform::setAnsiCodePage(platform::kWindows1252); }
 
-    void chooseEverything() {
-        click(kAllAboveCheck);
-        click(kIcq98aOption);
-    }
     // A backup of everything into d:\Data from the backup page, as a user makes it.
     void backUpIntoData() {
         enterBackupPage();
@@ -63,9 +49,6 @@ public:
             result.push_back(box.title);
         return result;
     }
-
-    fs::path icq;
-    fs::path dataDrive;
 };
 
 // ---- A restore into an ICQ folder the user may not write ----------------------------------------

@@ -57,18 +57,12 @@ constexpr const char* kLongFile = "contacts15.dat";
 constexpr const char* kFlushDescription = "Writing everything to the disk";
 
 // A slow medium takes one file at a time, however many threads copy.
-class SlowMedium : public platform::WineFileSystem {
+class SlowMedium : public WatchedFileSystem {
 public:
-    using WineFileSystem::WineFileSystem;
-    std::unique_ptr<platform::FolderCopy> openFolderCopy(std::string_view source,
-                                                         std::string_view target) override {
-        return std::make_unique<WatchedFolderCopy>(
-            WineFileSystem::openFolderCopy(source, target), std::string(target),
-            [this](const std::string& file) {
-                const std::lock_guard oneAtATime(medium_);
-                std::this_thread::sleep_for(file.ends_with(kLongFile) ? kLongCopyTime : kCopyTime);
-            },
-            WatchedFolderCopy::Hook{});
+    using WatchedFileSystem::WatchedFileSystem;
+    void beforeFileCopy(const std::string& file) override {
+        const std::lock_guard oneAtATime(medium_);
+        std::this_thread::sleep_for(file.ends_with(kLongFile) ? kLongCopyTime : kCopyTime);
     }
     void flushToDisk(std::string_view path) override {
         std::this_thread::sleep_for(kFlushTime);

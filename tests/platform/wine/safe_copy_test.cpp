@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "file_test_helpers.h"
 #include "ordinary_user.h"
 #include "platform/runtime_error.h"
+#include "small_file_system.h"
 #include "temp_prefix.h"
 
 namespace vellorin::platform {
@@ -164,17 +165,13 @@ class SmallDiskTest : public ::testing::Test {
 protected:
     testing::TempPrefix temp;
     fs::path disk = temp.root() / "small-disk";
-    bool mounted = false;
+    std::optional<testing::SmallFileSystem> small;
 
     void SetUp() override {
         fs::create_directories(disk);
-        mounted = ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") == 0;
-        if (!mounted)
-            GTEST_SKIP() << "cannot mount a small file system here";
-    }
-    void TearDown() override {
-        if (mounted)
-            ::umount2(disk.c_str(), MNT_DETACH);
+        small.emplace(disk);
+        if (!small->mounted())
+            GTEST_SKIP() << testing::kCannotMount;
     }
 };
 

@@ -2,6 +2,7 @@
 // kept in memory, the edits of a program that changes the file without the writers' lock kept,
 // and the temporary files of killed writers removed.
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,6 +161,64 @@ TEST_F(RegistryWritesTest, AFileThatStopsBeingARegistryBeforeTheWriteIsLeftAsItI
             EXPECT_TRUE(!name.starts_with("system.reg.") || name == "system.reg.lock") << name;
         }
     }
+}
+
+// The kernel's own "disk full": system.reg on a small file system of its own, filled up.
+// Mounting needs rights that not every machine gives; the test skips where it is refused.
+TEST_F(RegistryWritesTest, AFullDiskFailsTheWriteAndLeavesTheFileAndTheRegistryAsTheyWere) {
+    const fs::path disk = prefix.root() / "small-disk";
+    fs::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const struct Unmount {
+        fs::path path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    const fs::path file = disk / "system.reg";
+    const std::string original = testing::wineSystemReg();
+    prefix.writeFile(file, original);
+    const fs::path filler = disk / "filler";
+    {
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    const auto leftAsItWas = [&] {
+        EXPECT_EQ(prefix.readFile(file), original);
+        for (const auto& entry : fs::directory_iterator(disk)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(!name.starts_with("system.reg.") || name == "system.reg.lock") << name;
+        }
+    };
+
+    WineRegistry registry(platform::Prefix(disk), serverLocations());
+    HKEY key{};
+    ASSERT_EQ(registry.RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Classes\\.chm", 0,
+                                     KEY_QUERY_VALUE | KEY_SET_VALUE, &key),
+              ERROR_SUCCESS);
+    const auto present = [&](const char* name) {
+        return registry.RegQueryValueExA(key, name, nullptr, nullptr, nullptr, nullptr) ==
+               ERROR_SUCCESS;
+    };
+    EXPECT_EQ(setString(registry, key, "alone", "x"), ERROR_REGISTRY_IO_FAILED);
+    leftAsItWas();
+    EXPECT_FALSE(present("alone"));
+    {
+        RegistryChangeGroup group(registry);
+        EXPECT_EQ(setString(registry, key, "grouped", "x"), ERROR_SUCCESS);
+        EXPECT_EQ(group.end(), ERROR_REGISTRY_IO_FAILED);
+    }
+    leftAsItWas();
+    EXPECT_FALSE(present("grouped"));
+
+    fs::remove(filler);
+    EXPECT_EQ(setString(registry, key, "after", "x"), ERROR_SUCCESS);
+    EXPECT_TRUE(has(prefix.readFile(file), "\"after\"=\"x\"\n"));
+    EXPECT_TRUE(present("after"));
+    EXPECT_EQ(registry.RegCloseKey(key), ERROR_SUCCESS);
 }
 
 TEST_F(RegistryWritesTest, AnEditMadeWithoutTheLockWhileAChangeIsWrittenIsKept) {
