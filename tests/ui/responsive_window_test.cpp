@@ -6,6 +6,7 @@
 // The medium is the prefix's real file system with each copy and the flush held back, as a
 // slow disk holds them; everything else is real.
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QColor>
@@ -101,7 +102,15 @@ struct Tick {
     QString caption;
     QString description;  // what a screen reader hears besides the value
     Filled filled;        // what the eye sees of the bar, while it is shown
+    int heard;            // the value a screen reader reads
 };
+
+int valueHeard(QWidget& bar) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&bar);
+    return reader != nullptr && reader->valueInterface() != nullptr
+               ? reader->valueInterface()->currentValue().toInt()
+               : -1;
+}
 
 class ResponsiveWindowTest : public ::testing::Test {
 public:
@@ -153,14 +162,15 @@ public:
         QObject::connect(&clock, &QTimer::timeout, [&] {
             ticks.push_back({sinceClick.elapsed(), bar.isVisible(), bar.minimum(), bar.maximum(),
                              bar.value(), action.text(), bar.accessibleDescription(),
-                             bar.isVisible() ? filledPart(bar) : Filled{}});
+                             bar.isVisible() ? filledPart(bar) : Filled{}, valueHeard(bar)});
             if (onTick)
                 onTick(ticks.back());
         });
         clock.start();
         sinceClick.start();
         clickButton(action);
-        ticks.push_back({sinceClick.elapsed(), bar.isVisible(), 0, 0, 0, action.text(), {}});
+        ticks.push_back(
+            {sinceClick.elapsed(), bar.isVisible(), 0, 0, 0, action.text(), {}, {}, -1});
         return ticks;
     }
 
@@ -320,6 +330,10 @@ TEST_F(ResponsiveWindowTest, AnswersDuringTheCopyAndTheFlushAndShowsProgress) {
     ASSERT_NE(copying, ticks.end());
     EXPECT_TRUE(copying->description.contains(QString(" of %1 files, ").arg(kFiles)))
         << copying->description.toStdString();
+    int heardOtherwise = 0;
+    for (const Tick& tick : ticks)
+        heardOtherwise += tick.barShown && tick.maximum == 1000 && tick.heard != tick.value;
+    EXPECT_EQ(heardOtherwise, 0) << "ticks at which a screen reader heard another share";
     EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
     EXPECT_GE(shares.back(), 700);
     EXPECT_TRUE(busyWhileFlushing);
