@@ -5,6 +5,9 @@
 //
 // The medium is the prefix's real file system with each copy and the flush held back, as a
 // slow disk holds them; everything else is real.
+//
+// The time charged to the window is the interface thread's own: while it runs or is blocked. Time
+// in which it was ready to run but a loaded machine gave its processors to others is left out.
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAction>
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +41,7 @@
 #include "platform/platform.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "platform/wine/wine_file_system.h"
+#include "processor_wait.h"
 #include "recording_shell.h"
 #include "recording_ui.h"
 #include "temp_prefix.h"
@@ -96,7 +101,8 @@ Filled filledPart(QWidget& bar) {
 
 // What the window showed at one tick of a clock on the interface thread.
 struct Tick {
-    qint64 at;  // ms since the click
+    qint64 at;              // ms since the click
+    std::int64_t waitedNs;  // since the click, ready to run but kept off the processors
     bool barShown;
     int minimum, maximum, value;
     QString caption;
@@ -156,38 +162,48 @@ public:
         auto& action = widget<QPushButton>(kActionButton);
         std::vector<Tick> ticks;
         QElapsedTimer sinceClick;
+        std::int64_t waitedAtClick = 0;
+        const auto waited = [&] { return processorWaitNs() - waitedAtClick; };
         QTimer clock;
         clock.setTimerType(Qt::PreciseTimer);
         clock.setInterval(5);
         QObject::connect(&clock, &QTimer::timeout, [&] {
-            ticks.push_back({sinceClick.elapsed(), bar.isVisible(), bar.minimum(), bar.maximum(),
-                             bar.value(), action.text(), bar.accessibleDescription(),
+            ticks.push_back({sinceClick.elapsed(), waited(), bar.isVisible(), bar.minimum(),
+                             bar.maximum(), bar.value(), action.text(), bar.accessibleDescription(),
                              bar.isVisible() ? filledPart(bar) : Filled{}, valueHeard(bar)});
             if (onTick)
                 onTick(ticks.back());
         });
         clock.start();
         sinceClick.start();
+        waitedAtClick = processorWaitNs();
         clickButton(action);
         ticks.push_back(
-            {sinceClick.elapsed(), bar.isVisible(), 0, 0, 0, action.text(), {}, {}, -1});
+            {sinceClick.elapsed(), waited(), bar.isVisible(), 0, 0, 0, action.text(), {}, {}, -1});
         return ticks;
     }
 
     // The longest the interface thread went without handling the clock, from the click on.
     static qint64 longestWait(const std::vector<Tick>& ticks) {
-        return std::max(longestGap(ticks), ticks.empty() ? 0 : ticks.front().at);
+        const Tick click{};
+        return std::max(longestGap(ticks), ticks.empty() ? 0 : ownTime(click, ticks.front()));
+    }
+
+    // The ms from `earlier` to `later` that were the interface thread's own: the time between
+    // them less the time it was kept waiting for a processor.
+    static qint64 ownTime(const Tick& earlier, const Tick& later) {
+        return later.at - earlier.at - (later.waitedNs - earlier.waitedNs) / 1'000'000;
     }
 
     static qint64 spanOf(const std::vector<Tick>& ticks) {
         return ticks.empty() ? 0 : ticks.back().at - ticks.front().at;
     }
 
-    // The longest time between two ticks in a row.
+    // The longest time between two ticks in a row that was the interface thread's own.
     static qint64 longestGap(const std::vector<Tick>& ticks) {
         qint64 longest = 0;
         for (std::size_t i = 1; i < ticks.size(); ++i)
-            longest = std::max(longest, ticks[i].at - ticks[i - 1].at);
+            longest = std::max(longest, ownTime(ticks[i - 1], ticks[i]));
         return longest;
     }
 
@@ -380,8 +396,9 @@ TEST_P(ClosingDuringTheCopyTest, ClosesAtOnceAndEndsTheCopyBetweenTwoFiles) {
         filesAtExit = namesIn(target).size();
         QElapsedTimer exit;
         exit.start();
+        const std::int64_t waitedBefore = processorWaitNs();
         GetParam().close(*window);
-        exitTook = exit.elapsed();
+        exitTook = exit.elapsed() - (processorWaitNs() - waitedBefore) / 1'000'000;
         hiddenAtOnce = !window->isVisible();
     });
 
