@@ -95,7 +95,7 @@ MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
 }
 
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the
-// copies, the information file, the flush, and the mark removed. Returns normally only when
+// copies, the flush, the information file, and the mark removed. Returns normally only when
 // everything copied is on the disk; what was not copied is in `result`.
 void createAndFillSet(const OperationContext& context, const OperationInputs& inputs,
                       IcqRelease release, const std::string& setFolder, OperationResult& result) {
@@ -106,9 +106,13 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     host.setActionCaption(platform::translate("Backup", "Creating information for you..."));
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
-    // The mark is on the medium before the first copy can replace an earlier backup's file.
+    // Where an earlier set is, the mark is on the medium before the first copy can change it.
+    // Without one there is nothing to protect: until the information file is written after the
+    // copies' flush, the folder is no set at all.
+    const bool earlierSet = files.isPlainFile(setPath + kInformationFileName);
     markUnfinished(files, setFolder);
-    flushTarget(files, setFolder);
+    if (earlierSet)
+        flushTarget(files, setFolder);
 
     const std::vector<ItemFolders> items = selectedItems(inputs.selection, release);
     host.setActionCaption(items.size() == 1 ? platform::translate("Backup", "Creating folder...")
@@ -132,10 +136,12 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
                   .shownAs = item.icqFolder},
                  result);
     }
-    writeInformationFile(files, setFolder);
-    // The closing message promises the backup is on the medium; the mark goes only after it.
+    // The closing message promises the backup is on the medium. The information file and the
+    // mark's removal come only after the copies are there, so that a set which says it is whole
+    // always holds them; one more flush makes the two of them last.
     announceFlush(context);
     flushTarget(files, setFolder);
+    writeInformationFile(files, setFolder);
     markFinished(files, setFolder);
     flushTarget(files, setFolder);
 }

@@ -134,11 +134,11 @@ TEST_P(BackupCase, CopiesTheRowsFoldersAndReportsWhereTheSetIs) {
                                                              "\ris now saved in " + setFolder + ".",
                                                          MessageIcon::Information)});
 
-    // Remembered locations, and the set flushed with its unfinished mark, with its copies and
-    // information file, and without the mark, before the message.
+    // Remembered locations, and the new set flushed with its copies, then with its information
+    // file and without the mark, before the message.
     EXPECT_EQ(registryPath(kBackupSetKey), setFolder);
     EXPECT_EQ(registryPath(kSaveFolderKey), saveFolder);
-    EXPECT_EQ(files.flushed, std::vector<std::string>(3, setFolder));
+    EXPECT_EQ(files.flushed, std::vector<std::string>(2, setFolder));
     EXPECT_FALSE(operations.running());
 }
 
@@ -712,6 +712,47 @@ TEST_F(CutBackupTest, AtEveryMomentTheSetIsNoSetUnfinishedOrWhole) {
     }
 }
 
+// What each flush of a backup makes last. A set that says it is whole (an information file and no
+// mark) never reaches the medium before its copies: a first backup writes its information file
+// only after the copies' flush, and a second one has its mark on the medium before any copy.
+TEST_F(CutBackupTest, NoFlushCanMakeASetWholeBeforeItsCopies) {
+    struct AtFlush {
+        int copied;
+        SetState state;
+        bool operator==(const AtFlush&) const = default;
+    };
+    const int filesInAll = 6;
+    const struct {
+        bool earlierSet;
+        std::vector<AtFlush> flushes;
+    } cases[] = {
+        {false, {{filesInAll, SetState::NoSet}, {filesInAll, SetState::Whole}}},
+        {true,
+         {{0, SetState::Unfinished},
+          {filesInAll, SetState::Unfinished},
+          {filesInAll, SetState::Whole}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.earlierSet ? "second backup" : "first backup");
+        fs::remove_all(host("D:\\Vellorin"));
+        if (c.earlierSet)
+            backUp("D:\\", all);
+        int copied = 0;
+        std::vector<AtFlush> flushes;
+        files.afterCopy = [&] { ++copied; };
+        files.beforeFlush = [&] { flushes.push_back({copied, setState()}); };
+        backUp("D:\\", all);
+        files.afterCopy = {};
+        files.beforeFlush = {};
+        ASSERT_EQ(flushes.size(), c.flushes.size());
+        for (std::size_t i = 0; i < flushes.size(); ++i) {
+            EXPECT_EQ(flushes[i].copied, c.flushes[i].copied) << "flush " << i;
+            EXPECT_EQ(flushes[i].state, c.flushes[i].state) << "flush " << i;
+        }
+        EXPECT_EQ(setState(), SetState::Whole);
+    }
+}
+
 // Exit after the k-th file, for every k: a first backup cut short is no set; a second one is a
 // set the restore warns about, holding each file whole, the earlier or the new one.
 TEST_F(CutBackupTest, ExitAfterAnyFileLeavesNoSetOrAnUnfinishedOne) {
@@ -792,8 +833,8 @@ TEST_F(BackupTest, ClosingTheWindowEndsTheBackupBetweenTwoFiles) {
     for (const auto& [name, content] : filesIn(host("D:\\Vellorin\\1")))
         EXPECT_EQ(content, prefix.readFile(icqDb / name)) << name;
     EXPECT_TRUE(filesIn(host("D:\\Vellorin\\2")).empty());
-    // Only the flush of the set's unfinished mark, before the first copy.
-    EXPECT_EQ(files.flushed, std::vector<std::string>{"D:\\Vellorin"});
+    // A new set has nothing to protect: no flush at all.
+    EXPECT_TRUE(files.flushed.empty());
     EXPECT_FALSE(operations.running());
 }
 
