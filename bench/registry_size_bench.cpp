@@ -10,7 +10,6 @@
 //     multiple of the file's size.
 //
 // Usage: registry_size_bench [work folder] [repetitions] [megabytes]   (default: temp, 9, 100)
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "file_write_counter.h"
 #include "generated_registry.h"
 #include "platform/registry_change_group.h"
 #include "platform/wine/registry/wine_registry.h"
@@ -70,34 +70,6 @@ void backupRegistryStep(platform::Registry& registry) {
     }
 }
 
-// Counts the times a file named system.reg is put in place (renamed there, or written and
-// closed) in one folder.
-class WriteCounter {
-public:
-    explicit WriteCounter(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
-    }
-    ~WriteCounter() { ::close(fd_); }
-    int take() {
-        int count = 0;
-        alignas(inotify_event) char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
-            if (got <= 0)
-                return count;
-            for (ssize_t pos = 0; pos < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + pos);
-                if (event->len > 0 && std::strcmp(event->name, "system.reg") == 0)
-                    ++count;
-                pos += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-    }
-
-private:
-    int fd_;
-};
-
 struct StepFigures {
     double ours = 0;
     int writes = 0;
@@ -122,7 +94,7 @@ StepFigures measureStep(const fs::path& root, const std::string& text, bool firs
         platform::DWORD size = 0;
         registry.RegQueryValueExA(platform::HKEY_LOCAL_MACHINE, "x", nullptr, nullptr, nullptr,
                                   &size);
-        WriteCounter counter(root);
+        testing::FileWriteCounter counter(root, "system.reg");
         ::sync();
         const auto start = std::chrono::steady_clock::now();
         backupRegistryStep(registry);

@@ -16,6 +16,7 @@
 #include "cli/program_translations.h"
 #include "platform/platform.h"
 #include "platform/wine/prefix.h"
+#include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
@@ -108,6 +109,7 @@ void StartupWindows::prepareMainWindow() {
         return;
     if (warmUp_)
         std::exchange(warmUp_, {})();
+    ui::loadProgramFonts();
     try {
         builtAhead_ = std::make_unique<ui::frmVellorin>(context_, nullptr,
                                                         ui::frmVellorin::Opening::Deferred);
@@ -118,6 +120,7 @@ void StartupWindows::prepareMainWindow() {
 }
 
 void StartupWindows::showMainWindow() {
+    ui::loadProgramFonts();
     ui::runGuarded(context_.ui, [this] {
         if (beforeOpening_)
             std::exchange(beforeOpening_, {})();
@@ -173,6 +176,8 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));
     application.setWindowIcon(ui::programIcon());
     cli::installProgramTranslations(application);
+    // The greeting's faces now, the others while the user reads it.
+    ui::loadGreetingFacesFirst();
     ui::useProgramLook();
     // The windows' message boxes; the application has its own for errors that escape.
     ui::QtUserInterface screen;

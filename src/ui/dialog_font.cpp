@@ -10,23 +10,38 @@ namespace vellorin::ui {
 
 namespace {
 
-// One face file of a Debian package, and where an older package keeps the same face.
+// One face file of a Debian package, where an older package keeps the same face, and whether the
+// greeting is drawn in it.
 struct FaceFile {
     const char* path;
     const char* package;
-    const char* olderPath = nullptr;
+    const char* olderPath;
+    bool greeting;
 };
 
 constexpr FaceFile kFaceFiles[] = {
     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "fonts-liberation2",
-     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", true},
     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", "fonts-liberation2",
-     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"},
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf", false},
     // The banner's slanted letters.
     {"/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf", "fonts-liberation2",
-     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf"},
-    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
+     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf", false},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core", nullptr, true},
 };
+
+// How far the faces are loaded.
+struct Loading {
+    bool greetingFirst = false;  // the font functions load only the greeting's faces for now
+    bool greetingLoaded = false;
+    bool allLoaded = false;
+    QStringList missing;  // the packages of the faces that could not be loaded
+};
+
+Loading& loading() {
+    static Loading state;
+    return state;
+}
 
 QStringList& loadedFiles() {
     static QStringList files;
@@ -68,32 +83,58 @@ QFont face(const QStringList& families, double pointSize) {
     return font;
 }
 
-}  // namespace
-
-void loadProgramFonts() {
-    static bool loaded = false;
-    if (loaded || QGuiApplication::instance() == nullptr)
-        return;
-    loaded = true;
-    // Where the desktop has faces of the same names, the faces registered last are drawn: let Qt
-    // list the desktop's fonts first.
-    QFontDatabase::families();
-    QStringList missing;
+// Loads the faces the greeting is drawn in, or the others.
+void loadFaces(bool greeting) {
     for (const FaceFile& face : kFaceFiles) {
+        if (face.greeting != greeting)
+            continue;
         const QString package = QCoreApplication::translate("DialogFont", "Debian package %1 (%2)")
                                     .arg(QString::fromLatin1(face.package),
                                          QFileInfo(QString::fromLatin1(face.path)).path());
-        if (!load(face.path) && !load(face.olderPath) && !missing.contains(package))
-            missing << package;
+        if (!load(face.path) && !load(face.olderPath) && !loading().missing.contains(package))
+            loading().missing << package;
     }
-    if (missing.isEmpty())
+}
+
+void loadGreetingFaces() {
+    if (loading().greetingLoaded || QGuiApplication::instance() == nullptr)
+        return;
+    loading().greetingLoaded = true;
+    // Where the desktop has faces of the same names, the faces registered last are drawn: let Qt
+    // list the desktop's fonts first.
+    QFontDatabase::families();
+    loadFaces(true);
+}
+
+// The faces a font function needs: all of them, or the greeting's while they come first.
+void loadFacesInUse() {
+    if (loading().greetingFirst)
+        loadGreetingFaces();
+    else
+        loadProgramFonts();
+}
+
+}  // namespace
+
+void loadGreetingFacesFirst() {
+    loading().greetingFirst = true;
+}
+
+void loadProgramFonts() {
+    if (loading().allLoaded || QGuiApplication::instance() == nullptr)
+        return;
+    loadGreetingFaces();
+    loading().allLoaded = true;
+    loading().greetingFirst = false;
+    loadFaces(false);
+    if (loading().missing.isEmpty())
         return;
     missingReport() =
         QCoreApplication::translate(
             "DialogFont",
             "Vellorin: fonts missing, from the %1. The windows fall back to the desktop's "
             "fonts, and some captions may not fit; install the package to mend it.")
-            .arg(missing.join(QStringLiteral(", ")));
+            .arg(loading().missing.join(QStringLiteral(", ")));
     std::cerr << missingReport().toStdString() << '\n';
 }
 
@@ -108,7 +149,7 @@ QString missingFontReport() {
 }
 
 QFont designFont(double pointSize) {
-    loadProgramFonts();
+    loadFacesInUse();
     QFont font = face(designFamilies(), pointSize);
     font.setBold(false);
     return font;
@@ -119,7 +160,7 @@ QFont dialogFont() {
 }
 
 QFont greetingFont(double pointSize) {
-    loadProgramFonts();
+    loadFacesInUse();
     QFont font = face({QString::fromLatin1(kGreetingFamily), QStringLiteral("Verdana"),
                        QStringLiteral("Bitstream Vera Sans")},
                       pointSize);

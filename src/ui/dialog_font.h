@@ -25,6 +25,12 @@ inline constexpr const char* kGreetingFamily = "DejaVu Sans";
 // QGuiApplication. The font functions below call it themselves.
 void loadProgramFonts();
 
+// For a start with the greeting: until loadProgramFonts() is called, the font functions below
+// load only the faces the greeting is drawn in (the design face's regular weight and the
+// greeting's face), so the greeting is shown sooner. The start-up calls loadProgramFonts() before
+// any other window is built; a font made bold meanwhile is not drawn in the program's own face.
+void loadGreetingFacesFirst();
+
 // The font files the program loaded its faces from.
 QStringList programFontFiles();
 
