@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/name_case.h"
+#include "platform/wine/folder_stream.h"
 
 namespace vellorin::platform {
 
@@ -29,10 +30,6 @@ bool changedRecently(const timespec& modified, const timespec& changed) {
     return nanoseconds(now) - latest < kRecentNanoseconds;
 }
 
-struct DirCloser {
-    void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
 bool sameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -53,7 +50,7 @@ std::optional<FolderIndex::Stamp> FolderIndex::stampOf(const std::filesystem::pa
 
 std::optional<FolderIndex::Entry> FolderIndex::read(const std::filesystem::path& folder,
                                                     const Stamp& stamp) {
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    FolderStream dir(::opendir(folder.c_str()));
     if (!dir)
         return std::nullopt;
     Entry entry{stamp, changedRecently(stamp.modified, stamp.changed), {}};

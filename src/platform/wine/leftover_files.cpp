@@ -9,14 +9,11 @@
 #include <memory>
 
 #include "platform/wine/file_descriptor.h"
+#include "platform/wine/folder_stream.h"
 
 namespace vellorin::platform {
 
 namespace {
-
-struct DirCloser {
-    void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 void removeIfAbandoned(int dirFd, const std::string& name) {
     FileDescriptor file(
@@ -55,7 +52,7 @@ std::vector<std::string> temporaryNamesIn(int dirFd) {
     const int copy = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copy < 0)
         return names;
-    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(copy));
+    FolderStream dir(::fdopendir(copy));
     if (!dir) {
         ::close(copy);
         return names;

@@ -12,16 +12,13 @@
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 #include "platform/wine/folder_index.h"
+#include "platform/wine/folder_stream.h"
 
 namespace vellorin::platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct DirCloser {
-    void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 char toLowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -54,7 +51,7 @@ std::optional<std::string> findEntry(const fs::path& folder, std::string_view na
         return std::string(name);
     if (index != nullptr)
         return index->find(folder, name);
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    FolderStream dir(::opendir(folder.c_str()));
     if (!dir)
         return std::nullopt;
     while (const dirent* entry = ::readdir(dir.get())) {

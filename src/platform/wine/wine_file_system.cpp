@@ -15,6 +15,7 @@
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/folder_index.h"
+#include "platform/wine/folder_stream.h"
 #include "platform/wine/folder_tally.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
@@ -27,10 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxLabelBytes = 256;
-
-struct DirCloser {
-    void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 bool statFollowing(const fs::path& path, struct stat& st) {
     return ::stat(path.c_str(), &st) == 0;
@@ -63,24 +60,12 @@ bool isDriveEntryName(std::string_view name) {
 // cannot be opened fails with its errno's run-time error.
 template <typename Keep>
 std::vector<std::string> folderEntries(const fs::path& folder, Keep keep) {
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    FolderStream dir(::opendir(folder.c_str()));
     if (!dir)
         throwFromErrno(errno);
-    std::vector<std::string> names;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir.get());
-        if (entry == nullptr)
-            break;
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        if (keep(folder / name, name))
-            names.emplace_back(name);
-    }
-    if (errno != 0)
-        throwFromErrno(errno);
-    return names;
+    return keptEntryNames(dir.get(), [&](const dirent& entry) {
+        return keep(folder / entry.d_name, std::string_view(entry.d_name));
+    });
 }
 
 bool isPlainFileEntry(const fs::path& host, std::string_view name) {
@@ -115,7 +100,7 @@ fs::path WineFileSystem::hostPath(std::string_view windowsPath) const {
 
 std::vector<DriveInfo> WineFileSystem::drives() const {
     std::vector<DriveInfo> result;
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(prefix_.dosdevices().c_str()));
+    FolderStream dir(::opendir(prefix_.dosdevices().c_str()));
     if (!dir)
         return result;
     while (const dirent* entry = ::readdir(dir.get())) {

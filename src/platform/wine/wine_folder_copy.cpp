@@ -17,6 +17,7 @@
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/folder_index.h"
+#include "platform/wine/folder_stream.h"
 #include "platform/wine/leftover_files.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/rename_durability.h"
@@ -34,10 +35,6 @@ namespace {
 constexpr std::size_t kMaxBatchFiles = 2048;
 constexpr off_t kMaxBatchBytes = off_t{64} << 20;
 
-struct DirCloser {
-    void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
 // Reads every entry name of the open folder `dirFd`, through a description of its own (a
 // duplicate would share and move the folder's read position).
 template <typename Keep>
@@ -45,25 +42,13 @@ std::vector<std::string> entriesOf(int dirFd, Keep keep) {
     FileDescriptor own(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!own.valid())
         throwFromErrno(errno);
-    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(own.get()));
+    FolderStream dir(::fdopendir(own.get()));
     if (!dir)
         throwFromErrno(errno);
     own.release();
-    std::vector<std::string> names;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir.get());
-        if (entry == nullptr)
-            break;
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        if (keep(name, entry->d_type))
-            names.emplace_back(name);
-    }
-    if (errno != 0)
-        throwFromErrno(errno);
-    return names;
+    return keptEntryNames(dir.get(), [&](const dirent& entry) {
+        return keep(std::string_view(entry.d_name), entry.d_type);
+    });
 }
 
 // The plain files of the open folder `dirFd` at `host`: regular files and links to them, not
