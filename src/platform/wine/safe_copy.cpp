@@ -169,6 +169,15 @@ int openBeneath(int dirFd, const std::string& name, int flags) {
     return ::openat(dirFd, name.c_str(), flags | O_CLOEXEC | O_NOFOLLOW);
 }
 
+struct stat regularFileStatus(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throwFromErrno(errno);
+    if (!S_ISREG(st.st_mode))
+        throw RuntimeError(err::kPathFileAccess);
+    return st;
+}
+
 bool checkReplaceableAt(int dirFd, const std::string& name) {
     struct stat st {};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -304,11 +313,7 @@ std::uint64_t replaceWithCopy(const std::filesystem::path& source,
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!in.valid())
         throwFromErrno(errno);
-    struct stat st {};
-    if (::fstat(in.get(), &st) != 0)
-        throwFromErrno(errno);
-    if (!S_ISREG(st.st_mode))
-        throw RuntimeError(err::kPathFileAccess);
+    const struct stat st = regularFileStatus(in.get());
     const FileDescriptor dir = openParentFolder(target);
     const std::string name = target.filename().string();
     const bool replacing = checkReplaceableAt(dir.get(), name);

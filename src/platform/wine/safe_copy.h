@@ -50,6 +50,10 @@ public:
 // Returns the descriptor, or -1 with errno set (EXDEV or ELOOP for a link that leads out).
 int openBeneath(int dirFd, const std::string& name, int flags);
 
+// The status of the open source file `fd`, which must be a regular file: anything else (a
+// device, a FIFO, a folder) fails with 75.
+struct stat regularFileStatus(int fd);
+
 // Checks that `name` in `dirFd` may be replaced: a folder of that name fails with 75, a
 // read-only file (no write permission bit, checked here so it holds for root too) or one the
 // user may not write fails with 70. A symbolic link is judged itself, not what it leads to

@@ -263,11 +263,7 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
         openBeneath(current->source.fd.get(), names_[index], O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (!in.valid())
         throwFromErrno(errno);
-    struct stat st {};
-    if (::fstat(in.get(), &st) != 0)
-        throwFromErrno(errno);
-    if (!S_ISREG(st.st_mode))
-        throw RuntimeError(err::kPathFileAccess);
+    const struct stat st = regularFileStatus(in.get());
 
     const int targetFd = current->target.fd.get();
     bool replacing = plan.replacing && checkReplaceableAt(targetFd, plan.targetName);
