@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <iostream>
 
+#include "ui/font_configuration.h"
+
 namespace vellorin::ui {
 
 namespace {
@@ -101,7 +103,8 @@ void loadGreetingFaces() {
         return;
     loading().greetingLoaded = true;
     // Where the desktop has faces of the same names, the faces registered last are drawn: let Qt
-    // list the desktop's fonts first.
+    // list the desktop's fonts first, from the configuration read ahead when that was started.
+    waitForFontConfiguration();
     QFontDatabase::families();
     loadFaces(true);
 }
