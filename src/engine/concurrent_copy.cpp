@@ -13,6 +13,12 @@ namespace {
 // waiting for their shared flush grows, so that batches fill.
 constexpr std::size_t kWindow = 4096;
 
+// The caller waiting for an outcome is woken when the file this many places after the one it
+// waits for is done, and at once for a failure and for every file once all have started:
+// waking it for every small file costs as much as copying one. Otherwise it waits no longer
+// than its own deadline.
+constexpr std::size_t kWakeEvery = 32;
+
 std::size_t usableProcessors() {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -81,13 +87,14 @@ void ConcurrentCopy::work() {
 void ConcurrentCopy::record(std::size_t index, std::uint64_t bytes, std::exception_ptr failure) {
     if (!failure && listener_ != nullptr)
         listener_->fileCopied(bytes);
-    bool awaited = false;
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
+        wake = index >= taken_ &&
+               (failure || started_ == outcomes_.size() || index - taken_ + 1 >= kWakeEvery);
         outcomes_[index] = {true, std::move(failure)};
-        awaited = index == taken_;  // the caller waits for no other
     }
-    if (awaited)
+    if (wake)
         known_.notify_one();
 }
 

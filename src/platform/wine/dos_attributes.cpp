@@ -1,8 +1,13 @@
 #include "platform/wine/dos_attributes.h"
 
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
 
 #include "platform/hex_digits.h"
 
@@ -26,15 +31,61 @@ unsigned parseDosAttrib(std::string_view text) {
     return value;
 }
 
-}  // namespace
+constexpr const char* kDosAttribName = "user.DOSATTRIB";
 
-unsigned storedDosAttributes(const std::filesystem::path& hostPath) {
-    std::array<char, 64> buffer{};
-    const ssize_t length =
-        getxattr(hostPath.c_str(), "user.DOSATTRIB", buffer.data(), buffer.size());
+// getxattrat, which kernels from 6.13 on offer under the same number on every architecture.
+#ifndef SYS_getxattrat
+#define SYS_getxattrat 464
+#endif
+
+struct XattrArgs {
+    std::uint64_t value;
+    std::uint32_t size;
+    std::uint32_t flags;
+};
+
+using Buffer = std::array<char, 64>;
+
+unsigned attributesIn(const Buffer& buffer, ssize_t length) {
     if (length <= 0)
         return 0;
     return parseDosAttrib(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
+}
+
+// The attribute read by getxattrat; false when the kernel has no such call.
+bool readAt(int dirFd, const std::string& name, Buffer& buffer, ssize_t& length) {
+    static std::atomic<bool> offered{true};
+    if (!offered)
+        return false;
+    XattrArgs args{reinterpret_cast<std::uintptr_t>(buffer.data()),
+                   static_cast<std::uint32_t>(buffer.size()), 0};
+    length = ::syscall(SYS_getxattrat, dirFd, name.c_str(), 0, kDosAttribName, &args, sizeof args);
+    if (length >= 0 || errno != ENOSYS)
+        return true;
+    offered = false;
+    return false;
+}
+
+}  // namespace
+
+unsigned storedDosAttributesAt(int dirFd, const std::string& name,
+                               const std::filesystem::path& hostPath) {
+    Buffer buffer{};
+    ssize_t length = 0;
+    if (readAt(dirFd, name, buffer, length))
+        return attributesIn(buffer, length);
+    static const bool procOffered = ::access("/proc/self/fd", X_OK) == 0;
+    if (!procOffered)
+        return storedDosAttributes(hostPath);
+    const std::string viaFolder = "/proc/self/fd/" + std::to_string(dirFd) + "/" + name;
+    return attributesIn(buffer,
+                        getxattr(viaFolder.c_str(), kDosAttribName, buffer.data(), buffer.size()));
+}
+
+unsigned storedDosAttributes(const std::filesystem::path& hostPath) {
+    Buffer buffer{};
+    return attributesIn(buffer,
+                        getxattr(hostPath.c_str(), kDosAttribName, buffer.data(), buffer.size()));
 }
 
 bool isHiddenEntry(const std::filesystem::path& hostPath, std::string_view name) {

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -144,6 +145,10 @@ void FileWrites::write(int fd, std::string_view bytes) {
     }
 }
 
+void FileWrites::startWriteback(int fd) {
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void FileWrites::flushFile(int fd) {
     if (::fdatasync(fd) != 0)
         throwFromErrno(errno);
@@ -178,6 +183,12 @@ struct stat regularFileStatus(int fd) {
     return st;
 }
 
+mode_t bitsClearedOnCreation(int dirFd) {
+    const bool defaultAcl = ::fgetxattr(dirFd, "system.posix_acl_default", nullptr, 0) >= 0 ||
+                            (errno != ENODATA && errno != ENOTSUP);
+    return defaultAcl ? 0777 : currentUmask();
+}
+
 bool checkReplaceableAt(int dirFd, const std::string& name) {
     struct stat st {};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -196,8 +207,11 @@ bool checkReplaceableAt(int dirFd, const std::string& name) {
     return true;
 }
 
-TemporaryFile::TemporaryFile(int dirFd, FileWrites& writes) : dirFd_(dirFd), writes_(writes) {
-    if (!openUnnamed())
+TemporaryFile::TemporaryFile(int dirFd, FileWrites& writes, std::optional<mode_t> exactMode)
+    : dirFd_(dirFd), writes_(writes) {
+    if (openUnnamed(exactMode.value_or(0600)))
+        modeAtCreation_ = exactMode;
+    else
         openNamed();
 }
 
@@ -206,8 +220,8 @@ TemporaryFile::~TemporaryFile() {
         ::unlinkat(dirFd_, name_.c_str(), 0);
 }
 
-bool TemporaryFile::openUnnamed() {
-    const int fd = ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+bool TemporaryFile::openUnnamed(mode_t mode) {
+    const int fd = ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd < 0) {
         if (errno == EISDIR || meansUnsupported(errno))
             return false;
@@ -242,7 +256,9 @@ void TemporaryFile::openNamed() {
 
 void TemporaryFile::fillWithCopy(int source, const struct stat& st) {
     writes_.copy(source, fd_.get(), st.st_size);
-    setMode(fd_.get(), st.st_mode & 0777);
+    writes_.startWriteback(fd_.get());
+    if (modeAtCreation_ != (st.st_mode & 0777))
+        setMode(fd_.get(), st.st_mode & 0777);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::futimens(fd_.get(), times) != 0)
         throwFromErrno(errno);

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ public:
     // sendfile. No byte passes through user space.
     virtual void copy(int from, int to, off_t size);
     virtual void write(int fd, std::string_view bytes);
+    // Starts writing the data of `fd` to the disk without waiting for it (sync_file_range), so
+    // that the flush that makes it durable finds little left to write. Never fails: the flush
+    // reports what went wrong.
+    virtual void startWriteback(int fd);
     // The data of the one file `fd` (fdatasync).
     virtual void flushFile(int fd);
     // Everything written to the file system that holds `fd` (syncfs).
@@ -54,6 +59,10 @@ int openBeneath(int dirFd, const std::string& name, int flags);
 // device, a FIFO, a folder) fails with 75.
 struct stat regularFileStatus(int fd);
 
+// The permission bits the kernel takes away from a file created in the open folder `dirFd`: the
+// umask, or every bit where the folder has a default ACL (which then decides instead).
+mode_t bitsClearedOnCreation(int dirFd);
+
 // Checks that `name` in `dirFd` may be replaced: a folder of that name fails with 75, a
 // read-only file (no write permission bit, checked here so it holds for root too) or one the
 // user may not write fails with 70. A symbolic link is judged itself, not what it leads to
@@ -65,8 +74,11 @@ bool checkReplaceableAt(int dirFd, const std::string& name);
 // goes out of scope without having been put in place.
 class TemporaryFile {
 public:
-    // `dirFd` stays open for the lifetime of the temporary file.
-    TemporaryFile(int dirFd, FileWrites& writes);
+    // `dirFd` stays open for the lifetime of the temporary file. `exactMode`, when given, is a
+    // mode the caller knows the kernel gives an unnamed file created with it unchanged (no bit
+    // of it in the umask, no default ACL on the folder); a copy of that mode then needs no
+    // fchmod of its own.
+    TemporaryFile(int dirFd, FileWrites& writes, std::optional<mode_t> exactMode = {});
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -86,7 +98,7 @@ public:
     void placeOver(const std::string& name);
 
 private:
-    bool openUnnamed();
+    bool openUnnamed(mode_t mode);
     void openNamed();
     void nameUnnamed();
     bool linkUnnamed(const std::string& name);
@@ -94,7 +106,8 @@ private:
     int dirFd_;
     FileWrites& writes_;
     FileDescriptor fd_;
-    std::string name_;  // empty while the file has no name
+    std::string name_;                      // empty while the file has no name
+    std::optional<mode_t> modeAtCreation_;  // the file's permission bits, where known exactly
     bool placed_ = false;
 };
 

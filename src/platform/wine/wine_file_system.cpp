@@ -73,8 +73,24 @@ bool isPlainFileEntry(const fs::path& host, std::string_view name) {
     return statFollowing(host, st) && S_ISREG(st.st_mode) && !isHiddenOrSystemEntry(host, name);
 }
 
-bool isVisibleFolderEntry(const fs::path& host, std::string_view name) {
-    return isFolder(host) && !isHiddenEntry(host, name);
+// The folders in `folder` that are not hidden, in directory order. The listing's entry types
+// answer for most entries; only links and entries of no known type are looked up, from the
+// open folder. A folder that cannot be opened fails with its errno's run-time error.
+std::vector<std::string> visibleSubfolders(const fs::path& folder) {
+    FolderStream dir(::opendir(folder.c_str()));
+    if (!dir)
+        throwFromErrno(errno);
+    const int dirFd = ::dirfd(dir.get());
+    return keptEntryNames(dir.get(), [&](const dirent& entry) {
+        if (entry.d_type != DT_DIR) {
+            struct stat st {};
+            if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+                return false;
+            if (::fstatat(dirFd, entry.d_name, &st, 0) != 0 || !S_ISDIR(st.st_mode))
+                return false;
+        }
+        return !isHiddenEntry(folder / entry.d_name, entry.d_name);
+    });
 }
 
 // The host path of a file about to be written: its folder must be there (76 otherwise).
@@ -157,7 +173,7 @@ std::vector<std::string> WineFileSystem::subfolders(std::string_view folder) con
     const ResolvedPath resolved = resolveWindowsPath(prefix_, folder, index_.get());
     if (!resolved.found() || !isFolder(resolved.host))
         throw RuntimeError(err::kPathNotFound);
-    std::vector<std::string> names = folderEntries(resolved.host, isVisibleFolderEntry);
+    std::vector<std::string> names = visibleSubfolders(resolved.host);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const int order = compareNamesIgnoringCase(a, b);
         return order != 0 ? order < 0 : a < b;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -54,21 +55,16 @@ std::vector<std::string> entriesOf(int dirFd, Keep keep) {
 // The plain files of the open folder `dirFd` at `host`: regular files and links to them, not
 // hidden, not system files.
 std::vector<std::string> plainFilesOf(int dirFd, const fs::path& host) {
-    // Extended attributes are read through the descriptor's own name where /proc offers it,
-    // which spares the kernel a walk down the whole path for every file.
-    const fs::path base = ::access("/proc/self/fd", X_OK) == 0
-                              ? fs::path("/proc/self/fd") / std::to_string(dirFd)
-                              : host;
     return entriesOf(dirFd, [&](std::string_view name, unsigned char type) {
         if (name.front() == '.')
             return false;
+        const std::string entry(name);
         if (type != DT_REG) {
             struct stat st {};
-            const std::string entry(name);
             if (::fstatat(dirFd, entry.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
                 return false;
         }
-        return !isHiddenOrSystemEntry(base / name, name);
+        return (storedDosAttributesAt(dirFd, entry, host / entry) & (kDosHidden | kDosSystem)) == 0;
     });
 }
 
@@ -108,7 +104,8 @@ struct WineFolderCopy::OpenFolder {
 struct WineFolderCopy::Folders {
     OpenFolder source;
     OpenFolder target;
-    bool ordersRenames = false;  // the target's file system writes data before a rename
+    bool ordersRenames = false;       // the target's file system writes data before a rename
+    mode_t clearedOnCreation = 0777;  // bits a file created in the target may lose
 };
 
 struct WineFolderCopy::Waiting {
@@ -195,6 +192,7 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
         targetNames = entriesOf(dirFd, [](std::string_view, unsigned char) { return true; });
         removeLeftovers(dirFd, targetNames);
         folders->ordersRenames = ordersReplacingRenames(dirFd);
+        folders->clearedOnCreation = bitsClearedOnCreation(dirFd);
         batchBytes_ = batchBytesFor(dirFd);
         batchFiles_ = batchFilesAllowed();
     }
@@ -267,7 +265,11 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
 
     const int targetFd = current->target.fd.get();
     bool replacing = plan.replacing && checkReplaceableAt(targetFd, plan.targetName);
-    auto temporary = std::make_unique<TemporaryFile>(targetFd, writes_);
+    const mode_t mode = st.st_mode & 0777;
+    std::optional<mode_t> exactMode;
+    if ((mode & current->clearedOnCreation) == 0)
+        exactMode = mode;
+    auto temporary = std::make_unique<TemporaryFile>(targetFd, writes_, exactMode);
     temporary->fillWithCopy(in.get(), st);
     if (!replacing) {
         if (temporary->placeAsNew(plan.targetName)) {
@@ -373,8 +375,10 @@ void WineFolderCopy::recheck() {
     fresh->target = openCopyFolder(prefix_, index_, targetPath_);
     if (fresh->source.sameAs(current->source) && fresh->target.sameAs(current->target))
         return;
-    if (fresh->target.fd.valid())
+    if (fresh->target.fd.valid()) {
         fresh->ordersRenames = ordersReplacingRenames(fresh->target.fd.get());
+        fresh->clearedOnCreation = bitsClearedOnCreation(fresh->target.fd.get());
+    }
     std::lock_guard lock(mutex_);
     folders_ = std::move(fresh);
 }

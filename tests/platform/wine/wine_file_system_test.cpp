@@ -167,6 +167,7 @@ TEST_F(WineFileSystemTest, SubfoldersSortedWithoutCaseAndHiddenOnesLeftOut) {
         fs::create_directories(c(name));
     temp.writeFile(c("file.txt"));
     fs::create_directory_symlink(c("b"), c("linkToB"));
+    fs::create_symlink(c("file.txt"), c("linkToFile"));
     const bool attributes = setDosAttrib(c("HiddenBit"), "0x12");
 
     std::vector<std::string> expected{"A", "a2", "b", "C", "linkToB", "Uin"};

@@ -8,10 +8,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -98,6 +102,61 @@ TEST_F(FolderCopyTest, LinksInsideTheFolderAreCopiedLinksLeadingOutAreNot) {
     EXPECT_EQ(temp.readFile(driveD / "Set" / "1" / "inside.dat"), "real");
     EXPECT_EQ(temp.readFile(driveD / "Set" / "1" / "down.dat"), "deep");
     EXPECT_FALSE(fs::is_symlink(driveD / "Set" / "1" / "inside.dat"));
+}
+
+// A default ACL on `folder` that grants a new file's owner everything and nobody else anything;
+// false where the file system keeps no ACLs.
+bool giveDefaultAcl(const fs::path& folder) {
+    struct Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    };
+    struct Acl {
+        std::uint32_t version = 2;
+        Entry entries[3] = {{0x01, 7, ~0u}, {0x04, 0, ~0u}, {0x20, 0, ~0u}};
+    } acl;
+    return ::setxattr(folder.c_str(), "system.posix_acl_default", &acl, sizeof acl, 0) == 0;
+}
+
+mode_t permissionsOf(const fs::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+TEST_F(FolderCopyTest, EveryCopyHasItsSourcesPermissionBitsWhateverTheUmaskOrDefaultAcl) {
+    const mode_t modes[] = {0644, 0600, 0755, 0444, 0640, 0666, 0700, 0400};
+    for (const mode_t mode : modes) {
+        const std::string name = "m" + std::to_string(mode) + ".dat";
+        temp.writeFile(icq / "Db" / name, name);
+        ::chmod((icq / "Db" / name).c_str(), mode);
+    }
+    fs::create_directories(driveD / "Acl");
+    const bool acls = giveDefaultAcl(driveD / "Acl");
+    if (!acls)
+        std::fprintf(stderr, "no ACLs on this file system: only the umasks are tried\n");
+    const mode_t before = ::umask(0);
+    int set = 0;
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}, mode_t{0777}}) {
+        for (const bool acl : {false, true}) {
+            if (acl && !acls)
+                continue;
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "%03o", static_cast<unsigned>(mask));
+            SCOPED_TRACE(std::string("umask ") + octal + (acl ? ", default ACL" : ""));
+            const fs::path target = driveD / (acl ? "Acl" : "Plain") / std::to_string(++set);
+            fs::create_directories(target);
+            ::umask(mask);
+            copyAll("C:\\Icq\\Db",
+                    "D:\\" + std::string(acl ? "Acl" : "Plain") + "\\" + std::to_string(set));
+            ::umask(0);
+            for (const mode_t mode : modes) {
+                const std::string name = "m" + std::to_string(mode) + ".dat";
+                EXPECT_EQ(permissionsOf(target / name), mode) << name;
+            }
+        }
+    }
+    ::umask(before);
 }
 
 TEST_F(FolderCopyTest, ACopyFolderThatLeadsOutOfItsParentIsRefusedFileByFile) {
