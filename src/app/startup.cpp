@@ -18,6 +18,7 @@
 #include "platform/wine/prefix.h"
 #include "ui/dialog_font.h"
 #include "ui/event_guard.h"
+#include "ui/font_configuration.h"
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
 #include "ui/guarded_application.h"
@@ -167,10 +168,14 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
         std::cerr << kNoDisplayMessage << '\n';
         return 1;
     }
+    // fontconfig reads its configuration while the application connects, and the greeting's
+    // faces wait for it; the read is over before the application (and its fonts) go.
+    std::unique_ptr<ui::GuardedApplication> connected;
+    const ui::FontConfigurationReadAhead fontConfiguration;
     // The command line is the program's own (read already); Qt's options are not taken from it:
     // only the program's name is handed on.
     int qtArgc = argc > 0 ? 1 : 0;
-    const std::unique_ptr<ui::GuardedApplication> connected = connectToDisplay(qtArgc, argv);
+    connected = connectToDisplay(qtArgc, argv);
     ui::GuardedApplication& application = *connected;
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));

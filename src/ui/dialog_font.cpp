@@ -6,28 +6,45 @@
 #include <QStringList>
 #include <iostream>
 
+#include "ui/desktop_face_file.h"
+#include "ui/font_configuration.h"
+
 namespace vellorin::ui {
 
 namespace {
 
-// One face file of a Debian package, where an older package keeps the same face, and whether the
-// greeting is drawn in it.
+// One face file of a Debian package, the face it holds, where an older package keeps the same
+// face, and whether the greeting is drawn in it.
 struct FaceFile {
     const char* path;
     const char* package;
+    FaceName face;
     const char* olderPath;
     bool greeting;
 };
 
 constexpr FaceFile kFaceFiles[] = {
-    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", "fonts-liberation2",
-     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", true},
-    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf", "fonts-liberation2",
-     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf", false},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+     "fonts-liberation2",
+     {kDesignFamily, false, false},
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+     true},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+     "fonts-liberation2",
+     {kDesignFamily, true, false},
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+     false},
     // The banner's slanted letters.
-    {"/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf", "fonts-liberation2",
-     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf", false},
-    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core", nullptr, true},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf",
+     "fonts-liberation2",
+     {kDesignFamily, true, true},
+     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
+     false},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+     "fonts-dejavu-core",
+     {kGreetingFamily, true, false},
+     nullptr,
+     true},
 };
 
 // How far the faces are loaded.
@@ -53,8 +70,12 @@ QString& missingReport() {
     return report;
 }
 
-bool load(const char* path) {
-    if (path == nullptr || !QFileInfo::exists(QString::fromLatin1(path)) ||
+// Registers `path`, which holds `face`, with Qt, unless the desktop's fonts draw that face from
+// that very file already.
+bool load(const FaceName& face, const char* path) {
+    if (path == nullptr || !QFileInfo::exists(QString::fromLatin1(path)))
+        return false;
+    if (!desktopHoldsOnlyFile(face, path) &&
         QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0)
         return false;
     loadedFiles() << QString::fromLatin1(path);
@@ -91,7 +112,8 @@ void loadFaces(bool greeting) {
         const QString package = QCoreApplication::translate("DialogFont", "Debian package %1 (%2)")
                                     .arg(QString::fromLatin1(face.package),
                                          QFileInfo(QString::fromLatin1(face.path)).path());
-        if (!load(face.path) && !load(face.olderPath) && !loading().missing.contains(package))
+        if (!load(face.face, face.path) && !load(face.face, face.olderPath) &&
+            !loading().missing.contains(package))
             loading().missing << package;
     }
 }
@@ -101,7 +123,8 @@ void loadGreetingFaces() {
         return;
     loading().greetingLoaded = true;
     // Where the desktop has faces of the same names, the faces registered last are drawn: let Qt
-    // list the desktop's fonts first.
+    // list the desktop's fonts first, from the configuration read ahead when that was started.
+    waitForFontConfiguration();
     QFontDatabase::families();
     loadFaces(true);
 }

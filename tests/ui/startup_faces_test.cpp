@@ -1,6 +1,7 @@
 // The start loads the greeting's faces first and the program's other faces while the greeting
-// waits for OK. This program starts as the program does: no face is loaded before the greeting's
-// (it has a main() of its own, without the GUI tests' usual look).
+// waits for OK, once fontconfig has read its configuration on a thread of its own. This program
+// starts as the program does: no face is loaded before the greeting's (it has a main() of its own,
+// without the GUI tests' usual look).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "recording_ui.h"
 #include "temp_prefix.h"
 #include "ui/dialog_font.h"
+#include "ui/font_configuration.h"
 #include "ui/frm_vellorin.h"
 #include "ui/frm_welcome.h"
 #include "ui/program_look.h"
@@ -43,6 +45,8 @@ int programFilesHolding(const QRawFont& face, const QStringList& files) {
 // The greeting and the main window are each drawn in the very files the program loads, the main
 // window's bold captions too, and in the families they are designed for.
 TEST(StartupFaces, EveryWindowIsDrawnInTheProgramsOwnFilesWhenTheGreetingComesFirst) {
+    // As at the program's start, fontconfig reads its configuration while the application is made.
+    const ui::FontConfigurationReadAhead fontConfiguration;
     QApplication& application = testing::guiApplication();
     ui::loadGreetingFacesFirst();
     ui::useProgramLook();
