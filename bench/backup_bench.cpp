@@ -271,6 +271,15 @@ int usableProcessors() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::printf(
+            "Usage: backup_bench [work folder] [repetitions] [rows]\n"
+            "Backs up each row's data and copies it with cp -r followed by sync, taking turns,\n"
+            "and prints the median times and their ratio. Defaults: the temporary folder, 5\n"
+            "repetitions, every row; rows as numbers from 1, such as 1,6. The largest row\n"
+            "needs about 1.6 GB in the work folder.\n");
+        return 0;
+    }
     const fs::path base = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path();
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const fs::path work = base / ("vellorin-backup-bench-" + std::to_string(::getpid()));

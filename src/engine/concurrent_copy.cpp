@@ -30,6 +30,9 @@ ConcurrentCopy::ConcurrentCopy(platform::FolderCopy& copy, std::size_t threads,
     : copy_(copy), kept_(std::move(kept)), listener_(listener), outcomes_(copy.names().size()) {
     for (std::size_t i = 0; i < kept_.size() && i < outcomes_.size(); ++i)
         outcomes_[i].known = kept_[i];
+    if (listener_ != nullptr)
+        copy_.hearParts(
+            [listener = listener_](std::int64_t bytes) { listener->partCopied(bytes); });
     threads_.reserve(threads);
     for (std::size_t i = 0; i < threads; ++i)
         threads_.emplace_back([this] { work(); });

@@ -27,6 +27,7 @@ void OperationProgress::start() {
     filesDone_ = 0;
     filesTotal_ = 0;
     bytesDone_ = 0;
+    bytesAtWork_ = 0;
     bytesTotal_ = 0;
     phase_ = Phase::Preparing;
 }
@@ -49,6 +50,10 @@ void OperationProgress::fileCopied(std::uint64_t bytes) {
     bytesDone_.fetch_add(bytes, std::memory_order_relaxed);
 }
 
+void OperationProgress::partCopied(std::int64_t bytes) {
+    bytesAtWork_.fetch_add(bytes, std::memory_order_relaxed);
+}
+
 void OperationProgress::beginFlush() {
     phase_ = Phase::Flushing;
 }
@@ -58,8 +63,11 @@ void OperationProgress::finish() {
 }
 
 OperationProgress::Snapshot OperationProgress::snapshot() const {
+    const std::int64_t atWork = bytesAtWork_.load(std::memory_order_relaxed);
+    const std::uint64_t bytesDone = bytesDone_.load(std::memory_order_relaxed) +
+                                    static_cast<std::uint64_t>(std::max<std::int64_t>(atWork, 0));
     return {phase_.load(), filesDone_.load(std::memory_order_relaxed), filesTotal_.load(),
-            bytesDone_.load(std::memory_order_relaxed), bytesTotal_.load()};
+            bytesDone, bytesTotal_.load()};
 }
 
 }  // namespace vellorin

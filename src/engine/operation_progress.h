@@ -3,8 +3,8 @@
 //
 // An operation goes through its phases in order: preparing (checks, the information file, the
 // folders), copying (the totals measured before the first file, then each file as it is put in
-// place), flushing (the one flush before the closing message) and idle again. Every member may
-// be called from any thread.
+// place, and the parts of large files while they are copied), flushing (the one flush before the
+// closing message) and idle again. Every member may be called from any thread.
 #pragma once
 
 #include <atomic>
@@ -41,6 +41,7 @@ public:
                      const std::vector<std::string>& sourceFolders);
 
     void fileCopied(std::uint64_t bytes) override;
+    void partCopied(std::int64_t bytes) override;
 
     void beginFlush();
     void finish();
@@ -52,6 +53,7 @@ private:
     std::atomic<std::uint64_t> filesDone_{0};
     std::atomic<std::uint64_t> filesTotal_{0};
     std::atomic<std::uint64_t> bytesDone_{0};
+    std::atomic<std::int64_t> bytesAtWork_{0};  // copied of the files not yet done
     std::atomic<std::uint64_t> bytesTotal_{0};
 };
 

@@ -60,6 +60,13 @@ public:
     // Checks that the two folders are still what their paths name (the drive there, the folder
     // not moved); when not, the files after this point follow the paths as they are now.
     virtual void recheck() = 0;
+
+    // Hears a large file's bytes while they are copied: the bytes copied since the last call,
+    // and, right after the file's `done`, the negative sum of all heard of it. Adding them up
+    // gives the bytes of the files still at work. Called from the copying threads; set before
+    // the first copy. Copies that cannot tell hear nothing.
+    using PartCopied = std::function<void(std::int64_t bytes)>;
+    virtual void hearParts(PartCopied heard) { (void)heard; }
 };
 
 class FileSystem {

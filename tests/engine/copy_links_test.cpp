@@ -127,10 +127,13 @@ TEST_F(CopyLinksTest, ALinkLeadingOutIsNeverFollowedEitherWay) {
         }
         // Nothing outside was written, and nothing of it came into the copy.
         EXPECT_EQ(tree(outside), (std::map<std::string, std::string>{{"shadow", "secret"}}));
-        for (const fs::path& folder : {set(), icq()})
-            for (const auto& entry : fs::recursive_directory_iterator(folder))
-                if (!entry.is_symlink() && entry.is_regular_file())
+        for (const fs::path& folder : {set(), icq()}) {
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                if (!entry.is_symlink() && entry.is_regular_file()) {
                     EXPECT_NE(prefix.readFile(entry.path()), "secret") << entry.path();
+                }
+            }
+        }
     }
 }
 

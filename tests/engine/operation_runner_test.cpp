@@ -150,6 +150,22 @@ TEST(OperationProgressTest, ShareOfTheCopyingWeighsFilesAndBytes) {
             << c.snapshot.bytesDone << "/" << c.snapshot.bytesTotal << " bytes";
 }
 
+TEST(OperationProgressTest, ThePartsOfALargeFileCountUntilItsOutcomeTakesTheirPlace) {
+    OperationProgress progress;
+    progress.start();
+    const auto bytesDone = [&] { return progress.snapshot().bytesDone; };
+    progress.partCopied(32);
+    progress.partCopied(32);
+    EXPECT_EQ(bytesDone(), 64u);
+    progress.fileCopied(80);  // copied whole: its size, then what was told in parts goes
+    progress.partCopied(-64);
+    EXPECT_EQ(bytesDone(), 80u);
+    progress.partCopied(32);  // a second file fails after one part
+    progress.partCopied(-32);
+    EXPECT_EQ(bytesDone(), 80u);
+    EXPECT_EQ(progress.snapshot().filesDone, 1u);
+}
+
 class ProgressDuringABackupTest : public EngineTest {};
 
 TEST_F(ProgressDuringABackupTest, FilesAndBytesGrowToTheMeasuredTotalsThenTheFlushAndIdle) {

@@ -51,6 +51,7 @@ public:
     void settle() override { real_->settle(); }
     void abandon() override { real_->abandon(); }
     void recheck() override { real_->recheck(); }
+    void hearParts(PartCopied heard) override { real_->hearParts(std::move(heard)); }
 
 private:
     std::unique_ptr<platform::FolderCopy> real_;

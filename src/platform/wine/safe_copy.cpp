@@ -25,6 +25,9 @@ namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 30;
 
+// The part of a large file copied between two reports of progress.
+constexpr off_t kProgressPart = off_t{32} << 20;
+
 // Errors that mean "this way of copying is not available here", not "the copy failed".
 bool meansUnsupported(int error) {
     return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL ||
@@ -65,12 +68,14 @@ bool copyWithCopyFileRange(int from, int to, off_t size) {
 }
 
 void copyWithSendfile(int from, int to, off_t size) {
-    off_t offset = 0;
-    while (offset < size) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - offset, kChunk));
-        const ssize_t n = ::sendfile(to, from, &offset, wanted);
-        if (n > 0)
+    off_t copied = 0;
+    while (copied < size) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
+        const ssize_t n = ::sendfile(to, from, nullptr, wanted);
+        if (n > 0) {
+            copied += n;
             continue;
+        }
         if (n == 0)
             return;
         if (isRetryable(errno))
@@ -254,8 +259,17 @@ void TemporaryFile::openNamed() {
     throw RuntimeError(err::kPathFileAccess);
 }
 
-void TemporaryFile::fillWithCopy(int source, const struct stat& st) {
-    writes_.copy(source, fd_.get(), st.st_size);
+void TemporaryFile::fillWithCopy(int source, const struct stat& st,
+                                 const std::function<void(off_t bytes)>& part) {
+    if (!part || st.st_size <= kProgressPart) {
+        writes_.copy(source, fd_.get(), st.st_size);
+    } else {
+        for (off_t at = 0; at < st.st_size; at += kProgressPart) {
+            const off_t bytes = std::min(kProgressPart, st.st_size - at);
+            writes_.copy(source, fd_.get(), bytes);
+            part(bytes);
+        }
+    }
     writes_.startWriteback(fd_.get());
     if (modeAtCreation_ != (st.st_mode & 0777))
         setMode(fd_.get(), st.st_mode & 0777);

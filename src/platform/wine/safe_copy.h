@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,9 +34,9 @@ namespace vellorin::platform {
 class FileWrites {
 public:
     virtual ~FileWrites() = default;
-    // Copies the `size` bytes of `from` (at offset 0; fewer when it is shorter by now) to the
-    // empty file `to`: copy_file_range (a reflink where the file system offers one), else
-    // sendfile. No byte passes through user space.
+    // Copies the next `size` bytes of `from` (fewer when it is shorter by now) to `to`, from
+    // both files' offsets on (0 for files just opened): copy_file_range (a reflink where the
+    // file system offers one), else sendfile. No byte passes through user space.
     virtual void copy(int from, int to, off_t size);
     virtual void write(int fd, std::string_view bytes);
     // Starts writing the data of `fd` to the disk without waiting for it (sync_file_range), so
@@ -86,8 +87,10 @@ public:
     int fd() const { return fd_.get(); }
 
     // Fills the file with a copy of the open `source` whose status is `st`: content,
-    // permission bits, access and modification times.
-    void fillWithCopy(int source, const struct stat& st);
+    // permission bits, access and modification times. A file of more than 32 MiB is copied in
+    // parts of 32 MiB, each told to `part` (when given) once done, so that progress moves.
+    void fillWithCopy(int source, const struct stat& st,
+                      const std::function<void(off_t bytes)>& part = {});
 
     // Puts the file in place as `name` when no entry of that name exists; false when one does
     // (someone took the name meanwhile), and the file stays as it is.

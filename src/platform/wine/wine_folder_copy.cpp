@@ -127,6 +127,7 @@ struct WineFolderCopy::Waiting {
     std::shared_ptr<const Folders> folders;  // outlives `file`, which writes into them
     std::unique_ptr<TemporaryFile> file;
     std::uint64_t bytes;
+    std::int64_t heard;  // told in parts
     Done done;
 };
 
@@ -254,15 +255,16 @@ std::shared_ptr<const WineFolderCopy::Folders> WineFolderCopy::folders() const {
 
 void WineFolderCopy::copy(std::size_t index, const Done& done) {
     const std::shared_ptr<const Folders> current = folders();
+    std::int64_t heard = 0;
     try {
-        copyOne(index, current, done);
+        copyOne(index, current, done, heard);
     } catch (const std::exception&) {
-        finish(index, done, 0, std::current_exception());
+        finish(index, done, 0, std::current_exception(), heard);
     }
 }
 
 void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Folders>& current,
-                             const Done& done) {
+                             const Done& done, std::int64_t& heard) {
     if (current->source.failure != 0)
         throw RuntimeError(current->source.failure);
     if (current->target.failure != 0)
@@ -284,10 +286,18 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
     if ((mode & current->clearedOnCreation) == 0)
         exactMode = mode;
     auto temporary = std::make_unique<TemporaryFile>(targetFd, writes_, exactMode);
-    temporary->fillWithCopy(in.get(), st);
+    std::function<void(off_t)> part;
+    if (parts_) {
+        part = [&](off_t bytes) {
+            heard += bytes;
+            parts_(bytes);
+        };
+    }
+    temporary->fillWithCopy(in.get(), st, part);
+    const auto bytes = static_cast<std::uint64_t>(st.st_size);
     if (!replacing) {
         if (temporary->placeAsNew(plan.targetName)) {
-            finish(index, done, static_cast<std::uint64_t>(st.st_size), nullptr);
+            finish(index, done, bytes, nullptr, heard);
             return;
         }
         // A file of that name appeared since the target was listed: it is replaced as usual.
@@ -295,10 +305,11 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
     }
     if (current->ordersRenames) {
         temporary->placeOver(plan.targetName);
-        finish(index, done, static_cast<std::uint64_t>(st.st_size), nullptr);
+        finish(index, done, bytes, nullptr, heard);
         return;
     }
-    stage({index, current, std::move(temporary), static_cast<std::uint64_t>(st.st_size), done});
+    stage({index, current, std::move(temporary), bytes, heard, done});
+    heard = 0;  // the batch takes it back
 }
 
 void WineFolderCopy::waitForEarlier(std::size_t index) {
@@ -357,7 +368,7 @@ void WineFolderCopy::commit(std::vector<Waiting> batch) {
         } catch (const std::exception&) {
             // Data that may not be on the disk never replaces a file.
             for (Waiting& failed : batch)
-                finish(failed.index, failed.done, 0, std::current_exception());
+                finish(failed.index, failed.done, 0, std::current_exception(), failed.heard);
             return;
         }
         flushed.push_back(target.device);
@@ -365,21 +376,23 @@ void WineFolderCopy::commit(std::vector<Waiting> batch) {
     for (Waiting& waiting : batch) {
         try {
             waiting.file->placeOver(plans_[waiting.index].targetName);
-            finish(waiting.index, waiting.done, waiting.bytes, nullptr);
+            finish(waiting.index, waiting.done, waiting.bytes, nullptr, waiting.heard);
         } catch (const std::exception&) {
-            finish(waiting.index, waiting.done, 0, std::current_exception());
+            finish(waiting.index, waiting.done, 0, std::current_exception(), waiting.heard);
         }
     }
 }
 
 void WineFolderCopy::finish(std::size_t index, const Done& done, std::uint64_t bytes,
-                            std::exception_ptr failure) {
+                            std::exception_ptr failure, std::int64_t heard) {
     {
         std::lock_guard lock(mutex_);
         done_[index] = 1;
     }
     finished_.notify_all();
     done(index, bytes, std::move(failure));
+    if (heard != 0)
+        parts_(-heard);
 }
 
 void WineFolderCopy::recheck() {

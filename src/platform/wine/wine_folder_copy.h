@@ -44,6 +44,7 @@ public:
     void settle() override;
     void abandon() override;
     void recheck() override;
+    void hearParts(PartCopied heard) override { parts_ = std::move(heard); }
 
     // One folder of the copy as it was opened.
     struct OpenFolder;
@@ -62,13 +63,14 @@ private:
 
     void planTargets(const std::vector<std::string>& targetNames);
     std::shared_ptr<const Folders> folders() const;
-    void copyOne(std::size_t index, const std::shared_ptr<const Folders>& folders,
-                 const Done& done);
+    void copyOne(std::size_t index, const std::shared_ptr<const Folders>& folders, const Done& done,
+                 std::int64_t& heard);
     void waitForEarlier(std::size_t index);
     void stage(Waiting waiting);
     void commit(std::vector<Waiting> batch);
+    // Tells file `index`'s outcome, then takes back the `heard` bytes told of it in parts.
     void finish(std::size_t index, const Done& done, std::uint64_t bytes,
-                std::exception_ptr failure);
+                std::exception_ptr failure, std::int64_t heard);
 
     const Prefix& prefix_;
     FolderIndex& index_;
@@ -79,6 +81,7 @@ private:
     std::vector<Plan> plans_;
     off_t batchBytes_ = 0;
     std::size_t batchFiles_ = 1;
+    PartCopied parts_;
 
     mutable std::mutex mutex_;
     std::condition_variable finished_;

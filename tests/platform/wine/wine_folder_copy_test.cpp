@@ -13,6 +13,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -157,6 +158,31 @@ TEST_F(FolderCopyTest, EveryCopyHasItsSourcesPermissionBitsWhateverTheUmaskOrDef
         }
     }
     ::umask(before);
+}
+
+TEST_F(FolderCopyTest, ALargeFileIsHeardInPartsWhileItIsCopiedAndTakenBackAfterItsOutcome) {
+    constexpr std::int64_t kMiB = 1 << 20;
+    temp.writeFile(icq / "Db" / "large.dat", "start");
+    fs::resize_file(icq / "Db" / "large.dat", 80 * kMiB);
+    temp.writeFile(icq / "Db" / "small.dat", "small");
+    fs::create_directories(driveD / "Set");
+
+    const std::unique_ptr<FolderCopy> copy = files.openFolderCopy("C:\\Icq\\Db", "D:\\Set");
+    std::vector<std::string> heard;
+    copy->hearParts([&](std::int64_t bytes) { heard.push_back(std::to_string(bytes / kMiB)); });
+    for (std::size_t i = 0; i < copy->names().size(); ++i)
+        copy->copy(i, [&](std::size_t index, std::uint64_t, std::exception_ptr failure) {
+            heard.push_back((failure ? "failed " : "done ") + copy->names()[index]);
+        });
+    copy->settle();
+
+    const auto large = std::find(heard.begin(), heard.end(), "done large.dat");
+    ASSERT_NE(large, heard.end());
+    EXPECT_EQ(std::vector<std::string>(large - 3, large + 2),
+              (std::vector<std::string>{"32", "32", "16", "done large.dat", "-80"}));
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "done small.dat"), 1);
+    EXPECT_EQ(heard.size(), 6u);  // a small file is heard of only when done
+    EXPECT_EQ(fs::file_size(driveD / "Set" / "large.dat"), static_cast<std::uintmax_t>(80 * kMiB));
 }
 
 TEST_F(FolderCopyTest, ACopyFolderThatLeadsOutOfItsParentIsRefusedFileByFile) {
