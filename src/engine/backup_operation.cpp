@@ -1,6 +1,7 @@
 #include "engine/backup_operation.h"
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,20 @@ void recordLocations(clsRegistryAgent& agent, const std::string& setFolder,
         agent.setKeyValue(*value);
         agent.SetValue();
         keepFirstFailure();
+    }
+}
+
+// Both locations in one change: system.reg is written once, when the group ends. A failure of
+// that write is told as the failing call would have told it.
+void rememberLocations(clsRegistryAgent& agent, platform::Registry& registry,
+                       const std::string& setFolder, const std::string& saveFolder,
+                       OperationResult& result) {
+    platform::RegistryChangeGroup changes(registry);
+    recordLocations(agent, setFolder, saveFolder, result);
+    const platform::LONG written = changes.end();
+    if (written != platform::ERROR_SUCCESS && result.locationStatus == platform::ERROR_SUCCESS) {
+        result.locationStatus = written;
+        result.locationError = clsRegistryAgent::errorTextFor(written);
     }
 }
 
@@ -146,43 +161,25 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     flushTarget(files, setFolder);
 }
 
-}  // namespace
-
-OperationResult runBackup(const OperationContext& context,
-                          std::unique_ptr<clsRegistryAgent>& keptAgent) {
-    const OperationInputs inputs = OperationInputs::readFrom(context.host);
-    const std::string setFolder = backupSetFolder(inputs.backupFolder);
+// The checks, the set and the closing box, or the box of what stopped the backup. False when a
+// check ended the backup before it began.
+bool checkAndBackUp(const OperationContext& context, const OperationInputs& inputs,
+                    const std::string& setFolder, OperationResult& result) {
     UserDialogs& dialogs = context.dialogs;
-    OperationResult result;
-
-    keptAgent = std::make_unique<clsRegistryAgent>(context.platform.registry);
-    {
-        // Both locations in one change: system.reg is written once, when the group ends.
-        platform::RegistryChangeGroup changes(context.platform.registry);
-        recordLocations(*keptAgent, setFolder, inputs.backupFolder, result);
-        // A failure of that write is told as the failing call would have told it.
-        const platform::LONG written = changes.end();
-        if (written != platform::ERROR_SUCCESS &&
-            result.locationStatus == platform::ERROR_SUCCESS) {
-            result.locationStatus = written;
-            result.locationError = clsRegistryAgent::errorTextFor(written);
-        }
-    }
-
     try {
         const std::string icqProgram =
             platform::joinPath(inputs.icqFolder, kIcqProgramName, platform::kLettersCtoN);
         if (!context.fileMethods.FileExists(icqProgram)) {
             dialogs.showMessage(icqNotFoundBox());
-            return result;
+            return false;
         }
         if (!anyItemSelected(inputs.selection)) {
             dialogs.showMessage(nothingSelectedBox());
-            return result;
+            return false;
         }
         if (!inputs.selection.release) {
             dialogs.showMessage(releaseMissingBox());
-            return result;
+            return false;
         }
         result.outcome = OperationOutcome::Incomplete;  // until the end is reached
         createAndFillSet(context, inputs, *inputs.selection.release, setFolder, result);
@@ -210,8 +207,31 @@ OperationResult runBackup(const OperationContext& context,
         context.host.setActionCaption(backUpNowCaption());
         dialogs.showMessage(failureBox(failure));
     }
-    if (result.locationStatus != platform::ERROR_SUCCESS)
-        dialogs.showMessage(locationNotRememberedBox(result));
+    return true;
+}
+
+}  // namespace
+
+OperationResult runBackup(const OperationContext& context,
+                          std::unique_ptr<clsRegistryAgent>& keptAgent) {
+    const OperationInputs inputs = OperationInputs::readFrom(context.host);
+    const std::string setFolder = backupSetFolder(inputs.backupFolder);
+    OperationResult result;
+
+    // Remembering the locations runs beside the backup: system.reg and the set are files of their
+    // own, and how the registry answered is told only after the closing box.
+    keptAgent = std::make_unique<clsRegistryAgent>(context.platform.registry);
+    OperationResult remembered;
+    std::future<void> remembering = std::async(std::launch::async, [&] {
+        rememberLocations(*keptAgent, context.platform.registry, setFolder, inputs.backupFolder,
+                          remembered);
+    });
+    const bool begun = checkAndBackUp(context, inputs, setFolder, result);
+    remembering.get();
+    result.locationStatus = remembered.locationStatus;
+    result.locationError = std::move(remembered.locationError);
+    if (begun && result.locationStatus != platform::ERROR_SUCCESS)
+        context.dialogs.showMessage(locationNotRememberedBox(result));
     return result;
 }
 

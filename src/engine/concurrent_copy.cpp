@@ -1,9 +1,9 @@
 #include "engine/concurrent_copy.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <utility>
+
+#include "platform/processors.h"
 
 namespace vellorin {
 
@@ -19,18 +19,10 @@ constexpr std::size_t kWindow = 4096;
 // than its own deadline.
 constexpr std::size_t kWakeEvery = 32;
 
-std::size_t usableProcessors() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (::sched_getaffinity(0, sizeof set, &set) != 0)
-        return 1;
-    return static_cast<std::size_t>(CPU_COUNT(&set));
-}
-
 }  // namespace
 
 std::size_t copyThreads(std::size_t files) {
-    return std::min(files, std::clamp<std::size_t>(usableProcessors(), 2, 8));
+    return std::min(files, std::clamp<std::size_t>(platform::usableProcessors(), 2, 8));
 }
 
 ConcurrentCopy::ConcurrentCopy(platform::FolderCopy& copy, std::size_t threads,

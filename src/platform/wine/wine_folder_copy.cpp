@@ -16,6 +16,7 @@
 #include "platform/name_case.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
+#include "platform/wine/entry_shares.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
@@ -36,10 +37,9 @@ namespace {
 constexpr std::size_t kMaxBatchFiles = 2048;
 constexpr off_t kMaxBatchBytes = off_t{64} << 20;
 
-// Reads every entry name of the open folder `dirFd`, through a description of its own (a
-// duplicate would share and move the folder's read position).
-template <typename Keep>
-std::vector<std::string> entriesOf(int dirFd, Keep keep) {
+// Every entry of the open folder `dirFd`, read through a description of its own (a duplicate
+// would share and move the folder's read position).
+std::vector<ListedEntry> entriesOf(int dirFd) {
     FileDescriptor own(::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!own.valid())
         throwFromErrno(errno);
@@ -47,25 +47,39 @@ std::vector<std::string> entriesOf(int dirFd, Keep keep) {
     if (!dir)
         throwFromErrno(errno);
     own.release();
-    return keptEntryNames(dir.get(), [&](const dirent& entry) {
-        return keep(std::string_view(entry.d_name), entry.d_type);
-    });
+    return listedEntries(dir.get());
+}
+
+std::vector<std::string> namesOf(const std::vector<ListedEntry>& entries) {
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (const ListedEntry& entry : entries)
+        names.push_back(entry.name);
+    return names;
 }
 
 // The plain files of the open folder `dirFd` at `host`: regular files and links to them, not
-// hidden, not system files.
+// hidden, not system files; in directory order.
 std::vector<std::string> plainFilesOf(int dirFd, const fs::path& host) {
-    return entriesOf(dirFd, [&](std::string_view name, unsigned char type) {
-        if (name.front() == '.')
-            return false;
-        const std::string entry(name);
-        if (type != DT_REG) {
+    const std::vector<ListedEntry> entries = entriesOf(dirFd);
+    std::vector<char> plain(entries.size(), 0);
+    lookInShares(entries.size(), [&](std::size_t i) {
+        const ListedEntry& entry = entries[i];
+        if (entry.name.front() == '.')
+            return;
+        if (entry.type != DT_REG) {
             struct stat st {};
-            if (::fstatat(dirFd, entry.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
-                return false;
+            if (::fstatat(dirFd, entry.name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+                return;
         }
-        return (storedDosAttributesAt(dirFd, entry, host / entry) & (kDosHidden | kDosSystem)) == 0;
+        const unsigned attributes = storedDosAttributesAt(dirFd, entry.name, host / entry.name);
+        plain[i] = (attributes & (kDosHidden | kDosSystem)) == 0;
     });
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (plain[i])
+            names.push_back(entries[i].name);
+    return names;
 }
 
 std::size_t batchFilesAllowed() {
@@ -189,7 +203,7 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
     std::vector<std::string> targetNames;
     if (folders->target.fd.valid() && !names_.empty()) {
         const int dirFd = folders->target.fd.get();
-        targetNames = entriesOf(dirFd, [](std::string_view, unsigned char) { return true; });
+        targetNames = namesOf(entriesOf(dirFd));
         removeLeftovers(dirFd, targetNames);
         folders->ordersRenames = ordersReplacingRenames(dirFd);
         folders->clearedOnCreation = bitsClearedOnCreation(dirFd);

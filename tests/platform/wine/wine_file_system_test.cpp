@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -150,6 +152,43 @@ TEST_F(WineFileSystemTest, PlainFilesExcludeFoldersHiddenAndSystemFiles) {
                                  "c:\\Icq\\Db\\.hidden", "c:\\Icq\\Db\\Sub", "c:\\Icq\\Db\\gone",
                                  "c:\\Icq\\Db\\Dangling.dat", "c:\\Icq\\Db\\bad*", "q:\\x"})
         EXPECT_FALSE(files.isPlainFile(notPlain)) << notPlain;
+}
+
+// A folder large enough to be looked at on several threads is listed in directory order, as a
+// small one is, and tallied whole.
+TEST_F(WineFileSystemTest, ALargeFolderIsListedInDirectoryOrderAndTalliedWhole) {
+    const fs::path folder = c("Icq/Db");
+    std::set<std::string> plain;
+    std::uint64_t bytes = 0;
+    int regular = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = (i % 13 == 0 ? "." : "") + std::to_string(i) + ".dat";
+        const std::string content(static_cast<std::size_t>(i % 100), 'x');
+        if (i % 17 == 0) {
+            fs::create_directories(folder / name);
+            continue;
+        }
+        temp.writeFile(folder / name, content);
+        if (name.front() == '.')
+            continue;
+        ++regular;
+        bytes += content.size();
+        const char* attributes = i % 7 == 0 ? "0x2" : i % 11 == 0 ? "0x4" : "0x20";
+        if (!setDosAttrib(folder / name, attributes))
+            GTEST_SKIP() << "this file system keeps no user extended attributes";
+        if (i % 7 != 0 && i % 11 != 0)
+            plain.insert(name);
+    }
+    std::vector<std::string> inDirectoryOrder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (plain.count(entry.path().filename().string()) != 0)
+            inDirectoryOrder.push_back(entry.path().filename().string());
+
+    fs::create_directories(c("Set"));
+    EXPECT_EQ(files.openFolderCopy("C:\\Icq\\Db", "C:\\Set")->names(), inDirectoryOrder);
+    const FolderTally tally = files.tallyPlainFiles("C:\\Icq\\Db");
+    EXPECT_EQ(tally.files, static_cast<std::uint64_t>(regular));
+    EXPECT_EQ(tally.bytes, bytes);
 }
 
 TEST_F(WineFileSystemTest, ListingAMissingFolderGivesNothingAndAnUnreadyDriveFails52) {
