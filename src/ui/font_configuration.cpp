@@ -5,7 +5,6 @@
 #include <sched.h>
 
 #include <mutex>
-#include <thread>
 
 namespace vellorin::ui {
 
@@ -13,7 +12,10 @@ namespace {
 
 struct Reading {
     std::mutex lock;
-    std::thread reader;
+    pthread_t reader{};
+    bool running = false;  // started and not yet joined
+    cpu_set_t allowed{};   // the processors the program may run on
+    bool keptOff = false;  // the reader may not run on the starting thread's processor
 };
 
 Reading& reading() {
@@ -21,18 +23,24 @@ Reading& reading() {
     return state;
 }
 
-// A new thread may wait for the end of this one's time slice on this processor; on another of
-// the allowed processors it starts at once.
-void keepOffThisProcessor(std::thread& thread) {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+void* readConfiguration(void*) {
+    // What Qt's font database calls first; once it has run, Qt's own call returns at once.
+    FcInit();
+    return nullptr;
+}
+
+// A new thread may wait for the end of this one's time slice on this processor. Allowed every
+// other processor from the start, it begins at once on whichever of them is idle.
+void keepOffThisProcessor(Reading& state, pthread_attr_t& attributes) {
+    CPU_ZERO(&state.allowed);
+    if (sched_getaffinity(0, sizeof state.allowed, &state.allowed) != 0)
         return;
     const int here = sched_getcpu();
-    if (here < 0 || CPU_COUNT(&allowed) < 2 || !CPU_ISSET(here, &allowed))
+    if (here < 0 || CPU_COUNT(&state.allowed) < 2 || !CPU_ISSET(here, &state.allowed))
         return;
-    CPU_CLR(here, &allowed);
-    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+    cpu_set_t others = state.allowed;
+    CPU_CLR(here, &others);
+    state.keptOff = pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0;
 }
 
 }  // namespace
@@ -40,11 +48,15 @@ void keepOffThisProcessor(std::thread& thread) {
 FontConfigurationReadAhead::FontConfigurationReadAhead() {
     Reading& state = reading();
     const std::lock_guard lock(state.lock);
-    if (state.reader.joinable())
+    if (state.running)
         return;
-    // What Qt's font database calls first; once it has run, Qt's own call returns at once.
-    state.reader = std::thread([] { FcInit(); });
-    keepOffThisProcessor(state.reader);
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return;
+    keepOffThisProcessor(state, attributes);
+    // Without a thread, Qt reads the configuration itself when it first needs it.
+    state.running = pthread_create(&state.reader, &attributes, readConfiguration, nullptr) == 0;
+    pthread_attr_destroy(&attributes);
 }
 
 FontConfigurationReadAhead::~FontConfigurationReadAhead() {
@@ -54,8 +66,14 @@ FontConfigurationReadAhead::~FontConfigurationReadAhead() {
 void waitForFontConfiguration() {
     Reading& state = reading();
     const std::lock_guard lock(state.lock);
-    if (state.reader.joinable())
-        state.reader.join();
+    if (!state.running)
+        return;
+    // On a busy machine the reader may not have started yet: the processor this thread leaves
+    // while it waits is then the reader's too.
+    if (state.keptOff)
+        pthread_setaffinity_np(state.reader, sizeof state.allowed, &state.allowed);
+    pthread_join(state.reader, nullptr);
+    state.running = false;
 }
 
 }  // namespace vellorin::ui
