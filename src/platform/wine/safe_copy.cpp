@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -96,14 +97,18 @@ std::string randomTemporaryName() {
 }
 
 // The process's umask, read without changing it (umask() itself would race other threads).
-mode_t currentUmask() {
+std::optional<mode_t> readUmask() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
         if (line.rfind("Umask:", 0) == 0)
             return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
     }
-    return 022;
+    return std::nullopt;
+}
+
+mode_t currentUmask() {
+    return readUmask().value_or(022);
 }
 
 void setMode(int fd, mode_t mode) {
@@ -191,7 +196,8 @@ struct stat regularFileStatus(int fd) {
 mode_t bitsClearedOnCreation(int dirFd) {
     const bool defaultAcl = ::fgetxattr(dirFd, "system.posix_acl_default", nullptr, 0) >= 0 ||
                             (errno != ENODATA && errno != ENOTSUP);
-    return defaultAcl ? 0777 : currentUmask();
+    // A umask that cannot be read may clear any bit.
+    return defaultAcl ? 0777 : readUmask().value_or(0777);
 }
 
 bool checkReplaceableAt(int dirFd, const std::string& name) {
