@@ -281,19 +281,7 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
 
     const int targetFd = current->target.fd.get();
     bool replacing = plan.replacing && checkReplaceableAt(targetFd, plan.targetName);
-    const mode_t mode = st.st_mode & 0777;
-    std::optional<mode_t> exactMode;
-    if ((mode & current->clearedOnCreation) == 0)
-        exactMode = mode;
-    auto temporary = std::make_unique<TemporaryFile>(targetFd, writes_, exactMode);
-    std::function<void(off_t)> part;
-    if (parts_) {
-        part = [&](off_t bytes) {
-            heard += bytes;
-            parts_(bytes);
-        };
-    }
-    temporary->fillWithCopy(in.get(), st, part);
+    std::unique_ptr<TemporaryFile> temporary = filledTemporary(*current, in.get(), st, heard);
     const auto bytes = static_cast<std::uint64_t>(st.st_size);
     if (!replacing) {
         if (temporary->placeAsNew(plan.targetName)) {
@@ -310,6 +298,25 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
     }
     stage({index, current, std::move(temporary), bytes, heard, done});
     heard = 0;  // the batch takes it back
+}
+
+std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const Folders& folders, int source,
+                                                               const struct stat& st,
+                                                               std::int64_t& heard) {
+    const mode_t mode = st.st_mode & 0777;
+    std::optional<mode_t> exactMode;
+    if ((mode & folders.clearedOnCreation) == 0)
+        exactMode = mode;
+    auto temporary = std::make_unique<TemporaryFile>(folders.target.fd.get(), writes_, exactMode);
+    std::function<void(off_t)> part;
+    if (parts_) {
+        part = [&](off_t bytes) {
+            heard += bytes;
+            parts_(bytes);
+        };
+    }
+    temporary->fillWithCopy(source, st, part);
+    return temporary;
 }
 
 void WineFolderCopy::waitForEarlier(std::size_t index) {

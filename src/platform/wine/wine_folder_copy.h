@@ -65,6 +65,10 @@ private:
     std::shared_ptr<const Folders> folders() const;
     void copyOne(std::size_t index, const std::shared_ptr<const Folders>& folders, const Done& done,
                  std::int64_t& heard);
+    // A temporary file in the target holding a copy of the open `source`, whose status is `st`;
+    // the parts of a large file are told as they are done and added to `heard`.
+    std::unique_ptr<TemporaryFile> filledTemporary(const Folders& folders, int source,
+                                                   const struct stat& st, std::int64_t& heard);
     void waitForEarlier(std::size_t index);
     void stage(Waiting waiting);
     void commit(std::vector<Waiting> batch);
