@@ -16,7 +16,6 @@
 //
 // Usage: backup_bench [work folder] [repetitions] [rows]
 //   (default: the temporary folder, 5, every row; rows as numbers from 1, e.g. "1,6")
-#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +30,7 @@
 
 #include "engine/operations.h"
 #include "engine/queued_interface_thread.h"
+#include "platform/processors.h"
 #include "platform/wine/desktop_shell.h"
 #include "platform/wine/prefix.h"
 #include "platform/wine/registry/wine_registry.h"
@@ -261,13 +261,6 @@ std::uintmax_t roomFor(const Row& row) {
     return 3 * perFile * static_cast<std::uintmax_t>(row.count) + 2'000'000;
 }
 
-// The processors this process may run on (taskset narrows them).
-int usableProcessors() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    return ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -301,8 +294,9 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < std::size(rows); ++i)
         if (wanted(i))
             room = std::max(room, roomFor(rows[i]));
-    std::printf("work folder %s: needs about %.1f GB free; %d processors; medians of %d\n",
-                base.c_str(), static_cast<double>(room) / 1e9, usableProcessors(), repetitions);
+    std::printf("work folder %s: needs about %.1f GB free; %zu processors; medians of %d\n",
+                base.c_str(), static_cast<double>(room) / 1e9, platform::usableProcessors(),
+                repetitions);
     std::printf("%-34s %9s %9s %12s %7s\n", "data", "ours [s]", "flush [s]", "cp+sync [s]",
                 "ratio");
     for (std::size_t i = 0; i < std::size(rows); ++i) {

@@ -1,5 +1,8 @@
 #include "platform/wine/dos_attributes.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -66,10 +69,29 @@ bool readAt(int dirFd, const std::string& name, Buffer& buffer, ssize_t& length)
     return false;
 }
 
+bool startsHidden(const std::filesystem::path& hostPath) {
+    const std::string name = hostPath.filename().string();
+    return !name.empty() && name.front() == '.';
+}
+
+// Whether the entry is of the listed type `listed`, or is a link or of no known type and leads
+// to a file of the kind `kind` (S_IFREG, S_IFDIR).
+bool isOfType(int dirFd, const std::string& name, unsigned char type, unsigned char listed,
+              mode_t kind) {
+    if (type == listed)
+        return true;
+    if (type != DT_LNK && type != DT_UNKNOWN)
+        return false;
+    struct stat st {};
+    return ::fstatat(dirFd, name.c_str(), &st, 0) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
 }  // namespace
 
 unsigned storedDosAttributesAt(int dirFd, const std::string& name,
                                const std::filesystem::path& hostPath) {
+    if (dirFd == AT_FDCWD)
+        return storedDosAttributes(hostPath);
     Buffer buffer{};
     ssize_t length = 0;
     if (readAt(dirFd, name, buffer, length))
@@ -88,16 +110,18 @@ unsigned storedDosAttributes(const std::filesystem::path& hostPath) {
                         getxattr(hostPath.c_str(), kDosAttribName, buffer.data(), buffer.size()));
 }
 
-bool isHiddenEntry(const std::filesystem::path& hostPath, std::string_view name) {
-    if (!name.empty() && name.front() == '.')
-        return true;
-    return (storedDosAttributes(hostPath) & kDosHidden) != 0;
+bool isPlainFileAt(int dirFd, const std::string& name, unsigned char type,
+                   const std::filesystem::path& hostPath) {
+    if (startsHidden(hostPath) || !isOfType(dirFd, name, type, DT_REG, S_IFREG))
+        return false;
+    return (storedDosAttributesAt(dirFd, name, hostPath) & (kDosHidden | kDosSystem)) == 0;
 }
 
-bool isHiddenOrSystemEntry(const std::filesystem::path& hostPath, std::string_view name) {
-    if (!name.empty() && name.front() == '.')
-        return true;
-    return (storedDosAttributes(hostPath) & (kDosHidden | kDosSystem)) != 0;
+bool isVisibleFolderAt(int dirFd, const std::string& name, unsigned char type,
+                       const std::filesystem::path& hostPath) {
+    if (startsHidden(hostPath) || !isOfType(dirFd, name, type, DT_DIR, S_IFDIR))
+        return false;
+    return (storedDosAttributesAt(dirFd, name, hostPath) & kDosHidden) == 0;
 }
 
 }  // namespace vellorin::platform

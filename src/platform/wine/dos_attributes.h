@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace vellorin::platform {
 
@@ -18,14 +17,21 @@ unsigned storedDosAttributes(const std::filesystem::path& hostPath);
 
 // The same for the entry `name` of the open folder `dirFd`, whose path is `hostPath`. The name is
 // looked up from the folder (getxattrat, else through the folder's descriptor in /proc), which
-// spares the kernel a walk down the whole path; `hostPath` serves where neither is offered.
+// spares the kernel a walk down the whole path; `hostPath` serves where neither is offered, and
+// where `dirFd` is AT_FDCWD.
 unsigned storedDosAttributesAt(int dirFd, const std::string& name,
                                const std::filesystem::path& hostPath);
 
-// True when the entry `name` at `hostPath` is hidden ('.' name or hidden bit).
-bool isHiddenEntry(const std::filesystem::path& hostPath, std::string_view name);
-
-// True when the entry is hidden or a system file.
-bool isHiddenOrSystemEntry(const std::filesystem::path& hostPath, std::string_view name);
+// What a folder's entry is, told from the open folder `dirFd` as above: `type` is the listing's
+// d_type (DT_UNKNOWN when not known; only links and unknown types are looked up), and a name
+// that starts with '.' (that of `hostPath`) is hidden. For a single path, `dirFd` is AT_FDCWD
+// and `name` the whole path.
+//
+// A plain file: a regular file or a link to one, neither hidden nor a system file.
+bool isPlainFileAt(int dirFd, const std::string& name, unsigned char type,
+                   const std::filesystem::path& hostPath);
+// A folder or a link to one, not hidden.
+bool isVisibleFolderAt(int dirFd, const std::string& name, unsigned char type,
+                       const std::filesystem::path& hostPath);
 
 }  // namespace vellorin::platform

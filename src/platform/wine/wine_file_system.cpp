@@ -56,40 +56,17 @@ bool isDriveEntryName(std::string_view name) {
     return name.size() == 2 && name[0] >= 'a' && name[0] <= 'z' && name[1] == ':';
 }
 
-// Names in `folder` for which `keep(hostPath, name)` holds, in directory order. A folder that
-// cannot be opened fails with its errno's run-time error.
+// Names in `folder` for which `keep(dirFd, name, type, hostPath)` holds (isPlainFileAt,
+// isVisibleFolderAt), in directory order. A folder that cannot be opened fails with its errno's
+// run-time error.
 template <typename Keep>
 std::vector<std::string> folderEntries(const fs::path& folder, Keep keep) {
     FolderStream dir(::opendir(folder.c_str()));
     if (!dir)
         throwFromErrno(errno);
-    return keptEntryNames(dir.get(), [&](const dirent& entry) {
-        return keep(folder / entry.d_name, std::string_view(entry.d_name));
-    });
-}
-
-bool isPlainFileEntry(const fs::path& host, std::string_view name) {
-    struct stat st {};
-    return statFollowing(host, st) && S_ISREG(st.st_mode) && !isHiddenOrSystemEntry(host, name);
-}
-
-// The folders in `folder` that are not hidden, in directory order. The listing's entry types
-// answer for most entries; only links and entries of no known type are looked up, from the
-// open folder. A folder that cannot be opened fails with its errno's run-time error.
-std::vector<std::string> visibleSubfolders(const fs::path& folder) {
-    FolderStream dir(::opendir(folder.c_str()));
-    if (!dir)
-        throwFromErrno(errno);
     const int dirFd = ::dirfd(dir.get());
     return keptEntryNames(dir.get(), [&](const dirent& entry) {
-        if (entry.d_type != DT_DIR) {
-            struct stat st {};
-            if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
-                return false;
-            if (::fstatat(dirFd, entry.d_name, &st, 0) != 0 || !S_ISDIR(st.st_mode))
-                return false;
-        }
-        return !isHiddenEntry(folder / entry.d_name, entry.d_name);
+        return keep(dirFd, std::string(entry.d_name), entry.d_type, folder / entry.d_name);
     });
 }
 
@@ -156,7 +133,7 @@ bool WineFileSystem::isPlainFile(std::string_view path) const {
         const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
         if (resolved.isRoot() || !resolved.found())
             return false;
-        return isPlainFileEntry(resolved.host, resolved.host.filename().string());
+        return isPlainFileAt(AT_FDCWD, resolved.host.string(), DT_UNKNOWN, resolved.host);
     } catch (const RuntimeError&) {
         return false;
     }
@@ -173,7 +150,7 @@ std::vector<std::string> WineFileSystem::subfolders(std::string_view folder) con
     const ResolvedPath resolved = resolveWindowsPath(prefix_, folder, index_.get());
     if (!resolved.found() || !isFolder(resolved.host))
         throw RuntimeError(err::kPathNotFound);
-    std::vector<std::string> names = visibleSubfolders(resolved.host);
+    std::vector<std::string> names = folderEntries(resolved.host, isVisibleFolderAt);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const int order = compareNamesIgnoringCase(a, b);
         return order != 0 ? order < 0 : a < b;
@@ -191,7 +168,7 @@ std::vector<std::string> WineFileSystem::listPlainFiles(std::string_view folder)
     }
     if (!resolved.found() || !isFolder(resolved.host))
         return {};
-    return folderEntries(resolved.host, isPlainFileEntry);
+    return folderEntries(resolved.host, isPlainFileAt);
 }
 
 std::unique_ptr<FolderCopy> WineFileSystem::openFolderCopy(std::string_view source,

@@ -65,15 +65,7 @@ std::vector<std::string> plainFilesOf(int dirFd, const fs::path& host) {
     std::vector<char> plain(entries.size(), 0);
     lookInShares(entries.size(), [&](std::size_t i) {
         const ListedEntry& entry = entries[i];
-        if (entry.name.front() == '.')
-            return;
-        if (entry.type != DT_REG) {
-            struct stat st {};
-            if (::fstatat(dirFd, entry.name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode))
-                return;
-        }
-        const unsigned attributes = storedDosAttributesAt(dirFd, entry.name, host / entry.name);
-        plain[i] = (attributes & (kDosHidden | kDosSystem)) == 0;
+        plain[i] = isPlainFileAt(dirFd, entry.name, entry.type, host / entry.name);
     });
     std::vector<std::string> names;
     for (std::size_t i = 0; i < entries.size(); ++i)
