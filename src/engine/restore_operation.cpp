@@ -60,8 +60,8 @@ MessageBox restoredBox(const Selection& selection, IcqRelease release) {
 // Before the confirmation: a Windows program that still runs in the prefix would write its
 // databases back over the restored ones when it ends.
 MessageBox programsRunningBox(const std::string& endAllCommand) {
-    return {
-        .text = platform::translate("Restore",
+    return {.text = platform::withArguments(
+                platform::translate("Restore",
                                     "ICQ or another Windows program is still running in this "
                                     "Wine prefix. When it ends, it would write its old data over "
                                     "the restored files.\r"
@@ -70,25 +70,27 @@ MessageBox programsRunningBox(const std::string& endAllCommand) {
                                     "end them all with this command:\r"
                                     "%1\r"
                                     "\r"
-                                    "Then click \"Restore now\" again.",
-                                    {endAllCommand}),
-        .icon = MessageIcon::Exclamation,
-        .title = platform::translate("Restore", "Close ICQ first!")};
+                                    "Then click \"Restore now\" again."),
+                {endAllCommand}),
+            .icon = MessageIcon::Exclamation,
+            .title = platform::translate("Restore", "Close ICQ first!")};
 }
 
 // Before the confirmation: the set carries the mark of a back up that was cut short.
 MessageBox unfinishedSetBox(const std::string& setFolder) {
-    return {.text = platform::translate(
+    return {
+        .text = platform::withArguments(
+            platform::translate(
                 "Restore",
                 "The last back up into %1 did not finish, so this back up may be incomplete: some "
                 "of its files may come from an earlier back up and some from the unfinished one.\r"
                 "\r"
-                "Click ''OK'' to restore from it anyway or click ''Cancel'' to abort restoring.",
-                {setFolder}),
-            .icon = MessageIcon::Exclamation,
-            .buttons = MessageButtons::OkCancel,
-            .title = platform::translate("Restore", "Back up not finished!"),
-            .defaultButton = MessageAnswer::Cancel};
+                "Click ''OK'' to restore from it anyway or click ''Cancel'' to abort restoring."),
+            {setFolder}),
+        .icon = MessageIcon::Exclamation,
+        .buttons = MessageButtons::OkCancel,
+        .title = platform::translate("Restore", "Back up not finished!"),
+        .defaultButton = MessageAnswer::Cancel};
 }
 
 // A backup set that cannot be read: the path must include the set's own folder.
