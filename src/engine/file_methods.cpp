@@ -142,7 +142,8 @@ void FileMethods::reportFailure(const std::string& name, const std::string& desc
     MessageBox box;
     box.text = description;
     box.icon = MessageIcon::Critical;
-    box.title = platform::translate("FileMethods", "Error copying the file %1", {name});
+    box.title = platform::withArguments(
+        platform::translate("FileMethods", "Error copying the file %1"), {name});
     dialogs_.showMessage(box);
 }
 
