@@ -14,8 +14,8 @@ std::string namedList(const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < names.size() && i < kNamedInBox; ++i)
         lines += names[i] + "\r";
     if (names.size() > kNamedInBox)
-        lines += platform::translate("ClosingReport", "and %1 more.\r",
-                                     {std::to_string(names.size() - kNamedInBox)});
+        lines += platform::withArguments(platform::translate("ClosingReport", "and %1 more.\r"),
+                                         {std::to_string(names.size() - kNamedInBox)});
     return lines;
 }
 
@@ -24,27 +24,20 @@ std::string namedList(const std::vector<std::string>& names) {
 std::string leftOutLines(const OperationResult& result) {
     std::string lines;
     if (const std::size_t files = result.filesNotCopied.size(); files != 0) {
-        const std::string number = std::to_string(files);
         lines +=
-            files == 1
-                ? platform::translate("ClosingReport", "%1 file was not copied:\r", {number})
-                : platform::translate("ClosingReport", "%1 files were not copied:\r", {number});
+            platform::translate("ClosingReport", "%n file(s) were not copied:\r", nullptr, files);
         lines += namedList(result.filesNotCopied);
     }
     for (const std::string& folder : result.missingFolders)
-        lines += platform::translate(
-            "ClosingReport", "The folder %1 was not found, so nothing was copied from it.\r",
+        lines += platform::withArguments(
+            platform::translate("ClosingReport",
+                                "The folder %1 was not found, so nothing was copied from it.\r"),
             {folder});
     if (const std::size_t folders = result.subfoldersNotCopied.size(); folders != 0) {
-        const std::string number = std::to_string(folders);
-        lines += folders == 1 ? platform::translate("ClosingReport",
-                                                    "%1 sub-folder was not copied (only the files "
-                                                    "directly in each folder are copied):\r",
-                                                    {number})
-                              : platform::translate("ClosingReport",
-                                                    "%1 sub-folders were not copied (only the "
-                                                    "files directly in each folder are copied):\r",
-                                                    {number});
+        lines += platform::translate("ClosingReport",
+                                     "%n sub-folder(s) were not copied (only the files directly "
+                                     "in each folder are copied):\r",
+                                     nullptr, folders);
         lines += namedList(result.subfoldersNotCopied);
     }
     return lines;
@@ -53,7 +46,8 @@ std::string leftOutLines(const OperationResult& result) {
 MessageBox backupIncompleteBox(const std::string& summary, const std::string& setFolder,
                                const OperationResult& result) {
     std::string text =
-        platform::translate("ClosingReport", "%1 in %2 is incomplete.\r", {summary, setFolder}) +
+        platform::withArguments(platform::translate("ClosingReport", "%1 in %2 is incomplete.\r"),
+                                {summary, setFolder}) +
         leftOutLines(result);
     text.pop_back();
     return {.text = std::move(text),
@@ -63,7 +57,9 @@ MessageBox backupIncompleteBox(const std::string& summary, const std::string& se
 
 MessageBox restoreIncompleteBox(const std::string& icqFolder, const OperationResult& result) {
     std::string text =
-        platform::translate("ClosingReport", "The restore into %1 is incomplete.\r", {icqFolder}) +
+        platform::withArguments(
+            platform::translate("ClosingReport", "The restore into %1 is incomplete.\r"),
+            {icqFolder}) +
         leftOutLines(result);
     if (!result.filesNotCopied.empty())
         text += platform::translate(
