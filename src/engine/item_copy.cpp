@@ -55,7 +55,8 @@ void copyItem(const OperationContext& context, const ItemCopy& copy, OperationRe
         return;
     }
     std::int16_t copied = 0;
-    const CopyReport report = context.fileMethods.CopyFile(copy.source, copy.target, copied);
+    const CopyReport report =
+        context.fileMethods.CopyFile(copy.source, copy.target, copied, copy.modes);
     for (const std::string& name : report.notCopied)
         result.filesNotCopied.push_back(named(copy.shownAs, name));
     if (state == FolderState::Present)
