@@ -11,9 +11,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/sha256.h"
 
 namespace vellorin::platform {
 
@@ -27,6 +30,15 @@ struct DriveInfo {
 struct FolderTally {
     std::uint64_t files = 0;
     std::uint64_t bytes = 0;
+};
+
+// Which permission bits the files that a folder copy writes get.
+enum class CopyModes {
+    // The source file's, where the target's medium holds modes (a backup keeps them).
+    FromSource,
+    // A replaced file's own, and a new file a new file's (0666 less the umask): what a restore
+    // gives back. The bits of a set on FAT, exFAT or NTFS say nothing, so they never decide.
+    KeptOrNew,
 };
 
 // The copy of the plain files of one folder into another, both folders resolved and opened once.
@@ -67,6 +79,9 @@ public:
     // the first copy. Copies that cannot tell hear nothing.
     using PartCopied = std::function<void(std::int64_t bytes)>;
     virtual void hearParts(PartCopied heard) { (void)heard; }
+
+    // Which bits the files get (FromSource unless told otherwise); set before the first copy.
+    virtual void giveModes(CopyModes modes) { (void)modes; }
 };
 
 class FileSystem {
@@ -128,6 +143,18 @@ public:
     // Writes `bytes` as the whole content of the file `path` (created or replaced), by the same
     // safe replacement as copyFile.
     virtual void writeFile(std::string_view path, std::string_view bytes) = 0;
+
+    // The whole content of the file `path`. 53 when it is not there, 76 when its folder is not,
+    // 75 for a folder, 68 when the drive is missing or not ready, 57 when it cannot be read.
+    virtual std::string readFile(std::string_view path) const = 0;
+
+    // The SHA-256 of the file `path` as the medium holds it: its cached pages are dropped
+    // before it is read, so that flushed data comes back from the disk. Throws as readFile.
+    virtual Sha256Digest digestFromMedium(std::string_view path) const = 0;
+
+    // When the file `path` was last modified, in nanoseconds since 1970; nothing when there is
+    // no such file or it cannot be examined. Never throws.
+    virtual std::optional<std::int64_t> modificationTime(std::string_view path) const = 0;
 
     // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
     // not be removed, 68 when the drive is missing or not ready.
