@@ -245,7 +245,7 @@ private:
 
     void backUp() {
         host_.saveFolder = "C:\\Ours";
-        operations_.actionClicked("&Back up now");
+        operations_.actionClicked(OperationKind::Backup);
         if (dialogs_.last.find("is now saved in") == std::string::npos) {
             std::fprintf(stderr, "backup failed: %s\n", dialogs_.last.c_str());
             std::exit(1);
