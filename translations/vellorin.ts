@@ -328,6 +328,17 @@ Try &apos;vellorin --help&apos; for more.
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OperationMessages</name>
     <message>
         <source>The specified path for ICQ is not correct.<byte value="xd"/>You must specify the right path for ICQ.</source>

@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>This user may not change the registry of the Wine prefix.</source>
-        <translation>Dieser Benutzer darf die Registry des Wine-Präfixes nicht ändern.</translation>
+        <translation>Dieser Benutzer darf die Registrierung des Wine-Präfixes nicht ändern.</translation>
     </message>
     <message>
         <source>A Windows program still runs in this Wine prefix, and Wine holds its registry until it ends.</source>
-        <translation>In diesem Wine-Präfix läuft noch ein Windows-Programm, und Wine hält dessen Registry, bis es endet.</translation>
+        <translation>In diesem Wine-Präfix läuft noch ein Windows-Programm, und Wine hält die Registrierung des Präfixes, bis es endet.</translation>
     </message>
     <message>
         <source>The registry could not be changed.</source>
-        <translation>Die Registry konnte nicht geändert werden.</translation>
+        <translation>Die Registrierung konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>Vellorin could not remember where this back up was saved, so the next start will not find it by itself.<byte value="xd"/>Registry status %1: %2</source>
-        <translation>Vellorin konnte sich nicht merken, wo diese Sicherung gespeichert wurde; der nächste Start findet sie daher nicht von selbst.<byte value="xd"/>Registry-Status %1: %2</translation>
+        <translation>Vellorin konnte sich nicht merken, wo diese Sicherung gespeichert wurde; der nächste Start findet sie daher nicht von selbst.<byte value="xd"/>Status der Registrierung %1: %2</translation>
     </message>
     <message>
         <source>You haven&apos;t selected anything to back up!</source>
@@ -348,6 +348,17 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>Error closing key.</source>
         <translation>Fehler beim Schließen des Schlüssels.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -692,10 +703,9 @@ up in a safe place.</source>
         <translation>SO SICHERN SIE IHRE ICQ-KONTAKTLISTE(N),<byte value="xd"/>
 LESEZEICHEN UND UIN(S) MIT TARNWICK VELLORIN<byte value="xd"/>
 <byte value="xd"/>
-Dies ist Version 3.5 von Vellorin. Sie speichert Ihre Sicherung<byte value="xd"/>
-auf einem beliebigen Laufwerk, sichert auch ICQ99b, hat eine<byte value="xd"/>
-eigene Hilfe und findet den ICQ-Ordner auf Ihrem Computer<byte value="xd"/>
-von selbst.<byte value="xd"/>
+Diese Version 3.5 von Vellorin speichert Ihre Sicherung auf<byte value="xd"/>
+einem beliebigen Laufwerk, sichert auch ICQ99b, hat eine eigene<byte value="xd"/>
+Hilfe und findet den ICQ-Ordner auf Ihrem Computer von selbst.<byte value="xd"/>
 <byte value="xd"/>
 Gehen Sie nach dem Start von Vellorin so vor:<byte value="xd"/>
 <byte value="xd"/>

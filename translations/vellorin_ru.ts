@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Vellorin could not remember where this back up was saved, so the next start will not find it by itself.<byte value="xd"/>Registry status %1: %2</source>
-        <translation>Vellorin не смог запомнить, где сохранена эта резервная копия, поэтому при следующем запуске он не найдёт её сам.<byte value="xd"/>Состояние реестра %1: %2</translation>
+        <translation>Vellorin не удалось запомнить, где сохранена эта резервная копия, поэтому при следующем запуске программа не найдёт её сама.<byte value="xd"/>Состояние реестра %1: %2</translation>
     </message>
     <message>
         <source>You haven&apos;t selected anything to back up!</source>
@@ -351,6 +351,17 @@ Try &apos;vellorin --help&apos; for more.
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>OperationMessages</name>
     <message>
         <source>The specified path for ICQ is not correct.<byte value="xd"/>You must specify the right path for ICQ.</source>
@@ -506,7 +517,7 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Before restoring make sure that ICQ and NetDetect Agent are closed.<byte value="xd"/><byte value="xd"/>To close NetDetect Agent hit CTRL+ALT+DELETE only once.<byte value="xd"/>Highlight Ndetect and click &apos;&apos;End task&apos;&apos;.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to continue or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
-        <translation>Перед восстановлением убедитесь, что ICQ и NetDetect Agent закрыты.<byte value="xd"/><byte value="xd"/>Чтобы закрыть NetDetect Agent, нажмите CTRL+ALT+DELETE один раз.<byte value="xd"/>Выделите Ndetect и нажмите &apos;&apos;Снять задачу&apos;&apos;.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы продолжить, или &apos;&apos;Отмена&apos;&apos;, чтобы прервать восстановление.</translation>
+        <translation>Перед восстановлением убедитесь, что ICQ и NetDetect Agent закрыты.<byte value="xd"/><byte value="xd"/>Чтобы закрыть NetDetect Agent, нажмите CTRL+ALT+DELETE один раз.<byte value="xd"/>Выделите Ndetect и нажмите &apos;&apos;Завершить задачу&apos;&apos;.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы продолжить, или &apos;&apos;Отмена&apos;&apos;, чтобы прервать восстановление.</translation>
     </message>
     <message>
         <source>IMPORTANT!</source>
@@ -704,20 +715,21 @@ up in a safe place.</source>
 1. Выберите СОХРАНИТЬ и нажмите «Далее».<byte value="xd"/>
 <byte value="xd"/>
 2. Слева выберите диск, на котором установлен ICQ.<byte value="xd"/>
-   Обычно Vellorin находит его сам.<byte value="xd"/>
+   Обычно Vellorin находит его автоматически.<byte value="xd"/>
 <byte value="xd"/>
 3. Если ICQ не найден, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле под ним не появится нужный путь,<byte value="xd"/>
    например «C:\Program Files\Icq».<byte value="xd"/>
 <byte value="xd"/>
 4. Справа выберите диск, на котором должна лежать<byte value="xd"/>
-   резервная копия. Если Vellorin v3.0 или v3.5 уже<byte value="xd"/>
-   создавал копию, место последней копии находится само.<byte value="xd"/>
+   резервная копия. Если копию уже создавала программа<byte value="xd"/>
+   Vellorin v3.0 или v3.5, место последней копии<byte value="xd"/>
+   находится автоматически.<byte value="xd"/>
 <byte value="xd"/>
 5. Если оно не найдено, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле не появится путь для копии,<byte value="xd"/>
-   например «C:\Backup». Под этим путём сама создаётся<byte value="xd"/>
-   новая папка «Vellorin».<byte value="xd"/>
+   например «C:\Backup». Под этим путём автоматически<byte value="xd"/>
+   создаётся новая папка «Vellorin».<byte value="xd"/>
 <byte value="xd"/>
 6. Выберите, что сохранить: список контактов, закладки<byte value="xd"/>
    и UIN.<byte value="xd"/>
@@ -773,14 +785,14 @@ restored.</source>
 1. Выберите ВОССТАНОВИТЬ и нажмите «Далее».<byte value="xd"/>
 <byte value="xd"/>
 2. Слева выберите диск, на котором установлен ICQ.<byte value="xd"/>
-   Обычно Vellorin находит его сам.<byte value="xd"/>
+   Обычно Vellorin находит его автоматически.<byte value="xd"/>
 <byte value="xd"/>
 3. Если ICQ не найден, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле под ним не появится нужный путь,<byte value="xd"/>
    например «C:\Program Files\Icq».<byte value="xd"/>
 <byte value="xd"/>
 4. Справа выберите диск, на котором сохранена резервная<byte value="xd"/>
-   копия. Обычно Vellorin находит его сам.<byte value="xd"/>
+   копия. Обычно Vellorin находит его автоматически.<byte value="xd"/>
 <byte value="xd"/>
 5. Если он не найден, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле не появится путь к копии,<byte value="xd"/>
@@ -822,8 +834,8 @@ Sweden<byte value="xd"/>
 THANK YOU FOR YOUR SUPPORT!!</source>
         <translation>ВЫ МОЖЕТЕ МНЕ ПОМОЧЬ!<byte value="xd"/>
 <byte value="xd"/>
-Tarnwick Vellorin бесплатна и останется<byte value="xd"/>
-бесплатной.<byte value="xd"/>
+Программа Tarnwick Vellorin бесплатна<byte value="xd"/>
+и останется бесплатной.<byte value="xd"/>
 <byte value="xd"/>
 Если Vellorin вам полезна, вы можете помочь<byte value="xd"/>
 мне и дальше писать бесплатные программы<byte value="xd"/>
@@ -872,7 +884,7 @@ Sweden<byte value="xd"/>
     <name>vellorin::ui::frmAbout</name>
     <message>
         <source>Tarnwick Vellorin is a small and simple application, that&apos;s really easy to use. It creates a back up of your ICQ contactlist, which means that if you have to reinstall you can easily restore your contactlist. You can of course do this manually, but if you don&apos;t know which files you should back up, this little application does the job for you. Very simple to use.</source>
-        <translation>Tarnwick Vellorin — маленькая и простая программа. Она создаёт резервную копию списка контактов ICQ, так что после переустановки его легко восстановить. Конечно, это можно сделать и вручную, но если вы не знаете, какие файлы сохранять, эта программа сделает всё за вас.</translation>
+        <translation>Tarnwick Vellorin — маленькая, простая и по-настоящему удобная программа. Она создаёт резервную копию списка контактов ICQ, чтобы после переустановки его было легко восстановить. Это можно сделать и вручную, но если вы не знаете, какие файлы сохранять, программа сделает всё за вас. Очень просто.</translation>
     </message>
     <message>
         <source>This version is FREEWARE and if you decide to use this application, I would appreciate if you would send me som feedback. (Click my name below.) See more info in the Help section of Vellorin.</source>
