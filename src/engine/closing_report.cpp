@@ -31,22 +31,46 @@ std::string leftOutLines(const OperationResult& result) {
                 : platform::translate("ClosingReport", "%1 files were not copied:\r", {number});
         lines += namedList(result.filesNotCopied);
     }
+    if (const std::size_t files = result.filesChanged.size(); files != 0) {
+        const std::string number = std::to_string(files);
+        lines += files == 1 ? platform::translate("ClosingReport",
+                                                  "%1 file changed while it was copied, each time "
+                                                  "it was copied, and was not copied:\r",
+                                                  {number})
+                            : platform::translate("ClosingReport",
+                                                  "%1 files changed while they were copied, each "
+                                                  "time they were copied, and were not copied:\r",
+                                                  {number});
+        lines += namedList(result.filesChanged);
+    }
+    if (const std::size_t folders = result.foldersNotRead.size(); folders != 0) {
+        const std::string number = std::to_string(folders);
+        lines += folders == 1 ? platform::translate("ClosingReport",
+                                                    "%1 folder could not be read, so nothing in "
+                                                    "it was copied:\r",
+                                                    {number})
+                              : platform::translate("ClosingReport",
+                                                    "%1 folders could not be read, so nothing in "
+                                                    "them was copied:\r",
+                                                    {number});
+        lines += namedList(result.foldersNotRead);
+    }
+    if (const std::size_t folders = result.foldersNotMade.size(); folders != 0) {
+        const std::string number = std::to_string(folders);
+        lines += folders == 1 ? platform::translate("ClosingReport",
+                                                    "%1 folder could not be created, so nothing "
+                                                    "was copied into it:\r",
+                                                    {number})
+                              : platform::translate("ClosingReport",
+                                                    "%1 folders could not be created, so nothing "
+                                                    "was copied into them:\r",
+                                                    {number});
+        lines += namedList(result.foldersNotMade);
+    }
     for (const std::string& folder : result.missingFolders)
         lines += platform::translate(
             "ClosingReport", "The folder %1 was not found, so nothing was copied from it.\r",
             {folder});
-    if (const std::size_t folders = result.subfoldersNotCopied.size(); folders != 0) {
-        const std::string number = std::to_string(folders);
-        lines += folders == 1 ? platform::translate("ClosingReport",
-                                                    "%1 sub-folder was not copied (only the files "
-                                                    "directly in each folder are copied):\r",
-                                                    {number})
-                              : platform::translate("ClosingReport",
-                                                    "%1 sub-folders were not copied (only the "
-                                                    "files directly in each folder are copied):\r",
-                                                    {number});
-        lines += namedList(result.subfoldersNotCopied);
-    }
     return lines;
 }
 
@@ -65,7 +89,7 @@ MessageBox restoreIncompleteBox(const std::string& icqFolder, const OperationRes
     std::string text =
         platform::translate("ClosingReport", "The restore into %1 is incomplete.\r", {icqFolder}) +
         leftOutLines(result);
-    if (!result.filesNotCopied.empty())
+    if (!result.filesNotCopied.empty() || !result.filesChanged.empty())
         text += platform::translate(
             "ClosingReport",
             "The files not copied are as they were before; mend the cause and restore again.\r");

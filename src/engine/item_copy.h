@@ -1,6 +1,6 @@
 // One item's copy inside a backup or a restore, with what it left behind recorded in the
-// operation's result: the files CopyFile did not copy, the source folder when it was not there,
-// and the sub-folders that a copy of one folder level does not take along.
+// operation's result: the files CopyFile did not copy (those that kept changing apart), the
+// folders below it that could not be read or made, and the source folder when it was not there.
 #pragma once
 
 #include <string>
