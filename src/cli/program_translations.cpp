@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <string>
 
 #include "platform/translation.h"
@@ -12,36 +10,53 @@ namespace vellorin::cli {
 
 namespace {
 
-std::string lookUp(const char* context, const char* sourceText) {
-    return QCoreApplication::translate(context, sourceText).toStdString();
-}
-
-// Loads `name`_<language>.qm from `folder` into a translator owned by `application`.
-bool install(QCoreApplication& application, const QString& name, const QString& folder) {
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    return true;
+std::string lookUp(const char* context, const char* sourceText, int count) {
+    return QCoreApplication::translate(context, sourceText, nullptr, count).toStdString();
 }
 
 }  // namespace
 
-bool installProgramTranslations(QCoreApplication& application) {
-    // Beside the program as it is installed or unpacked: <prefix>/bin and
-    // <prefix>/share/vellorin/translations.
-    const QString own =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vellorin/translations");
-    const bool found = install(application, QStringLiteral("vellorin"), own);
+ProgramTranslations::ProgramTranslations(const QLocale& language, const QString& folder,
+                                         QObject* parent)
+    : QObject(parent) {
+    // Installed first, so that it is asked last: the language's catalogue has the last word,
+    // and a text it lacks still gets its English plural.
+    const bool english = install(QStringLiteral("vellorin"), QLocale(QLocale::English), folder);
+    found_ = language.language() == QLocale::English || language.language() == QLocale::C
+                 ? english
+                 : install(QStringLiteral("vellorin"), language, folder);
     // Qt's own texts (the boxes' buttons) follow only a language the program speaks: without
     // its catalogue every text stays English, the buttons too.
-    if (found)
-        install(application, QStringLiteral("qtbase"),
+    if (found_ && language.language() != QLocale::English)
+        install(QStringLiteral("qtbase"), language,
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     platform::installTextLookup(lookUp);
-    return found;
+}
+
+// Each translator takes itself out of the application as it goes; the lookup stays, as it asks
+// whichever translators the application has.
+ProgramTranslations::~ProgramTranslations() = default;
+
+QString ProgramTranslations::folderBesideProgram() {
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/../share/vellorin/translations");
+}
+
+// Loads `name`_<language>.qm from `folder` and installs it.
+bool ProgramTranslations::install(const QString& name, const QLocale& language,
+                                  const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(language, name, QStringLiteral("_"), folder))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    translators_.push_back(std::move(translator));
+    return true;
+}
+
+bool installProgramTranslations(QCoreApplication& application) {
+    auto* translations = new ProgramTranslations(
+        QLocale::system(), ProgramTranslations::folderBesideProgram(), &application);
+    return translations->found();
 }
 
 }  // namespace vellorin::cli

@@ -18,7 +18,7 @@ std::string bytesText(std::uint64_t bytes) {
         ++unit;
     }
     if (unit == 0)
-        return platform::translate("ProgressLine", "%1 bytes", {std::to_string(bytes)});
+        return platform::translate("ProgressLine", "%n byte(s)", nullptr, bytes);
     char text[32];
     std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
     return text;
@@ -54,19 +54,17 @@ std::string ProgressLine::progressText(const OperationProgress::Snapshot& progre
     using Phase = OperationProgress::Phase;
     if (progress.phase == Phase::Idle || progress.phase == Phase::Preparing)
         return {};
-    const std::string done = std::to_string(progress.filesDone);
     std::string text;
     if (progress.filesTotal > 0)
-        text = platform::translate("ProgressLine", "%1 of %2 files, ",
-                                   {done, std::to_string(progress.filesTotal)});
-    else if (progress.filesDone == 1)
-        text = platform::translate("ProgressLine", "%1 file, ", {done});
+        text = platform::withArguments(
+            platform::translate("ProgressLine", "%1 of %n file(s), ", nullptr, progress.filesTotal),
+            {std::to_string(progress.filesDone)});
     else
-        text = platform::translate("ProgressLine", "%1 files, ", {done});
+        text = platform::translate("ProgressLine", "%n file(s), ", nullptr, progress.filesDone);
     if (progress.bytesTotal > 0)
-        text +=
-            platform::translate("ProgressLine", "%1 of %2",
-                                {bytesText(progress.bytesDone), bytesText(progress.bytesTotal)});
+        text += platform::withArguments(
+            platform::translate("ProgressLine", "%1 of %2"),
+            {bytesText(progress.bytesDone), bytesText(progress.bytesTotal)});
     else
         text += bytesText(progress.bytesDone);
     if (progress.phase == Phase::Flushing)

@@ -89,11 +89,11 @@ std::string locationFailureReason(const OperationResult& result) {
 }
 
 MessageBox locationNotRememberedBox(const OperationResult& result) {
-    return {.text = platform::translate(
-                "Backup",
-                "Vellorin could not remember where this back up was "
-                "saved, so the next start will not find it by itself.\r"
-                "Registry status %1: %2",
+    return {.text = platform::withArguments(
+                platform::translate("Backup",
+                                    "Vellorin could not remember where this back up was "
+                                    "saved, so the next start will not find it by itself.\r"
+                                    "Registry status %1: %2"),
                 {std::to_string(result.locationStatus), locationFailureReason(result)}),
             .icon = MessageIcon::Information};
 }
@@ -104,9 +104,10 @@ MessageBox nothingSelectedBox() {
 }
 
 MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
-    return {.text = platform::translate("Backup", "%1\ris now saved in %2.",
+    return {
+        .text = platform::withArguments(platform::translate("Backup", "%1\ris now saved in %2."),
                                         {backupSummary(selection), setFolder}),
-            .icon = MessageIcon::Information};
+        .icon = MessageIcon::Information};
 }
 
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the

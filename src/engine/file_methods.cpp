@@ -75,7 +75,8 @@ public:
             }
             (changedWhileCopied(failure) ? report.changed : report.notCopied).push_back(names[i]);
             methods_.reportFailure(
-                platform::translate("FileMethods", "Error copying the file %1", {names[i]}),
+                platform::withArguments(
+                    platform::translate("FileMethods", "Error copying the file %1"), {names[i]}),
                 failureDescription(failure));
             eventRound();
         }
@@ -93,7 +94,9 @@ private:
             const platform::FolderNotCopied& folder = folders[nextFolder_];
             report.foldersNotCopied.push_back(folder);
             methods_.reportFailure(
-                platform::translate("FileMethods", "Error copying the folder %1", {folder.path}),
+                platform::withArguments(
+                    platform::translate("FileMethods", "Error copying the folder %1"),
+                    {folder.path}),
                 failureDescription(platform::RuntimeError(folder.error)));
             eventRound();
         }

@@ -8,6 +8,10 @@ namespace vellorin {
 inline constexpr const char* kSetFolderName = "Vellorin";
 inline constexpr const char* kInformationFileName = "Vellorin.txt";
 
+// Inside a backup set: the SHA-256 of every file in its numbered folders, in the format of
+// GNU sha256sum (see checksum_file.h).
+inline constexpr const char* kChecksumFileName = "Vellorin.sha256";
+
 // Inside a backup set while a backup into it has not finished (see backup_set.h).
 inline constexpr const char* kUnfinishedMarkName = "Vellorin.unfinished";
 

@@ -56,4 +56,23 @@ void copyItem(const OperationContext& context, const ItemCopy& copy, OperationRe
             .push_back(named(copy.shownAs, folder.path));
 }
 
+void announceCopies(const OperationContext& context,
+                    const std::vector<std::string>& sourceFolders) {
+    if (context.progress != nullptr)
+        context.progress->beginCopies(context.platform.files, sourceFolders);
+}
+
+void announceFlush(const OperationContext& context) {
+    if (context.progress != nullptr)
+        context.progress->beginFlush();
+}
+
+void flushTarget(platform::FileSystem& files, const std::string& target) {
+    try {
+        files.flushToDisk(target);
+    } catch (const platform::RuntimeError&) {
+        throw platform::RuntimeError(platform::err::kDeviceIo);
+    }
+}
+
 }  // namespace vellorin

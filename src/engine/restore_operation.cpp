@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kRestoringCaption =
     VELLORIN_TRANSLATE_NOOP("Restore", "Your ICQ is now being restored ...");
 
-MessageBox setNotFoundBox() {  // M2
+// The path given for the backup set holds no set.
+MessageBox setNotFoundBox() {
     return {.text = platform::translate("Restore",
                                         "The specified path for ICQ back up is not correct.\r"
                                         "You must specify the right path for your ICQ back up."),
@@ -30,12 +31,13 @@ MessageBox setNotFoundBox() {  // M2
             .title = platform::translate("Restore", "ICQ back up not found!")};
 }
 
-MessageBox nothingSelectedBox() {  // M3
+MessageBox nothingSelectedBox() {
     return {.text = platform::translate("Restore", "You haven't selected anything to restore!"),
             .icon = MessageIcon::Exclamation};
 }
 
-MessageBox confirmationBox() {  // M5
+// The last question before the copying: the messenger must be closed.
+MessageBox confirmationBox() {
     return {.text = platform::translate(
                 "Restore",
                 "Before restoring make sure that ICQ and NetDetect Agent are closed.\r"
@@ -50,15 +52,16 @@ MessageBox confirmationBox() {  // M5
             .defaultButton = MessageAnswer::Ok};
 }
 
-MessageBox restoredBox(const Selection& selection, IcqRelease release) {  // M6
+// The closing box of a restore that copied everything.
+MessageBox restoredBox(const Selection& selection, IcqRelease release) {
     return {.text = restoreSummary(selection, release), .icon = MessageIcon::Information};
 }
 
 // Before the confirmation: a Windows program that still runs in the prefix would write its
 // databases back over the restored ones when it ends.
 MessageBox programsRunningBox(const std::string& endAllCommand) {
-    return {
-        .text = platform::translate("Restore",
+    return {.text = platform::withArguments(
+                platform::translate("Restore",
                                     "ICQ or another Windows program is still running in this "
                                     "Wine prefix. When it ends, it would write its old data over "
                                     "the restored files.\r"
@@ -67,28 +70,31 @@ MessageBox programsRunningBox(const std::string& endAllCommand) {
                                     "end them all with this command:\r"
                                     "%1\r"
                                     "\r"
-                                    "Then click \"Restore now\" again.",
-                                    {endAllCommand}),
-        .icon = MessageIcon::Exclamation,
-        .title = platform::translate("Restore", "Close ICQ first!")};
+                                    "Then click \"Restore now\" again."),
+                {endAllCommand}),
+            .icon = MessageIcon::Exclamation,
+            .title = platform::translate("Restore", "Close ICQ first!")};
 }
 
 // Before the confirmation: the set carries the mark of a back up that was cut short.
 MessageBox unfinishedSetBox(const std::string& setFolder) {
-    return {.text = platform::translate(
+    return {
+        .text = platform::withArguments(
+            platform::translate(
                 "Restore",
                 "The last back up into %1 did not finish, so this back up may be incomplete: some "
                 "of its files may come from an earlier back up and some from the unfinished one.\r"
                 "\r"
-                "Click ''OK'' to restore from it anyway or click ''Cancel'' to abort restoring.",
-                {setFolder}),
-            .icon = MessageIcon::Exclamation,
-            .buttons = MessageButtons::OkCancel,
-            .title = platform::translate("Restore", "Back up not finished!"),
-            .defaultButton = MessageAnswer::Cancel};
+                "Click ''OK'' to restore from it anyway or click ''Cancel'' to abort restoring."),
+            {setFolder}),
+        .icon = MessageIcon::Exclamation,
+        .buttons = MessageButtons::OkCancel,
+        .title = platform::translate("Restore", "Back up not finished!"),
+        .defaultButton = MessageAnswer::Cancel};
 }
 
-MessageBox setPathWrongBox() {  // M7
+// A backup set that cannot be read: the path must include the set's own folder.
+MessageBox setPathWrongBox() {
     return {.text = platform::translate(
                 "Restore",
                 "The specified ICQ back up path is not correct.\r"

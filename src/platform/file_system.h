@@ -11,11 +11,13 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/sha256.h"
 #include "platform/translation.h"
 
 namespace vellorin::platform {
@@ -161,6 +163,18 @@ public:
     // Writes `bytes` as the whole content of the file `path` (created or replaced), by the same
     // safe replacement as copyFile.
     virtual void writeFile(std::string_view path, std::string_view bytes) = 0;
+
+    // The whole content of the file `path`. 53 when it is not there, 76 when its folder is not,
+    // 75 for a folder, 68 when the drive is missing or not ready, 57 when it cannot be read.
+    virtual std::string readFile(std::string_view path) const = 0;
+
+    // The SHA-256 of the file `path` as the medium holds it: its cached pages are dropped
+    // before it is read, so that flushed data comes back from the disk. Throws as readFile.
+    virtual Sha256Digest digestFromMedium(std::string_view path) const = 0;
+
+    // When the file `path` was last modified, in nanoseconds since 1970; nothing when there is
+    // no such file or it cannot be examined. Never throws.
+    virtual std::optional<std::int64_t> modificationTime(std::string_view path) const = 0;
 
     // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
     // not be removed, 68 when the drive is missing or not ready.

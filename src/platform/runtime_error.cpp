@@ -94,10 +94,10 @@ RuntimeError RuntimeError::driveUnavailable(char letter) {
 
 std::string RuntimeError::boxText() const {
     if (number_ == err::kDeviceUnavailable && drive_ != 0)
-        return translate("RuntimeError",
-                         "Drive %1: is not available.\r"
-                         "Insert its disk or connect it again, then try once more.",
-                         {std::string(1, drive_)});
+        return withArguments(translate("RuntimeError",
+                                       "Drive %1: is not available.\r"
+                                       "Insert its disk or connect it again, then try once more."),
+                             {std::string(1, drive_)});
     return translate("RuntimeError", std::string(description()).c_str());
 }
 

@@ -1,12 +1,28 @@
 #include "platform/translation.h"
 
 #include <atomic>
+#include <climits>
 
 namespace vellorin::platform {
 
 namespace {
 
 std::atomic<TextLookup> installedLookup{nullptr};
+
+// `text` with every "%n" replaced by `count`.
+std::string withCount(std::string_view text, std::size_t count) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'n') {
+            result += std::to_string(count);
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
 
 }  // namespace
 
@@ -16,12 +32,16 @@ void installTextLookup(TextLookup lookup) {
 
 std::string translate(const char* context, const char* sourceText) {
     const TextLookup lookup = installedLookup.load();
-    return lookup != nullptr ? lookup(context, sourceText) : std::string(sourceText);
+    return lookup != nullptr ? lookup(context, sourceText, -1) : std::string(sourceText);
 }
 
-std::string translate(const char* context, const char* sourceText,
-                      std::initializer_list<std::string_view> arguments) {
-    return withArguments(translate(context, sourceText), arguments);
+std::string translate(const char* context, const char* sourceText, std::nullptr_t,
+                      std::size_t count) {
+    const TextLookup lookup = installedLookup.load();
+    // Qt counts in int; no operation handles anywhere near that many files.
+    if (lookup == nullptr || count > std::size_t(INT_MAX))
+        return withCount(sourceText, count);
+    return lookup(context, sourceText, int(count));
 }
 
 std::string withArguments(std::string_view text,

@@ -32,9 +32,9 @@ QString sizeText(std::uint64_t bytes) {
 QString description(const OperationProgress::Snapshot& now) {
     switch (now.phase) {
         case OperationProgress::Phase::Copying:
-            return OperationProgressBar::tr("%1 of %2 files, %3 of %4")
+            return OperationProgressBar::tr("%1 of %n file(s), %2 of %3", nullptr,
+                                            static_cast<int>(now.filesTotal))
                 .arg(now.filesDone)
-                .arg(now.filesTotal)
                 .arg(sizeText(now.bytesDone), sizeText(now.bytesTotal));
         case OperationProgress::Phase::Flushing:
             return OperationProgressBar::tr("Writing everything to the disk");

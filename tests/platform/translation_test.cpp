@@ -29,17 +29,21 @@ TEST(WithArguments, PutsEachArgumentWhereTheTextNamesItInOnePass) {
         EXPECT_EQ(withArguments(c.text, c.arguments), c.result) << c.text;
 }
 
-std::string bracketed(const char* context, const char* sourceText) {
-    return std::string("[") + context + "] " + sourceText;
+std::string bracketed(const char* context, const char* sourceText, int count) {
+    return std::string("[") + context + "/" + std::to_string(count) + "] " + sourceText;
 }
 
 TEST(Translate, UsesTheInstalledLookupAndTheEnglishTextWithoutOne) {
     EXPECT_EQ(translate("Backup", "Creating folder..."), "Creating folder...");
+    EXPECT_EQ(translate("ClosingReport", "%n file(s) were not copied", nullptr, 12),
+              "12 file(s) were not copied");
     installTextLookup(bracketed);
-    EXPECT_EQ(translate("Backup", "Creating folder..."), "[Backup] Creating folder...");
+    EXPECT_EQ(translate("Backup", "Creating folder..."), "[Backup/-1] Creating folder...");
+    // The lookup picks the form and puts the number in.
+    EXPECT_EQ(translate("ClosingReport", "%n file(s)", nullptr, 3), "[ClosingReport/3] %n file(s)");
     // The arguments go into the translation, and are not themselves translated.
-    EXPECT_EQ(translate("Restore", "The restore into %1 is incomplete.", {"C:\\ICQ"}),
-              "[Restore] The restore into C:\\ICQ is incomplete.");
+    EXPECT_EQ(withArguments(translate("Restore", "The restore into %1 is incomplete."), {"C:\\%1"}),
+              "[Restore/-1] The restore into C:\\%1 is incomplete.");
     installTextLookup(nullptr);
     EXPECT_EQ(translate("Backup", "Creating folder..."), "Creating folder...");
 }

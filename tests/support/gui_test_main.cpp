@@ -1,9 +1,11 @@
 // The entry point of every GUI test program: the QApplication lives for the whole run and is
-// gone before the program ends.
+// gone before the program ends. The windows speak English from the program's catalogues in the
+// build tree, as the program does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "cli/program_translations.h"
 #include "gui_test_support.h"
 #include "ui/program_look.h"
 
@@ -14,5 +16,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The program's own style and faces, as the program itself sets them.
     vellorin::ui::useProgramLook();
+    const vellorin::cli::ProgramTranslations english(QLocale(QLocale::English),
+                                                     QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
     return RUN_ALL_TESTS();
 }

@@ -23,7 +23,6 @@
 
 #include "cli/program_translations.h"
 #include "frm_vellorin_fixture.h"
-#include "platform/translation.h"
 #include "ui/accessible_controls.h"
 #include "ui/dialog_font.h"
 #include "ui/elided_label.h"
@@ -512,17 +511,11 @@ public:
     }
 };
 
-// The translator and the engine's lookup in place for one test, and gone after it.
+// The translator in place for one test, above the program's own, and gone after it.
 class MarkedTexts {
 public:
-    MarkedTexts() {
-        QCoreApplication::installTranslator(&translator_);
-        cli::installProgramTranslations(*QCoreApplication::instance());
-    }
-    ~MarkedTexts() {
-        QCoreApplication::removeTranslator(&translator_);
-        platform::installTextLookup(nullptr);
-    }
+    MarkedTexts() { QCoreApplication::installTranslator(&translator_); }
+    ~MarkedTexts() { QCoreApplication::removeTranslator(&translator_); }
 
 private:
     MarkingTranslator translator_;

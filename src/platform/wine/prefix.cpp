@@ -52,14 +52,16 @@ Prefix Prefix::locate(const PrefixEnvironment& env) {
     if (env.winePrefix && !env.winePrefix->empty()) {
         const fs::path root = withoutTrailingSlash(*env.winePrefix);
         if (!root.is_absolute())
-            throw PrefixError(translate(
-                "Prefix", "The Wine prefix \"%1\" named by WINEPREFIX is not an absolute path.",
+            throw PrefixError(withArguments(
+                translate("Prefix",
+                          "The Wine prefix \"%1\" named by WINEPREFIX is not an absolute path."),
                 {root.string()}));
         if (!hasDosdevices(root))
-            throw PrefixError(translate("Prefix",
+            throw PrefixError(
+                withArguments(translate("Prefix",
                                         "The Wine prefix \"%1\" named by WINEPREFIX does not "
-                                        "exist or has no drives (no dosdevices folder).",
-                                        {root.string()}));
+                                        "exist or has no drives (no dosdevices folder)."),
+                              {root.string()}));
         return Prefix(root);
     }
     const bool hasHome = env.home && !env.home->empty();
@@ -87,8 +89,9 @@ Prefix Prefix::createIfMissing(const fs::path& root) {
         createDriveLink("../drive_c", root / "dosdevices" / "c:");
         createDriveLink("/", root / "dosdevices" / "z:");
     } catch (const fs::filesystem_error& error) {
-        throw PrefixError(translate("Prefix", "The Wine prefix \"%1\" could not be created: %2.",
-                                    {root.string(), error.code().message()}));
+        throw PrefixError(
+            withArguments(translate("Prefix", "The Wine prefix \"%1\" could not be created: %2."),
+                          {root.string(), error.code().message()}));
     }
     return Prefix(root);
 }

@@ -14,6 +14,7 @@
 #include "platform/name_case.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
+#include "platform/wine/file_reading.h"
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/folder_tally.h"
@@ -226,6 +227,39 @@ void WineFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     const fs::path to = targetFile(prefix_, path, *index_);
     replaceWithBytes(to, bytes, *writes_);
     index_->noteAdded(to.parent_path(), to.filename().string());
+}
+
+FileDescriptor WineFileSystem::openForReading(std::string_view path) const {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found()) {
+        const bool folderThere = resolved.parentFound() && isFolder(resolved.host.parent_path());
+        throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
+    }
+    FileDescriptor fd(::open(resolved.host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid())
+        throwFromErrno(errno);
+    regularFileStatus(fd.get());
+    return fd;
+}
+
+std::string WineFileSystem::readFile(std::string_view path) const {
+    return readWhole(openForReading(path).get());
+}
+
+Sha256Digest WineFileSystem::digestFromMedium(std::string_view path) const {
+    return platform::digestFromMedium(openForReading(path).get());
+}
+
+std::optional<std::int64_t> WineFileSystem::modificationTime(std::string_view path) const {
+    try {
+        const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+        struct stat st {};
+        if (resolved.isRoot() || !resolved.found() || !statFollowing(resolved.host, st))
+            return std::nullopt;
+        return std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 void WineFileSystem::removeFile(std::string_view path) {

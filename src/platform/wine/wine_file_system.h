@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/file_system.h"
+#include "platform/wine/file_descriptor.h"
 #include "platform/wine/prefix.h"
 
 namespace vellorin::platform {
@@ -35,10 +37,16 @@ public:
     std::uint64_t copyFile(std::string_view source, std::string_view target) override;
     void createFolder(std::string_view path) override;
     void writeFile(std::string_view path, std::string_view bytes) override;
+    std::string readFile(std::string_view path) const override;
+    Sha256Digest digestFromMedium(std::string_view path) const override;
+    std::optional<std::int64_t> modificationTime(std::string_view path) const override;
     void removeFile(std::string_view path) override;
     void flushToDisk(std::string_view path) override;
 
 private:
+    // The open file `path`, for reading; throws as readFile.
+    FileDescriptor openForReading(std::string_view path) const;
+
     Prefix prefix_;
     // Folder contents remembered for case-insensitive matching (see folder_index.h).
     std::shared_ptr<FolderIndex> index_;

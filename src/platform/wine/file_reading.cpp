@@ -1,0 +1,53 @@
+#include "platform/wine/file_reading.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "platform/runtime_error.h"
+
+namespace vellorin::platform {
+
+namespace {
+
+constexpr std::size_t kReadPart = std::size_t{1} << 20;
+
+// Calls `take(bytes, size)` for every part of `fd` read from `offset` on, until its end.
+template <typename Take>
+void readParts(int fd, off_t offset, Take take) {
+    const auto buffer = std::make_unique<char[]>(kReadPart);
+    for (;;) {
+        const ssize_t n = offset < 0 ? ::read(fd, buffer.get(), kReadPart)
+                                     : ::pread(fd, buffer.get(), kReadPart, offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throwFromErrno(errno);
+        }
+        if (n == 0)
+            return;
+        if (offset >= 0)
+            offset += n;
+        take(buffer.get(), static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
+std::string readWhole(int fd) {
+    std::string bytes;
+    readParts(fd, -1, [&](const char* part, std::size_t size) { bytes.append(part, size); });
+    return bytes;
+}
+
+Sha256Digest digestFromMedium(int fd) {
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    Sha256 hasher;
+    readParts(fd, 0, [&](const char* part, std::size_t size) { hasher.add(part, size); });
+    return hasher.finish();
+}
+
+}  // namespace vellorin::platform

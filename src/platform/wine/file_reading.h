@@ -1,0 +1,22 @@
+// Reading a whole host file: its bytes, or its SHA-256 as the medium holds it.
+//
+// Reading from the medium means the file's cached pages are dropped first (posix_fadvise
+// DONTNEED), so that once its data has been flushed the bytes come back from the disk or stick
+// and not from memory. Pages not yet written stay cached; the kernel keeps them.
+#pragma once
+
+#include <string>
+
+#include "platform/sha256.h"
+
+namespace vellorin::platform {
+
+// The whole content of the open file `fd`, from its current offset on. Throws the RuntimeError
+// of a failed read.
+std::string readWhole(int fd);
+
+// The SHA-256 of the open file `fd`, read from its start with its cached pages dropped. Throws
+// the RuntimeError of a failed read.
+Sha256Digest digestFromMedium(int fd);
+
+}  // namespace vellorin::platform
