@@ -46,7 +46,8 @@ void copyItem(const OperationContext& context, const ItemCopy& copy, OperationRe
         return;
     }
     std::int16_t copied = 0;
-    const CopyReport report = context.fileMethods.CopyFile(copy.source, copy.target, copied);
+    const CopyReport report =
+        context.fileMethods.CopyFile(copy.source, copy.target, copied, copy.modes);
     for (const std::string& path : report.notCopied)
         result.filesNotCopied.push_back(named(copy.shownAs, path));
     for (const std::string& path : report.changed)

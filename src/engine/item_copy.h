@@ -18,6 +18,7 @@ struct ItemCopy {
     std::string source;        // the folder copied from, as the copy plan builds it
     std::string target;        // the folder copied into
     std::string_view shownAs;  // the item's folder in the ICQ installation ("Db"), naming files
+    platform::CopyModes modes = platform::CopyModes::FromSource;
 };
 
 // Copies `copy` with CopyFile and adds what was left out to `result`. A source folder that is

@@ -164,7 +164,8 @@ OperationResult runRestore(const OperationContext& context) {
             copyItem(context,
                      {.source = source(item),
                       .target = inputs.icqFolder + "\\" + item.icqFolder + "\\",
-                      .shownAs = item.icqFolder},
+                      .shownAs = item.icqFolder,
+                      .modes = platform::CopyModes::KeptOrNew},
                      result);
         }
     } catch (const std::exception& failure) {

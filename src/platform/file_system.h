@@ -54,6 +54,15 @@ public:
                                        "stays as it was.")) {}
 };
 
+// Which permission bits the files that a folder copy writes get.
+enum class CopyModes {
+    // The source file's, where the target's medium holds modes (a backup keeps them).
+    FromSource,
+    // A replaced file's own, and a new file a new file's (0666 less the umask): what a restore
+    // gives back. The bits of a set on FAT, exFAT or NTFS say nothing, so they never decide.
+    KeptOrNew,
+};
+
 // The copy of one folder into another with everything below it: the plain files at every
 // level, and every visible folder, made in the target when it is not there. Both folders are
 // resolved and opened once. Files may be copied from several threads at once, each index once.
@@ -100,6 +109,9 @@ public:
     // the first copy. Copies that cannot tell hear nothing.
     using PartCopied = std::function<void(std::int64_t bytes)>;
     virtual void hearParts(PartCopied heard) { (void)heard; }
+
+    // Which bits the files get (FromSource unless told otherwise); set before the first copy.
+    virtual void giveModes(CopyModes modes) { (void)modes; }
 };
 
 class FileSystem {

@@ -7,7 +7,6 @@
 
 #include "platform/runtime_error.h"
 #include "platform/wine/path_resolver.h"
-#include "platform/wine/rename_durability.h"
 #include "platform/wine/safe_copy.h"
 
 namespace vellorin::platform {
@@ -30,10 +29,8 @@ OpenFolder identified(OpenFolder folder, int openError) {
 }  // namespace
 
 void FolderPair::judgeTarget() {
-    if (!target.fd.valid())
-        return;
-    ordersRenames = ordersReplacingRenames(target.fd.get());
-    clearedOnCreation = bitsClearedOnCreation(target.fd.get());
+    if (target.fd.valid())
+        medium = std::make_unique<TargetMedium>(target.fd.get());
 }
 
 int folderFailureFor(int error) {

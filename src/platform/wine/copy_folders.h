@@ -10,11 +10,13 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/prefix.h"
+#include "platform/wine/target_medium.h"
 
 namespace vellorin::platform {
 
@@ -38,10 +40,9 @@ struct OpenFolder {
 struct FolderPair {
     OpenFolder source;
     OpenFolder target;
-    bool ordersRenames = false;       // the target's file system writes data before a rename
-    mode_t clearedOnCreation = 0777;  // bits a file created in the target may lose
+    std::unique_ptr<TargetMedium> medium;  // what the target's medium can do, once judged
 
-    // Learns what the target can do; a target that is not usable keeps the careful defaults.
+    // Judges what the target's medium can do, when the target is usable.
     void judgeTarget();
 };
 

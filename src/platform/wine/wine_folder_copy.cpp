@@ -22,7 +22,6 @@
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/leftover_files.h"
 #include "platform/wine/path_resolver.h"
-#include "platform/wine/rename_durability.h"
 #include "platform/wine/safe_copy.h"
 
 namespace vellorin::platform {
@@ -340,7 +339,7 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
     const bool replacing =
         plan.replacing && checkReplaceableAt(pair.target.fd.get(), plan.targetName);
     std::uint64_t bytes = 0;
-    std::unique_ptr<TemporaryFile> temporary = steadyCopy(pair, plan.sourceName, bytes, heard);
+    std::unique_ptr<TemporaryFile> temporary = steadyCopy(pair, plan, replacing, bytes, heard);
     place({index, current, std::move(temporary), bytes, heard, done}, replacing);
     heard = 0;  // taken back with the outcome
 }
@@ -356,7 +355,7 @@ void WineFolderCopy::place(Waiting whole, bool replacing) {
         // A file of that name appeared since the target was listed: it is replaced as usual.
         checkReplaceableAt(pair.target.fd.get(), plan.targetName);
     }
-    if (pair.ordersRenames) {
+    if (pair.medium->ordersReplacingRenames()) {
         whole.file->placeOver(plan.targetName);
         finish(whole.index, whole.done, whole.bytes, nullptr, whole.heard);
         return;
@@ -364,17 +363,19 @@ void WineFolderCopy::place(Waiting whole, bool replacing) {
     stage(std::move(whole));
 }
 
-std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair,
-                                                          const std::string& name,
-                                                          std::uint64_t& bytes,
+std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair, const Plan& plan,
+                                                          bool replacing, std::uint64_t& bytes,
                                                           std::int64_t& heard) {
     const int folderFd = pair.source.fd.get();
+    const std::string& name = plan.sourceName;
     for (int copies = 0;; ++copies) {
         const FileDescriptor in(openBeneath(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY));
         if (!in.valid())
             throwFromErrno(errno);
         const struct stat opened = regularFileStatus(in.get());
-        std::unique_ptr<TemporaryFile> temporary = filledTemporary(pair, in.get(), opened, heard);
+        const WantedMode mode = modeFor(opened, pair.target.fd.get(), plan.targetName, replacing);
+        std::unique_ptr<TemporaryFile> temporary =
+            filledTemporary(pair, mode, in.get(), opened, heard);
         if (unchangedSince(opened, in.get(), folderFd, name)) {
             bytes = static_cast<std::uint64_t>(opened.st_size);
             return temporary;
@@ -385,14 +386,19 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair
     }
 }
 
-std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const FolderPair& pair, int source,
+WantedMode WineFolderCopy::modeFor(const struct stat& st, int targetFd,
+                                   const std::string& targetName, bool replacing) const {
+    if (modes_ == CopyModes::FromSource)
+        return WantedMode::exactly(st.st_mode);
+    return replacing ? modeKeptAt(targetFd, targetName) : WantedMode::newFile();
+}
+
+std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const FolderPair& pair,
+                                                               WantedMode mode, int source,
                                                                const struct stat& st,
                                                                std::int64_t& heard) {
-    const mode_t mode = st.st_mode & 0777;
-    std::optional<mode_t> exactMode;
-    if ((mode & pair.clearedOnCreation) == 0)
-        exactMode = mode;
-    auto temporary = std::make_unique<TemporaryFile>(pair.target.fd.get(), writes_, exactMode);
+    auto temporary =
+        std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium, writes_, mode);
     std::function<void(off_t)> part;
     if (parts_) {
         part = [&](off_t bytes) {

@@ -40,6 +40,7 @@ namespace vellorin::platform {
 class FileWrites;
 class FolderIndex;
 class TemporaryFile;
+struct WantedMode;
 
 class WineFolderCopy : public FolderCopy {
 public:
@@ -54,6 +55,7 @@ public:
     void abandon() override;
     void recheck() override;
     void hearParts(PartCopied heard) override { parts_ = std::move(heard); }
+    void giveModes(CopyModes modes) override { modes_ = modes; }
 
     // Every folder of the copy as it is open now, in the order of tree_.
     struct Folders {
@@ -98,16 +100,22 @@ private:
     std::shared_ptr<const Folders> folders() const;
     void copyOne(std::size_t index, const std::shared_ptr<const Folders>& folders, const Done& done,
                  std::int64_t& heard);
-    // A temporary file in `pair`'s target holding a copy of the source file `name` as it was
+    // A temporary file in `pair`'s target holding a copy of the source file of `plan` as it was
     // from its open to the end of its copy; its size in `bytes`. A file that changed meanwhile
     // is copied again, up to three times, then fails with ChangedWhileCopied. The parts of a
     // large file are told as they are done and added to `heard`.
-    std::unique_ptr<TemporaryFile> steadyCopy(const FolderPair& pair, const std::string& name,
-                                              std::uint64_t& bytes, std::int64_t& heard);
-    // A temporary file in the target holding a copy of the open `source`, whose status is `st`;
-    // the parts of a large file are told as they are done and added to `heard`.
-    std::unique_ptr<TemporaryFile> filledTemporary(const FolderPair& pair, int source,
-                                                   const struct stat& st, std::int64_t& heard);
+    std::unique_ptr<TemporaryFile> steadyCopy(const FolderPair& pair, const Plan& plan,
+                                              bool replacing, std::uint64_t& bytes,
+                                              std::int64_t& heard);
+    // A temporary file in `pair`'s target with the mode `mode`, holding a copy of the open
+    // `source`, whose status is `st`; the parts of a large file are told as they are done and
+    // added to `heard`.
+    std::unique_ptr<TemporaryFile> filledTemporary(const FolderPair& pair, WantedMode mode,
+                                                   int source, const struct stat& st,
+                                                   std::int64_t& heard);
+    // The mode the copy of a file with the status `st` gets, as `targetName` in `targetFd`.
+    WantedMode modeFor(const struct stat& st, int targetFd, const std::string& targetName,
+                       bool replacing) const;
     // Takes back the `heard` bytes told of a copy that is thrown away.
     void takeBack(std::int64_t& heard);
     // Puts the complete copy `whole` in place of its target, now or (a replacement that must
@@ -132,6 +140,7 @@ private:
     off_t batchBytes_ = 0;
     std::size_t batchFiles_ = 1;
     PartCopied parts_;
+    CopyModes modes_ = CopyModes::FromSource;
 
     mutable std::mutex mutex_;
     std::condition_variable finished_;
