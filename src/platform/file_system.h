@@ -162,18 +162,15 @@ public:
         return {};
     }
 
-    // Copies one file over `target`, replacing it, through a temporary file in the target folder
-    // renamed into place, so a failure never damages the old target or leaves a partial file.
-    // Keeps the source's modification time. A read-only target fails with 70. Returns the number
-    // of bytes copied.
-    virtual std::uint64_t copyFile(std::string_view source, std::string_view target) = 0;
-
     // Creates one folder level. 75 when it exists, 76 when the parent is missing, 52 for a bad
     // name, 68 when the drive is missing or not ready.
     virtual void createFolder(std::string_view path) = 0;
 
-    // Writes `bytes` as the whole content of the file `path` (created or replaced), by the same
-    // safe replacement as copyFile.
+    // Writes `bytes` as the whole content of the file `path` (created or replaced), through a
+    // temporary file in its folder put in place when complete, so a failure never damages the
+    // old file or leaves a partial one. An existing file is matched without regard to case and
+    // keeps its name. 76 when the folder is not there, 70 for a read-only file, 75 for a folder,
+    // 52 for a bad name, 68 when the drive is missing or not ready.
     virtual void writeFile(std::string_view path, std::string_view bytes) = 0;
 
     // The whole content of the file `path`. 53 when it is not there, 76 when its folder is not,

@@ -305,12 +305,11 @@ public:
 TEST_F(FolderCopyTest, AKilledWritersTemporaryFileIsRemovedTheNextTimeOnly) {
     const fs::path set = driveD / "Set" / "1";
     temp.writeFile(set / "contacts.dat", "old contacts");
-    const fs::path source = temp.writeFile(icq / "Db" / "contacts.dat", std::string(1 << 20, 'n'));
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
         StuckBeforeTheRename stuck;
-        replaceWithCopy(source, set / "contacts.dat", stuck);
+        replaceWithBytes(set / "contacts.dat", std::string(1 << 20, 'n'), stuck);
         ::_exit(0);
     }
     const auto leftover = [&] {
