@@ -80,13 +80,6 @@
         <source>The folder %1 was not found, so nothing was copied from it.<byte value="xd"/></source>
         <translation>Der Ordner %1 wurde nicht gefunden, daher wurde nichts aus ihm kopiert.<byte value="xd"/></translation>
     </message>
-    <message numerus="yes">
-        <source>%n sub-folder(s) were not copied (only the files directly in each folder are copied):<byte value="xd"/></source>
-        <translation>
-            <numerusform>%n Unterordner wurde nicht kopiert (nur die Dateien direkt in jedem Ordner werden kopiert):<byte value="xd"/></numerusform>
-            <numerusform>%n Unterordner wurden nicht kopiert (nur die Dateien direkt in jedem Ordner werden kopiert):<byte value="xd"/></numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 in %2 is incomplete.<byte value="xd"/></source>
         <translation>%1 in %2 ist unvollständig.<byte value="xd"/></translation>
@@ -106,6 +99,27 @@
     <message>
         <source>Restore incomplete</source>
         <translation>Wiederherstellung unvollständig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) changed while they were copied, each time they were copied, and were not copied:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n Datei hat sich bei jedem Kopieren geändert und wurde nicht kopiert:<byte value="xd"/></numerusform>
+            <numerusform>%n Dateien haben sich bei jedem Kopieren geändert und wurden nicht kopiert:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so nothing in them was copied:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden, daher wurde nichts darin kopiert:<byte value="xd"/></numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden, daher wurde nichts darin kopiert:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be created, so nothing was copied into them:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht angelegt werden, daher wurde nichts hineinkopiert:<byte value="xd"/></numerusform>
+            <numerusform>%n Ordner konnten nicht angelegt werden, daher wurde nichts hineinkopiert:<byte value="xd"/></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -266,6 +280,17 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>Error copying the file %1</source>
         <translation>Fehler beim Kopieren der Datei %1</translation>
+    </message>
+    <message>
+        <source>Error copying the folder %1</source>
+        <translation>Fehler beim Kopieren des Ordners %1</translation>
+    </message>
+</context>
+<context>
+    <name>FolderCopy</name>
+    <message>
+        <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
+        <translation>Die Datei hat sich bei jedem Kopieren geändert; sie wurde nicht kopiert, und eine frühere Kopie von ihr bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>

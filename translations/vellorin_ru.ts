@@ -81,14 +81,6 @@
         <source>The folder %1 was not found, so nothing was copied from it.<byte value="xd"/></source>
         <translation>Папка %1 не найдена, поэтому из неё ничего не скопировано.<byte value="xd"/></translation>
     </message>
-    <message numerus="yes">
-        <source>%n sub-folder(s) were not copied (only the files directly in each folder are copied):<byte value="xd"/></source>
-        <translation>
-            <numerusform>%n вложенная папка не скопирована (копируются только файлы, лежащие прямо в каждой папке):<byte value="xd"/></numerusform>
-            <numerusform>%n вложенные папки не скопированы (копируются только файлы, лежащие прямо в каждой папке):<byte value="xd"/></numerusform>
-            <numerusform>%n вложенных папок не скопировано (копируются только файлы, лежащие прямо в каждой папке):<byte value="xd"/></numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 in %2 is incomplete.<byte value="xd"/></source>
         <translation>%1 в %2 неполная.<byte value="xd"/></translation>
@@ -108,6 +100,30 @@
     <message>
         <source>Restore incomplete</source>
         <translation>Восстановление неполное</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) changed while they were copied, each time they were copied, and were not copied:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n файл менялся при каждом копировании и не был скопирован:<byte value="xd"/></numerusform>
+            <numerusform>%n файла менялись при каждом копировании и не были скопированы:<byte value="xd"/></numerusform>
+            <numerusform>%n файлов менялись при каждом копировании и не были скопированы:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so nothing in them was copied:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n папку не удалось прочитать, поэтому ничего из неё не скопировано:<byte value="xd"/></numerusform>
+            <numerusform>%n папки не удалось прочитать, поэтому ничего из них не скопировано:<byte value="xd"/></numerusform>
+            <numerusform>%n папок не удалось прочитать, поэтому ничего из них не скопировано:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be created, so nothing was copied into them:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n папку не удалось создать, поэтому в неё ничего не скопировано:<byte value="xd"/></numerusform>
+            <numerusform>%n папки не удалось создать, поэтому в них ничего не скопировано:<byte value="xd"/></numerusform>
+            <numerusform>%n папок не удалось создать, поэтому в них ничего не скопировано:<byte value="xd"/></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -266,6 +282,17 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>Error copying the file %1</source>
         <translation>Ошибка при копировании файла %1</translation>
+    </message>
+    <message>
+        <source>Error copying the folder %1</source>
+        <translation>Ошибка при копировании папки %1</translation>
+    </message>
+</context>
+<context>
+    <name>FolderCopy</name>
+    <message>
+        <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
+        <translation>Файл менялся при каждом копировании; он не скопирован, а его прежняя копия осталась без изменений.</translation>
     </message>
 </context>
 <context>
