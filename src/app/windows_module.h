@@ -11,9 +11,9 @@ namespace vellorin::app {
 // The module's one entry point: runWindow (startup.h) with the same arguments.
 inline constexpr const char* kWindowsEntry = "vellorin_run_window";
 
-// Loads the module from the program's run path (lib/vellorin/modules beside bin/, in the build
-// tree as installed) and shows the window through it. When the module cannot be loaded, says
-// why on standard error and returns 1.
+// Loads the module from lib/vellorin/modules beside the program's bin/ (in the build tree as
+// installed) and shows the window through it. When the module cannot be loaded, says why on
+// standard error and returns 1.
 int runWindowFromModule(int argc, char** argv, const cli::CommandLine& commandLine);
 
 }  // namespace vellorin::app
