@@ -4,6 +4,7 @@
 #include <linux/openat2.h>
 #include <sys/file.h>
 #include <sys/sendfile.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -42,6 +43,50 @@ bool isRetryable(int error) {
     // The folder itself missing is "Path not found", not "File not found".
     if (error == ENOENT || error == ENOTDIR)
         throw RuntimeError(err::kPathNotFound);
+    if (error == EACCES)
+        throw RuntimeError(err::kPermissionDenied, ErrorCause::NoPermission);
+    throwFromErrno(error);
+}
+
+// A character that FAT, exFAT and NTFS (as Windows writes it) refuse in a name.
+bool refusedOnMedia(unsigned char c) {
+    return c < 0x20 ||
+           std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The length of the UTF-8 `name` in UTF-16 units, as those file systems count it.
+std::size_t utf16Length(std::string_view name) {
+    std::size_t units = 0;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// The failure to give a file the name `name`, in the words of its cause where the name is the
+// cause: a medium refuses a name in ways that differ by file system (EINVAL from the kernel's
+// vfat, EPERM from fusefat, ENOENT from exfat-fuse, ENAMETOOLONG).
+RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
+    const int n = error.number();
+    if (n != err::kBadFileName && n != err::kFileNotFound && n != err::kPermissionDenied &&
+        n != err::kPathFileAccess)
+        return error;
+    if (name.size() > 255 || utf16Length(name) > 255)
+        return RuntimeError(err::kBadFileName, ErrorCause::NameTooLong);
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return refusedOnMedia(static_cast<unsigned char>(c)); }))
+        return RuntimeError(err::kBadFileName, ErrorCause::NameRefused);
+    return error;
+}
+
+// The failure `error` of a write into the open file `fd`. Some FUSE media (fusefat) answer a
+// write that finds no room with EPERM: with no free block left, that is a full disk.
+[[noreturn]] void throwWriteError(int error, int fd) {
+    struct statvfs space {};
+    if ((error == EPERM || error == EACCES) && ::fstatvfs(fd, &space) == 0 && space.f_bavail == 0)
+        error = ENOSPC;
     throwFromErrno(error);
 }
 
@@ -62,7 +107,7 @@ bool copyWithCopyFileRange(int from, int to, off_t size) {
             continue;
         if (copied == 0 && meansUnsupported(errno))
             return false;
-        throwFromErrno(errno);
+        throwWriteError(errno, to);
     }
     return true;
 }
@@ -80,7 +125,7 @@ void copyWithSendfile(int from, int to, off_t size) {
             return;
         if (isRetryable(errno))
             continue;
-        throwFromErrno(errno);
+        throwWriteError(errno, to);
     }
 }
 
@@ -139,7 +184,7 @@ void FileWrites::write(int fd, std::string_view bytes) {
         if (n < 0) {
             if (isRetryable(errno))
                 continue;
-            throwFromErrno(errno);
+            throwWriteError(errno, fd);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -319,6 +364,22 @@ void TemporaryFile::nameUnnamed() {
 }
 
 bool TemporaryFile::placeAsNew(const std::string& name) {
+    try {
+        return placeAsNewNamed(name);
+    } catch (const RuntimeError& error) {
+        throw namingFailure(error, name);
+    }
+}
+
+void TemporaryFile::placeOver(const std::string& name) {
+    try {
+        placeOverNamed(name);
+    } catch (const RuntimeError& error) {
+        throw namingFailure(error, name);
+    }
+}
+
+bool TemporaryFile::placeAsNewNamed(const std::string& name) {
     if (name_.empty()) {
         if (!linkUnnamed(name))
             return false;
@@ -345,7 +406,7 @@ bool TemporaryFile::renameWithoutReplacing(const std::string& name) {
     return true;
 }
 
-void TemporaryFile::placeOver(const std::string& name) {
+void TemporaryFile::placeOverNamed(const std::string& name) {
     if (name_.empty())
         nameUnnamed();
     writes_.rename(dirFd_, name_, name);
