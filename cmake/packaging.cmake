@@ -9,12 +9,17 @@ set(CPACK_PACKAGE_NAME vellorin)
 set(CPACK_PACKAGE_VENDOR "Tarnwick Software")
 set(CPACK_PACKAGE_CONTACT "Tarnwick Software <software@tarnwick.example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "back up and restore the local data of the ICQ messenger")
+# Each line of the long description is shown indented by one space; Debian wants at most 80.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Vellorin backs up and restores the contact-list databases, the bookmarks and the\n"
-    "per-account (UIN) folders of the ICQ messenger (ICQ98a, ICQ99a, ICQ99b) in its Wine\n"
-    "prefix, from a small wizard window or from the command line.")
+    "Vellorin backs up and restores the contact-list databases, the bookmarks\n"
+    "and the per-account (UIN) folders of the ICQ messenger (ICQ98a, ICQ99a,\n"
+    "ICQ99b) in its Wine prefix, from a small wizard window or from the command\n"
+    "line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The program is stripped as Debian's own packages are, the compiler's notes (.comment) with it,
+# once it lies in the package's staging folder.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_package.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <filesystem>
+#include <utility>
+
+#include "cli/toolkit_options.h"
 
 namespace vellorin::cli {
 
@@ -186,10 +189,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     Options options;
     QCommandLineParser parser;
     describe(parser, options);
-    if (!parser.parse(arguments))
+    SplitArguments split = splitToolkitOptions(arguments);
+    if (!parser.parse(split.program))
         return failure(parser.errorText());
 
     CommandLine line;
+    line.toolkitOptions = std::move(split.toolkit);
     if (parser.isSet(options.help))
         line.command = Command::Help;
     else if (parser.isSet(options.version))

@@ -7,12 +7,12 @@
 
 #include "cli/command_host.h"
 #include "cli/exit_status.h"
-#include "cli/icq_folder_discovery.h"
 #include "cli/progress_line.h"
 #include "cli/terminal_dialogs.h"
-#include "cli/terminal_interface_thread.h"
-#include "engine/captions.h"
+#include "engine/file_names.h"
+#include "engine/icq_folder_location.h"
 #include "engine/operations.h"
+#include "engine/queued_interface_thread.h"
 #include "platform/runtime_error.h"
 
 namespace vellorin::cli {
@@ -37,11 +37,19 @@ std::optional<std::string> givenFolder(const platform::FileSystem& files, const 
     }
 }
 
+// The ICQ folder as the window finds it when it opens, its boxes printed; "c:\" where the
+// window's ICQ side stands when no registered folder is there.
+std::string registeredIcqFolder(platform::Platform& platform, UserDialogs& dialogs) {
+    const IcqFolderLocation location = locateIcqFolder(platform.registry, platform.files);
+    for (const MessageBox& box : location.boxes)
+        dialogs.showMessage(box);
+    return location.found == IcqFolderFound::Folder ? location.folder : kDriveC;
+}
+
 }  // namespace
 
 int runOperation(const CommandLine& line, platform::Platform& platform, Terminal terminal,
                  const std::atomic<bool>& stop) {
-    const bool restore = line.command == Command::Restore;
     ProgressLine progress(terminal.err, terminal.errIsTerminal);
     TerminalDialogs dialogs(terminal.err, terminal.in, confirmationFor(line, terminal), progress);
 
@@ -53,20 +61,20 @@ int runOperation(const CommandLine& line, platform::Platform& platform, Terminal
     if (line.icqFolder)
         icqFolder = givenFolder(platform.files, *line.icqFolder, terminal.err);
     else
-        icqFolder = locateIcqFolder(platform.registry, platform.files, dialogs);
+        icqFolder = registeredIcqFolder(platform, dialogs);
     if (!icqFolder)
         return kRefused;
 
     CommandHost host(*icqFolder, *backupFolder, line.selection, progress, stop);
     const Operations* running = nullptr;
-    TerminalInterfaceThread mainThread([&] {
+    QueuedInterfaceThread mainThread([&] {
         if (running != nullptr)
             progress.setProgress(running->progress().snapshot());
     });
     Operations operations(platform, dialogs, host, mainThread);
     running = &operations;
-    const OperationResult result =
-        operations.actionClicked(restore ? restoreNowCaption() : backUpNowCaption());
+    const OperationResult result = operations.actionClicked(
+        line.command == Command::Restore ? OperationKind::Restore : OperationKind::Backup);
     progress.clear();
     if (result.outcome == OperationOutcome::Abandoned)
         terminal.err << "vellorin: "

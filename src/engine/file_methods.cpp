@@ -125,13 +125,15 @@ FileMethods::FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
       stopRequested_(std::move(stopRequested)),
       listener_(listener) {}
 
-CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles) {
+CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles,
+                                 platform::CopyModes modes) {
     appendBackslash(SrcDir);
     appendBackslash(TrgtDir);
     NumFiles = 0;
     // This call's own listing, taken whole before the first copy: a copy started from the
     // pending events cannot disturb it. A failing listing passes to the caller.
     const std::unique_ptr<platform::FolderCopy> copy = files_.openFolderCopy(SrcDir, TrgtDir);
+    copy->giveModes(modes);
     return CopyRun(*this, *copy).run(NumFiles);
 }
 

@@ -46,7 +46,9 @@ public:
     // replace that copy. NumFiles ends as the number of files copied; the report names the files
     // that were not. A listing failure (a drive that is not ready: 52) passes to the caller as a
     // platform::RuntimeError. Throws OperationAbandoned when stopRequested() turns true.
-    CopyReport CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
+    // The files get the bits `modes` says.
+    CopyReport CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles,
+                        platform::CopyModes modes = platform::CopyModes::FromSource);
 
     // Creates every level of DirName below its drive root, from the top; failures are skipped
     // silently. Appends "\" to the caller's string when it lacks one.

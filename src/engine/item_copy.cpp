@@ -55,12 +55,32 @@ void copyItem(const OperationContext& context, const ItemCopy& copy, OperationRe
         return;
     }
     std::int16_t copied = 0;
-    const CopyReport report = context.fileMethods.CopyFile(copy.source, copy.target, copied);
+    const CopyReport report =
+        context.fileMethods.CopyFile(copy.source, copy.target, copied, copy.modes);
     for (const std::string& name : report.notCopied)
         result.filesNotCopied.push_back(named(copy.shownAs, name));
     if (state == FolderState::Present)
         for (const std::string& name : subfoldersOf(files, copy.source))
             result.subfoldersNotCopied.push_back(named(copy.shownAs, name));
+}
+
+void announceCopies(const OperationContext& context,
+                    const std::vector<std::string>& sourceFolders) {
+    if (context.progress != nullptr)
+        context.progress->beginCopies(context.platform.files, sourceFolders);
+}
+
+void announceFlush(const OperationContext& context) {
+    if (context.progress != nullptr)
+        context.progress->beginFlush();
+}
+
+void flushTarget(platform::FileSystem& files, const std::string& target) {
+    try {
+        files.flushToDisk(target);
+    } catch (const platform::RuntimeError&) {
+        throw platform::RuntimeError(platform::err::kDeviceIo);
+    }
 }
 
 }  // namespace vellorin

@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kRestoringCaption =
     VELLORIN_TRANSLATE_NOOP("Restore", "Your ICQ is now being restored ...");
 
-MessageBox setNotFoundBox() {  // M2
+// The path given for the backup set holds no set.
+MessageBox setNotFoundBox() {
     return {.text = platform::translate("Restore",
                                         "The specified path for ICQ back up is not correct.\r"
                                         "You must specify the right path for your ICQ back up."),
@@ -30,12 +31,13 @@ MessageBox setNotFoundBox() {  // M2
             .title = platform::translate("Restore", "ICQ back up not found!")};
 }
 
-MessageBox nothingSelectedBox() {  // M3
+MessageBox nothingSelectedBox() {
     return {.text = platform::translate("Restore", "You haven't selected anything to restore!"),
             .icon = MessageIcon::Exclamation};
 }
 
-MessageBox confirmationBox() {  // M5
+// The last question before the copying: the messenger must be closed.
+MessageBox confirmationBox() {
     return {.text = platform::translate(
                 "Restore",
                 "Before restoring make sure that ICQ and NetDetect Agent are closed.\r"
@@ -50,7 +52,8 @@ MessageBox confirmationBox() {  // M5
             .defaultButton = MessageAnswer::Ok};
 }
 
-MessageBox restoredBox(const Selection& selection, IcqRelease release) {  // M6
+// The closing box of a restore that copied everything.
+MessageBox restoredBox(const Selection& selection, IcqRelease release) {
     return {.text = restoreSummary(selection, release), .icon = MessageIcon::Information};
 }
 
@@ -90,7 +93,8 @@ MessageBox unfinishedSetBox(const std::string& setFolder) {
         .defaultButton = MessageAnswer::Cancel};
 }
 
-MessageBox setPathWrongBox() {  // M7
+// A backup set that cannot be read: the path must include the set's own folder.
+MessageBox setPathWrongBox() {
     return {.text = platform::translate(
                 "Restore",
                 "The specified ICQ back up path is not correct.\r"
@@ -160,7 +164,8 @@ OperationResult runRestore(const OperationContext& context) {
             copyItem(context,
                      {.source = source(item),
                       .target = inputs.icqFolder + "\\" + item.icqFolder + "\\",
-                      .shownAs = item.icqFolder},
+                      .shownAs = item.icqFolder,
+                      .modes = platform::CopyModes::KeptOrNew},
                      result);
         }
     } catch (const std::exception& failure) {

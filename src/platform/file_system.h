@@ -32,6 +32,15 @@ struct FolderTally {
     std::uint64_t bytes = 0;
 };
 
+// Which permission bits the files that a folder copy writes get.
+enum class CopyModes {
+    // The source file's, where the target's medium holds modes (a backup keeps them).
+    FromSource,
+    // A replaced file's own, and a new file a new file's (0666 less the umask): what a restore
+    // gives back. The bits of a set on FAT, exFAT or NTFS say nothing, so they never decide.
+    KeptOrNew,
+};
+
 // The copy of the plain files of one folder into another, both folders resolved and opened once.
 // Files may be copied from several threads at once, each index once. A file that replaces
 // another may have to wait for a flush it shares with other files; its outcome then comes later,
@@ -70,6 +79,9 @@ public:
     // the first copy. Copies that cannot tell hear nothing.
     using PartCopied = std::function<void(std::int64_t bytes)>;
     virtual void hearParts(PartCopied heard) { (void)heard; }
+
+    // Which bits the files get (FromSource unless told otherwise); set before the first copy.
+    virtual void giveModes(CopyModes modes) { (void)modes; }
 };
 
 class FileSystem {

@@ -1,5 +1,6 @@
-// The backup through Operations on a real temporary prefix: the 21 cases, the information file,
-// a second backup into the same set, the refusals and the failures.
+// The backup through Operations on a real temporary prefix: every combination of the three items
+// and the release, the information file, a second backup into the same set, the refusals and the
+// failures.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/captions.h"
 #include "engine_fixture.h"
 #include "file_write_counter.h"
 #include "forwarding_registry.h"
@@ -42,11 +44,11 @@ protected:
     void backUp(std::string saveFolder, Selection selection) {
         window.backup = std::move(saveFolder);
         window.chosen = selection;
-        operations.actionClicked("&Back up now");
+        operations.actionClicked(OperationKind::Backup);
     }
 };
 
-// ---- The 21 cases -----------------------------------------------------------------------------
+// ---- Every combination of the three items and the release ------------------------------------
 
 struct ItemRow {
     bool contactLists, bookmarks, uins;
@@ -311,7 +313,8 @@ TEST_F(BackupTest, IcqProbeJoinsOverCToNAndCopySourcesAreConcatenated) {
 }
 
 TEST_F(BackupTest, EveryCaptionButExactlyRestoreNowRunsTheBackup) {
-    // D:\ holds no "Vellorin.txt", so a restore stops at M2; a backup ends with its message.
+    // D:\ holds no "Vellorin.txt", so a restore stops at the box that says the set is not found; a
+    // backup ends with its message.
     window.backup = "D:\\";
     window.chosen = {false, true, false, IcqRelease::Icq98a};
     const struct {
@@ -325,7 +328,7 @@ TEST_F(BackupTest, EveryCaptionButExactlyRestoreNowRunsTheBackup) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        operations.actionClicked(c.caption);
+        operations.actionClicked(operationForCaption(c.caption));
         ASSERT_FALSE(dialogs.boxes.empty());
         EXPECT_EQ(dialogs.boxes.back().title,
                   c.restore ? "ICQ back up not found!" : kApplicationTitle);
@@ -374,7 +377,7 @@ TEST_F(BackupTest, AFailedWriteOfBothLocationsIsToldAfterTheClosingBox) {
     Operations replacingOperations{replacingPlatform, dialogs, window, interfaceThread};
     window.backup = "D:\\";
     window.chosen = {false, false, true, IcqRelease::Icq99b};
-    replacingOperations.actionClicked("&Back up now");
+    replacingOperations.actionClicked(OperationKind::Backup);
     EXPECT_EQ(dialogs.boxes,
               (std::vector<MessageBox>{
                   box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
@@ -805,7 +808,7 @@ TEST_F(BackupTest, ClickAndListChangesDuringTheCopyChangeNothing) {
     int clicks = 0;
     dialogs.onPendingEvents = [&] {
         // The user clicks the button (now a progress caption) and moves both lists.
-        operations.actionClicked(window.captions.back());
+        operations.actionClicked(operationForCaption(window.captions.back()));
         ++clicks;
         window.icq = "C:\\";
         window.backup = "C:\\";
@@ -819,7 +822,7 @@ TEST_F(BackupTest, ClickAndListChangesDuringTheCopyChangeNothing) {
     EXPECT_EQ(tree(host("D:\\Vellorin")).size(), 10u);
     EXPECT_FALSE(fs::exists(host("C:\\Vellorin")));
     // A new click after the end starts a new backup.
-    operations.actionClicked("&Back up now");
+    operations.actionClicked(OperationKind::Backup);
     EXPECT_EQ(dialogs.boxes.size(), 2u);
 }
 

@@ -52,6 +52,7 @@ public:
     void abandon() override { real_->abandon(); }
     void recheck() override { real_->recheck(); }
     void hearParts(PartCopied heard) override { real_->hearParts(std::move(heard)); }
+    void giveModes(platform::CopyModes modes) override { real_->giveModes(modes); }
 
 private:
     std::unique_ptr<platform::FolderCopy> real_;

@@ -22,7 +22,6 @@
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/leftover_files.h"
 #include "platform/wine/path_resolver.h"
-#include "platform/wine/rename_durability.h"
 #include "platform/wine/safe_copy.h"
 
 namespace vellorin::platform {
@@ -110,8 +109,7 @@ struct WineFolderCopy::OpenFolder {
 struct WineFolderCopy::Folders {
     OpenFolder source;
     OpenFolder target;
-    bool ordersRenames = false;       // the target's file system writes data before a rename
-    mode_t clearedOnCreation = 0777;  // bits a file created in the target may lose
+    std::unique_ptr<TargetMedium> medium;  // what the target's medium can do, when it is open
 };
 
 struct WineFolderCopy::Waiting {
@@ -198,8 +196,7 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
         const int dirFd = folders->target.fd.get();
         targetNames = namesOf(entriesOf(dirFd));
         removeLeftovers(dirFd, targetNames);
-        folders->ordersRenames = ordersReplacingRenames(dirFd);
-        folders->clearedOnCreation = bitsClearedOnCreation(dirFd);
+        folders->medium = std::make_unique<TargetMedium>(dirFd);
         batchBytes_ = batchBytesFor(dirFd);
         batchFiles_ = batchFilesAllowed();
     }
@@ -273,7 +270,8 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
 
     const int targetFd = current->target.fd.get();
     bool replacing = plan.replacing && checkReplaceableAt(targetFd, plan.targetName);
-    std::unique_ptr<TemporaryFile> temporary = filledTemporary(*current, in.get(), st, heard);
+    std::unique_ptr<TemporaryFile> temporary = filledTemporary(
+        *current, modeFor(st, targetFd, plan.targetName, replacing), in.get(), st, heard);
     const auto bytes = static_cast<std::uint64_t>(st.st_size);
     if (!replacing) {
         if (temporary->placeAsNew(plan.targetName)) {
@@ -283,7 +281,7 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
         // A file of that name appeared since the target was listed: it is replaced as usual.
         replacing = checkReplaceableAt(targetFd, plan.targetName);
     }
-    if (current->ordersRenames) {
+    if (current->medium->ordersReplacingRenames()) {
         temporary->placeOver(plan.targetName);
         finish(index, done, bytes, nullptr, heard);
         return;
@@ -292,14 +290,19 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
     heard = 0;  // the batch takes it back
 }
 
-std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const Folders& folders, int source,
+WantedMode WineFolderCopy::modeFor(const struct stat& st, int targetFd,
+                                   const std::string& targetName, bool replacing) const {
+    if (modes_ == CopyModes::FromSource)
+        return WantedMode::exactly(st.st_mode);
+    return replacing ? modeKeptAt(targetFd, targetName) : WantedMode::newFile();
+}
+
+std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const Folders& folders,
+                                                               WantedMode mode, int source,
                                                                const struct stat& st,
                                                                std::int64_t& heard) {
-    const mode_t mode = st.st_mode & 0777;
-    std::optional<mode_t> exactMode;
-    if ((mode & folders.clearedOnCreation) == 0)
-        exactMode = mode;
-    auto temporary = std::make_unique<TemporaryFile>(folders.target.fd.get(), writes_, exactMode);
+    auto temporary =
+        std::make_unique<TemporaryFile>(folders.target.fd.get(), *folders.medium, writes_, mode);
     std::function<void(off_t)> part;
     if (parts_) {
         part = [&](off_t bytes) {
@@ -401,10 +404,8 @@ void WineFolderCopy::recheck() {
     fresh->target = openCopyFolder(prefix_, index_, targetPath_);
     if (fresh->source.sameAs(current->source) && fresh->target.sameAs(current->target))
         return;
-    if (fresh->target.fd.valid()) {
-        fresh->ordersRenames = ordersReplacingRenames(fresh->target.fd.get());
-        fresh->clearedOnCreation = bitsClearedOnCreation(fresh->target.fd.get());
-    }
+    if (fresh->target.fd.valid())
+        fresh->medium = std::make_unique<TargetMedium>(fresh->target.fd.get());
     std::lock_guard lock(mutex_);
     folders_ = std::move(fresh);
 }

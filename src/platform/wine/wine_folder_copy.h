@@ -32,6 +32,7 @@ namespace vellorin::platform {
 class FileWrites;
 class FolderIndex;
 class TemporaryFile;
+struct WantedMode;
 
 class WineFolderCopy : public FolderCopy {
 public:
@@ -45,6 +46,7 @@ public:
     void abandon() override;
     void recheck() override;
     void hearParts(PartCopied heard) override { parts_ = std::move(heard); }
+    void giveModes(CopyModes modes) override { modes_ = modes; }
 
     // One folder of the copy as it was opened.
     struct OpenFolder;
@@ -67,8 +69,12 @@ private:
                  std::int64_t& heard);
     // A temporary file in the target holding a copy of the open `source`, whose status is `st`;
     // the parts of a large file are told as they are done and added to `heard`.
-    std::unique_ptr<TemporaryFile> filledTemporary(const Folders& folders, int source,
-                                                   const struct stat& st, std::int64_t& heard);
+    std::unique_ptr<TemporaryFile> filledTemporary(const Folders& folders, WantedMode mode,
+                                                   int source, const struct stat& st,
+                                                   std::int64_t& heard);
+    // The mode the copy of a file with the status `st` gets, as `targetName` in `targetFd`.
+    WantedMode modeFor(const struct stat& st, int targetFd, const std::string& targetName,
+                       bool replacing) const;
     void waitForEarlier(std::size_t index);
     void stage(Waiting waiting);
     void commit(std::vector<Waiting> batch);
@@ -86,6 +92,7 @@ private:
     off_t batchBytes_ = 0;
     std::size_t batchFiles_ = 1;
     PartCopied parts_;
+    CopyModes modes_ = CopyModes::FromSource;
 
     mutable std::mutex mutex_;
     std::condition_variable finished_;

@@ -6,7 +6,6 @@
 
 #include "platform/hex_digits.h"
 #include "platform/wine/registry/registry_escape.h"
-#include "platform/wine/registry/registry_key_path.h"
 #include "platform/wine/registry/registry_unicode.h"
 #include "platform/wine/registry/registry_value_text.h"
 
@@ -201,25 +200,20 @@ std::vector<std::string_view> sectionEntries(const RegistrySection& section) {
     return entries;
 }
 
-RegistryKey* RegistryKey::findSubkey(std::u16string_view subkeyName) const {
-    return index == nullptr ? nullptr : index->find(this, subkeyName);
-}
-
-std::optional<RegistryValue> RegistryKey::findValue(std::u16string_view valueName) const {
+std::optional<RegistryValue> findValue(const RegistryKey& key, std::u16string_view valueName) {
     std::optional<RegistryValue> value;
-    forEachDefinition(*this, valueName,
-                      [&](RegistrySection&, std::size_t, ParsedValueEntry& parsed) {
-                          if (!value)
-                              value = RegistryValue{std::move(parsed.name), parsed.type, {}};
-                          value->type = parsed.type;
-                          value->data = std::move(parsed.data);
-                      });
+    forEachDefinition(key, valueName, [&](RegistrySection&, std::size_t, ParsedValueEntry& parsed) {
+        if (!value)
+            value = RegistryValue{std::move(parsed.name), parsed.type, {}};
+        value->type = parsed.type;
+        value->data = std::move(parsed.data);
+    });
     return value;
 }
 
-std::vector<RegistryValue> RegistryKey::values() const {
+std::vector<RegistryValue> valuesOf(const RegistryKey& key) {
     std::vector<RegistryValue> all;
-    for (RegistrySection* section : sections) {
+    for (RegistrySection* section : key.sections) {
         const std::vector<std::string_view> entries = sectionEntries(*section);
         for (std::size_t i = 1; i < entries.size(); ++i) {
             if (!isValueEntry(entries[i]))
@@ -239,21 +233,6 @@ std::vector<RegistryValue> RegistryKey::values() const {
         }
     }
     return all;
-}
-
-std::size_t keyDepth(const RegistryKey& key) {
-    std::size_t depth = 0;
-    for (const RegistryKey* k = &key; k->parent != nullptr; k = k->parent)
-        ++depth;
-    return depth;
-}
-
-std::vector<std::u16string> foldedKeyPath(const RegistryKey& key) {
-    std::vector<std::u16string> path;
-    for (const RegistryKey* k = &key; k->parent != nullptr; k = k->parent)
-        path.push_back(foldName(k->name));
-    std::reverse(path.begin(), path.end());
-    return path;
 }
 
 RegistryFile::RegistryFile(std::string text) : original_(std::move(text)) {

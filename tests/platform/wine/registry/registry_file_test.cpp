@@ -28,7 +28,7 @@ RegistryKey* findKey(RegistryFile& file, std::u16string_view path) {
 std::optional<RegistryValue> findValue(RegistryFile& file, std::u16string_view key,
                                        std::u16string_view name) {
     RegistryKey* k = findKey(file, key);
-    return k == nullptr ? std::nullopt : k->findValue(name);
+    return k == nullptr ? std::nullopt : findValue(*k, name);
 }
 
 std::string utf16z(std::u16string_view text) {
@@ -92,7 +92,7 @@ TEST(RegistryFileTest, ReadsEveryValueTypeOfTheFixture) {
         EXPECT_EQ(value->type, e.type);
         EXPECT_EQ(value->data, e.data);
     }
-    EXPECT_EQ(findKey(file, key)->values().size(), std::size(expected));
+    EXPECT_EQ(valuesOf(*findKey(file, key)).size(), std::size(expected));
     EXPECT_NE(findKey(file, u"software\\winefmttest\\SUB[1]\\empty"), nullptr);
     EXPECT_TRUE(
         findKey(file, u"Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\App Paths")
@@ -231,7 +231,7 @@ TEST(RegistryFileTest, LinesWineCannotReadAreIgnoredButKept) {
     EXPECT_EQ(file.root().subkeyCount, 1u);
     RegistryKey* good = findKey(file, u"Good");
     ASSERT_NE(good, nullptr);
-    EXPECT_EQ(good->values().size(), 1u);
+    EXPECT_EQ(valuesOf(*good).size(), 1u);
     EXPECT_EQ(findValue(file, u"Good", u"broken")->type, REG_NONE);
     file.setValue(*good, u"added", REG_DWORD, std::string("\1\0\0\0", 4), kNow);
     EXPECT_NE(file.text().find("nonsense\n\"noequals\"\n"), std::string::npos);
@@ -273,8 +273,8 @@ TEST(RegistryFileTest, KeysDeeperThanWindowsAllowsAreKeptAsLines) {
     const std::vector<std::u16string> deepest(kWindowsMaxDepth, u"k");
     RegistryKey* key = findKeyByFoldedPath(file.root(), deepest);
     ASSERT_NE(key, nullptr);
-    ASSERT_TRUE(key->findValue(u"v"));
-    EXPECT_EQ(key->findValue(u"v")->data, utf16z(u"deepest"));
+    ASSERT_TRUE(findValue(*key, u"v"));
+    EXPECT_EQ(findValue(*key, u"v")->data, utf16z(u"deepest"));
 
     file.setValue(*key, u"w", REG_SZ, utf16z(u"set"), kNow);
     const std::string changed = file.text();
@@ -282,7 +282,7 @@ TEST(RegistryFileTest, KeysDeeperThanWindowsAllowsAreKeptAsLines) {
     RegistryFile back(changed);
     EXPECT_EQ(back.text(), changed);
     ASSERT_NE(findKeyByFoldedPath(back.root(), deepest), nullptr);
-    EXPECT_TRUE(findKeyByFoldedPath(back.root(), deepest)->findValue(u"w"));
+    EXPECT_TRUE(findValue(*findKeyByFoldedPath(back.root(), deepest), u"w"));
 }
 
 TEST(RegistryFileTest, ANewFileStartsWithWinesHeader) {

@@ -1,8 +1,8 @@
-#include "platform/wine/registry/registry_key_index.h"
+#include "platform/wine/registry/registry_key.h"
 
+#include <algorithm>
 #include <random>
 
-#include "platform/wine/registry/registry_file.h"
 #include "platform/wine/registry/registry_unicode.h"
 
 namespace vellorin::platform {
@@ -75,6 +75,41 @@ void RegistryKeyIndex::rehash(std::size_t capacity) {
             slots_[slotOf(key->parent, key->name)] = key;
             ++used_;
         }
+}
+
+RegistryKey* RegistryKey::findSubkey(std::u16string_view subkeyName) const {
+    return index == nullptr ? nullptr : index->find(this, subkeyName);
+}
+
+std::size_t keyDepth(const RegistryKey& key) {
+    std::size_t depth = 0;
+    for (const RegistryKey* k = &key; k->parent != nullptr; k = k->parent)
+        ++depth;
+    return depth;
+}
+
+std::vector<std::u16string> foldedKeyPath(const RegistryKey& key) {
+    std::vector<std::u16string> path;
+    for (const RegistryKey* k = &key; k->parent != nullptr; k = k->parent)
+        path.push_back(foldName(k->name));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+std::optional<std::vector<std::u16string>> splitKeyPath(std::u16string_view path) {
+    if (!path.empty() && path.front() == u'\\')
+        return std::nullopt;
+    std::vector<std::u16string> names;
+    std::size_t pos = 0;
+    while (pos < path.size()) {
+        std::size_t end = path.find(u'\\', pos);
+        if (end == std::u16string_view::npos)
+            end = path.size();
+        if (end > pos)
+            names.emplace_back(path.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return names;
 }
 
 }  // namespace vellorin::platform
