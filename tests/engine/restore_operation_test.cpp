@@ -306,16 +306,26 @@ TEST_F(RestoreTest, ManyFilesNotCopiedNameTheFirstFiveAndCountTheRest) {
                   "restore again.");
 }
 
-TEST_F(RestoreTest, SubFoldersOfTheSetAreCountedAsLeftOut) {
-    prefix.writeFile(host(kSet) / "3" / "12345678" / "history.dat", "not copied");
+TEST_F(RestoreTest, NumberedFoldersAreRestoredWithEverythingBelowThem) {
+    const fs::path saved3 = host(kSet) / "3";
+    prefix.writeFile(saved3 / "12345678" / "history.dat", "saved history");
+    prefix.writeFile(saved3 / "12345678" / "Archive" / "2001" / "old.dat", "saved old");
+    fs::create_directories(saved3 / "87654321" / "Empty");
+    // What the ICQ folder holds below Uin already: replaced where the set has the file, kept
+    // where it does not, and matched without regard to case.
+    const fs::path uin = host(kIcq) / "Uin";
+    prefix.writeFile(uin / "12345678" / "ARCHIVE" / "2001" / "old.dat", "current old");
+    prefix.writeFile(uin / "12345678" / "newer.dat", "kept");
+
     restore(kSet, {false, false, true, IcqRelease::Icq98a});
+
     EXPECT_EQ(dialogs.boxes.back(),
-              box("The restore into C:\\Program Files\\Icq is incomplete.\r"
-                  "1 sub-folder was not copied (only the files directly in each folder are "
-                  "copied):\rUin\\12345678",
-                  MessageIcon::Exclamation, "Restore incomplete"));
-    EXPECT_EQ(restored("Uin"), saved("3"));
-    EXPECT_FALSE(fs::exists(host(kIcq) / "Uin" / "12345678"));
+              box("Your ICQ UIN(s) are now restored.", MessageIcon::Information));
+    EXPECT_EQ(prefix.readFile(uin / "12345678" / "history.dat"), "saved history");
+    EXPECT_EQ(prefix.readFile(uin / "12345678" / "ARCHIVE" / "2001" / "old.dat"), "saved old");
+    EXPECT_FALSE(fs::exists(uin / "12345678" / "Archive"));
+    EXPECT_EQ(prefix.readFile(uin / "12345678" / "newer.dat"), "kept");
+    EXPECT_TRUE(fs::is_directory(uin / "87654321" / "Empty"));
 }
 
 // ---- Before the confirmation --------------------------------------------------------------------

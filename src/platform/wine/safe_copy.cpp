@@ -326,23 +326,6 @@ WantedMode modeKeptAt(int dirFd, const std::string& name) {
     return WantedMode::newFile();
 }
 
-std::uint64_t replaceWithCopy(const std::filesystem::path& source,
-                              const std::filesystem::path& target, FileWrites& writes) {
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!in.valid())
-        throwFromErrno(errno);
-    const struct stat st = regularFileStatus(in.get());
-    const FileDescriptor dir = openParentFolder(target);
-    const std::string name = target.filename().string();
-    const bool replacing = checkReplaceableAt(dir.get(), name);
-
-    TargetMedium medium(dir.get());
-    TemporaryFile temporary(dir.get(), medium, writes, WantedMode::exactly(st.st_mode));
-    temporary.fillWithCopy(in.get(), st);
-    placeNow(temporary, medium, name, replacing, writes);
-    return static_cast<std::uint64_t>(st.st_size);
-}
-
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,
                       FileWrites& writes) {
     const FileDescriptor dir = openParentFolder(target);

@@ -147,13 +147,6 @@ private:
 // file's.
 WantedMode modeKeptAt(int dirFd, const std::string& name);
 
-// Replaces `target` with a copy of `source`, keeping the source's permission bits and its
-// access and modification times. A missing source fails with 53, a source that is a folder
-// with 75, a missing target folder with 76. Returns the number of bytes copied. Used for one
-// file; CopyFile's folders go through FolderCopy.
-std::uint64_t replaceWithCopy(const std::filesystem::path& source,
-                              const std::filesystem::path& target, FileWrites& writes);
-
 // Replaces `target` with `bytes`; a new file gets a new file's mode (0666 less the umask), a
 // replaced one keeps its own. The program's leftovers in the target's folder are removed.
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,
