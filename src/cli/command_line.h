@@ -6,6 +6,9 @@
 //   vellorin restore --from SET-FOLDER [choices]     a restore without a window
 //   vellorin --help | --version
 //
+// Qt's own options (-platform, -style, ...) may stand anywhere; they are set aside for the
+// window (cli/toolkit_options.h).
+//
 // Reading it checks only the words themselves (known options, values that parse); whether the
 // folders and the selection make sense is for the operation to say, as in the window.
 #pragma once
@@ -28,6 +31,7 @@ struct CommandLine {
     std::optional<std::string> icqFolder;  // --icq; otherwise found through the registry
     Selection selection;                   // --items and --release
     bool yes = false;                      // --yes: the restore's confirmation answered OK
+    QStringList toolkitOptions;            // Qt's options, for the window's QApplication
 };
 
 // The outcome of reading the arguments: a command line, or the one-line reason it is wrong.

@@ -79,5 +79,21 @@ TEST(ProgramOptions, WithoutACommandTheWindowNeedsADisplay) {
               "Vellorin needs a graphical desktop: no display was found (DISPLAY is not set).\n");
 }
 
+// Qt's options reach Qt: a platform chosen with -platform is the one Qt tries to load, even
+// without a display in the environment, and an option Qt knows is no unknown option.
+TEST(ProgramOptions, QtOptionsArePassedToQt) {
+    TempPrefix prefix;
+    const QString folder = QString::fromStdString(prefix.root());
+    const ProgramRun missingPlugin =
+        runProgram({"-platform", "no-such-platform", "--prefix", folder});
+    EXPECT_EQ(missingPlugin.exitCode, 1);
+    EXPECT_EQ(missingPlugin.err,
+              "Vellorin needs a graphical desktop: the display it was given cannot be reached.\n");
+    const ProgramRun styled = runProgram({"-style", "fusion", "-reverse", "--prefix", folder});
+    EXPECT_EQ(styled.exitCode, 1);
+    EXPECT_EQ(styled.err,
+              "Vellorin needs a graphical desktop: no display was found (DISPLAY is not set).\n");
+}
+
 }  // namespace
 }  // namespace vellorin::testing

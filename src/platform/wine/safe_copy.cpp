@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/file.h>
-#include <sys/sendfile.h>
-#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -18,13 +16,14 @@
 #include <string>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/file_reading.h"
+#include "platform/wine/hashing_copy.h"
 #include "platform/wine/leftover_files.h"
+#include "platform/wine/write_failure.h"
 
 namespace vellorin::platform {
 
 namespace {
-
-constexpr std::size_t kChunk = std::size_t{1} << 30;
 
 // The part of a large file copied between two reports of progress.
 constexpr off_t kProgressPart = off_t{32} << 20;
@@ -81,54 +80,6 @@ RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
     return error;
 }
 
-// The failure `error` of a write into the open file `fd`. Some FUSE media (fusefat) answer a
-// write that finds no room with EPERM: with no free block left, that is a full disk.
-[[noreturn]] void throwWriteError(int error, int fd) {
-    struct statvfs space {};
-    if ((error == EPERM || error == EACCES) && ::fstatvfs(fd, &space) == 0 && space.f_bavail == 0)
-        error = ENOSPC;
-    throwFromErrno(error);
-}
-
-// copy_file_range for `size` bytes or until the end of the file. False when the kernel cannot
-// copy these two files this way and nothing was copied yet.
-bool copyWithCopyFileRange(int from, int to, off_t size) {
-    off_t copied = 0;
-    while (copied < size) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, wanted, 0);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n == 0)
-            return true;
-        if (isRetryable(errno))
-            continue;
-        if (copied == 0 && meansUnsupported(errno))
-            return false;
-        throwWriteError(errno, to);
-    }
-    return true;
-}
-
-void copyWithSendfile(int from, int to, off_t size) {
-    off_t copied = 0;
-    while (copied < size) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
-        const ssize_t n = ::sendfile(to, from, nullptr, wanted);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n == 0)
-            return;
-        if (isRetryable(errno))
-            continue;
-        throwWriteError(errno, to);
-    }
-}
-
 // ".vellorin-tmp-" and twelve random letters and digits.
 std::string randomTemporaryName() {
     static constexpr char kAlphabet[] =
@@ -173,9 +124,8 @@ void placeNow(TemporaryFile& temporary, const TargetMedium& medium, const std::s
 
 }  // namespace
 
-void FileWrites::copy(int from, int to, off_t size) {
-    if (!copyWithCopyFileRange(from, to, size))
-        copyWithSendfile(from, to, size);
+void FileWrites::copy(int from, int to, off_t size, Sha256& hasher) {
+    copyHashing(from, to, size, hasher);
 }
 
 void FileWrites::write(int fd, std::string_view bytes) {
@@ -184,7 +134,7 @@ void FileWrites::write(int fd, std::string_view bytes) {
         if (n < 0) {
             if (isRetryable(errno))
                 continue;
-            throwWriteError(errno, fd);
+            throwWriteFailure(errno, fd);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -207,6 +157,10 @@ void FileWrites::flushFileSystem(int fd) {
 void FileWrites::rename(int dirFd, const std::string& from, const std::string& to) {
     if (::renameat(dirFd, from.c_str(), dirFd, to.c_str()) != 0)
         throwFromErrno(errno);
+}
+
+Sha256Digest FileWrites::readBack(int fd) {
+    return digestFromMedium(fd);
 }
 
 int openBeneath(int dirFd, const std::string& name, int flags) {
@@ -309,15 +263,17 @@ void TemporaryFile::giveMode() {
 
 void TemporaryFile::fillWithCopy(int source, const struct stat& st,
                                  const std::function<void(off_t bytes)>& part) {
+    Sha256 hasher;
     if (!part || st.st_size <= kProgressPart) {
-        writes_.copy(source, fd_.get(), st.st_size);
+        writes_.copy(source, fd_.get(), st.st_size, hasher);
     } else {
         for (off_t at = 0; at < st.st_size; at += kProgressPart) {
             const off_t bytes = std::min(kProgressPart, st.st_size - at);
-            writes_.copy(source, fd_.get(), bytes);
+            writes_.copy(source, fd_.get(), bytes, hasher);
             part(bytes);
         }
     }
+    digest_ = hasher.finish();
     writes_.startWriteback(fd_.get());
     giveMode();
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
@@ -420,23 +376,6 @@ WantedMode modeKeptAt(int dirFd, const std::string& name) {
     if (::fstatat(dirFd, name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode))
         return WantedMode::exactly(old.st_mode);
     return WantedMode::newFile();
-}
-
-std::uint64_t replaceWithCopy(const std::filesystem::path& source,
-                              const std::filesystem::path& target, FileWrites& writes) {
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!in.valid())
-        throwFromErrno(errno);
-    const struct stat st = regularFileStatus(in.get());
-    const FileDescriptor dir = openParentFolder(target);
-    const std::string name = target.filename().string();
-    const bool replacing = checkReplaceableAt(dir.get(), name);
-
-    TargetMedium medium(dir.get());
-    TemporaryFile temporary(dir.get(), medium, writes, WantedMode::exactly(st.st_mode));
-    temporary.fillWithCopy(in.get(), st);
-    placeNow(temporary, medium, name, replacing, writes);
-    return static_cast<std::uint64_t>(st.st_size);
 }
 
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,
