@@ -537,6 +537,22 @@ Try &apos;vellorin --help&apos; for more.
         <source>The specified ICQ back up path is not correct.<byte value="xd"/>You must include the folder &quot;Vellorin&quot; in the specified path.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>every file in %1, older since %2<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, older since %2<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up partly older!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>

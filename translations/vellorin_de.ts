@@ -565,6 +565,22 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>The specified ICQ back up path is not correct.<byte value="xd"/>You must include the folder &quot;Vellorin&quot; in the specified path.</source>
         <translation>Der angegebene Pfad der ICQ-Sicherung ist nicht richtig.<byte value="xd"/>Der angegebene Pfad muss den Ordner „Vellorin“ enthalten.</translation>
     </message>
+    <message>
+        <source>every file in %1, older since %2<byte value="xd"/></source>
+        <translation>jede Datei in %1, älter seit %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>%1, older since %2<byte value="xd"/></source>
+        <translation>%1, älter seit %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
+        <translation>Die letzte Sicherung nach %1 konnte nicht jede Datei erneuern. Diese Dateien der Sicherung sind älter als die übrigen:<byte value="xd"/>%2<byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um sie trotzdem wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
+    </message>
+    <message>
+        <source>Back up partly older!</source>
+        <translation>Sicherung teilweise älter!</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>

@@ -570,6 +570,22 @@ Try &apos;vellorin --help&apos; for more.
         <source>The specified ICQ back up path is not correct.<byte value="xd"/>You must include the folder &quot;Vellorin&quot; in the specified path.</source>
         <translation>Указанный путь к резервной копии ICQ неверен.<byte value="xd"/>Путь должен включать папку «Vellorin».</translation>
     </message>
+    <message>
+        <source>every file in %1, older since %2<byte value="xd"/></source>
+        <translation>все файлы в %1, устарели с %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>%1, older since %2<byte value="xd"/></source>
+        <translation>%1, устарел с %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
+        <translation>Последнее резервное копирование в %1 не смогло обновить все файлы. Эти файлы резервной копии старше остальных:<byte value="xd"/>%2<byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы всё равно восстановить их, или &apos;&apos;Отмена&apos;&apos;, чтобы прервать восстановление.</translation>
+    </message>
+    <message>
+        <source>Back up partly older!</source>
+        <translation>Резервная копия частично устарела!</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/file.h>
-#include <sys/sendfile.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -17,13 +16,13 @@
 #include <string>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/file_reading.h"
+#include "platform/wine/hashing_copy.h"
 #include "platform/wine/leftover_files.h"
 
 namespace vellorin::platform {
 
 namespace {
-
-constexpr std::size_t kChunk = std::size_t{1} << 30;
 
 // The part of a large file copied between two reports of progress.
 constexpr off_t kProgressPart = off_t{32} << 20;
@@ -43,45 +42,6 @@ bool isRetryable(int error) {
     if (error == ENOENT || error == ENOTDIR)
         throw RuntimeError(err::kPathNotFound);
     throwFromErrno(error);
-}
-
-// copy_file_range for `size` bytes or until the end of the file. False when the kernel cannot
-// copy these two files this way and nothing was copied yet.
-bool copyWithCopyFileRange(int from, int to, off_t size) {
-    off_t copied = 0;
-    while (copied < size) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, wanted, 0);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n == 0)
-            return true;
-        if (isRetryable(errno))
-            continue;
-        if (copied == 0 && meansUnsupported(errno))
-            return false;
-        throwFromErrno(errno);
-    }
-    return true;
-}
-
-void copyWithSendfile(int from, int to, off_t size) {
-    off_t copied = 0;
-    while (copied < size) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
-        const ssize_t n = ::sendfile(to, from, nullptr, wanted);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n == 0)
-            return;
-        if (isRetryable(errno))
-            continue;
-        throwFromErrno(errno);
-    }
 }
 
 // ".vellorin-tmp-" and twelve random letters and digits.
@@ -128,9 +88,8 @@ void placeNow(TemporaryFile& temporary, const TargetMedium& medium, const std::s
 
 }  // namespace
 
-void FileWrites::copy(int from, int to, off_t size) {
-    if (!copyWithCopyFileRange(from, to, size))
-        copyWithSendfile(from, to, size);
+void FileWrites::copy(int from, int to, off_t size, Sha256& hasher) {
+    copyHashing(from, to, size, hasher);
 }
 
 void FileWrites::write(int fd, std::string_view bytes) {
@@ -162,6 +121,10 @@ void FileWrites::flushFileSystem(int fd) {
 void FileWrites::rename(int dirFd, const std::string& from, const std::string& to) {
     if (::renameat(dirFd, from.c_str(), dirFd, to.c_str()) != 0)
         throwFromErrno(errno);
+}
+
+Sha256Digest FileWrites::readBack(int fd) {
+    return digestFromMedium(fd);
 }
 
 int openBeneath(int dirFd, const std::string& name, int flags) {
@@ -264,15 +227,17 @@ void TemporaryFile::giveMode() {
 
 void TemporaryFile::fillWithCopy(int source, const struct stat& st,
                                  const std::function<void(off_t bytes)>& part) {
+    Sha256 hasher;
     if (!part || st.st_size <= kProgressPart) {
-        writes_.copy(source, fd_.get(), st.st_size);
+        writes_.copy(source, fd_.get(), st.st_size, hasher);
     } else {
         for (off_t at = 0; at < st.st_size; at += kProgressPart) {
             const off_t bytes = std::min(kProgressPart, st.st_size - at);
-            writes_.copy(source, fd_.get(), bytes);
+            writes_.copy(source, fd_.get(), bytes, hasher);
             part(bytes);
         }
     }
+    digest_ = hasher.finish();
     writes_.startWriteback(fd_.get());
     giveMode();
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
