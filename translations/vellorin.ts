@@ -140,18 +140,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -238,11 +226,35 @@ Try &apos;vellorin --help&apos; for more.
         <source>The Wine prefix &quot;%1&quot; given with --prefix does not exist or has no drives (no dosdevices folder).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

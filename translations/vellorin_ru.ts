@@ -148,18 +148,6 @@
         <translation>Работать с префиксом Wine в &lt;dir&gt; (вместо $WINEPREFIX).</translation>
     </message>
     <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups).</translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation>restore: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin).</translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ); без неё — папка, которую зарегистрировал ICQ.</translation>
-    </message>
-    <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
         <translation>Что копировать, через запятую: contacts, bookmarks, uins или all.</translation>
     </message>
@@ -265,12 +253,36 @@ Try &apos;vellorin --help&apos; for more.
         <source>The Wine prefix &quot;%1&quot; given with --prefix does not exist or has no drives (no dosdevices folder).</source>
         <translation>Префикс Wine «%1», указанный в --prefix, не существует или не имеет дисков (нет папки dosdevices).</translation>
     </message>
+    <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups) или пути Linux (/media/me/STICK).</translation>
+    </message>
+    <message>
+        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin) или пути Linux.</translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ) или пути Linux; без неё — папка, которую зарегистрировал ICQ.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation>Параметру %1 нужна папка, а не пустая строка.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
         <translation>Прервано: операция остановилась между двумя файлами, и каждый скопированный файл цел.</translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation>ни один диск префикса Wine не ведёт к этой папке.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
+        <translation>%1 — это %2 на дисках префикса Wine.</translation>
     </message>
 </context>
 <context>
