@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>BackupSet</name>
+    <message>
+        <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
+        <translation>Datenträger voll: Auf dem Datenträger war kein Platz mehr für die Informationsdatei %1, daher ist %2 keine vollständige Sicherung. Schaffen Sie Platz auf dem Datenträger und sichern Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>&amp;Back up now</source>
@@ -651,6 +658,34 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>Drive %1: is not available.<byte value="xd"/>Insert its disk or connect it again, then try once more.</source>
         <translation>Laufwerk %1: ist nicht verfügbar.<byte value="xd"/>Legen Sie seinen Datenträger ein oder verbinden Sie es wieder, und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The medium is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Drive %1: is read-only.</source>
+        <translation>Laufwerk %1: ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in this folder.</source>
+        <translation>Sie haben keine Berechtigung, in diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in %1.</source>
+        <translation>Sie haben keine Berechtigung, in %1 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name. FAT, exFAT and NTFS refuse the characters &quot; * / : &lt; &gt; ? \ | and control characters in names.</source>
+        <translation>Der Datenträger erlaubt diesen Namen nicht. FAT, exFAT und NTFS lassen die Zeichen &quot; * / : &lt; &gt; ? \ | und Steuerzeichen in Namen nicht zu.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
+        <translation>Die Datei ist größer, als der Datenträger erlaubt. FAT32 fasst Dateien von höchstens 4 GiB weniger ein Byte; exFAT und NTFS fassen größere.</translation>
     </message>
 </context>
 <context>

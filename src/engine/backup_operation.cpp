@@ -141,6 +141,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     host.setActionCaption(platform::translate("Backup", "Creating information for you..."));
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
+    requireSetFolder(files, setFolder);
     // Where an earlier set is, the mark is on the medium before the first copy can change it.
     // Without one there is nothing to protect: until the information file is written after the
     // copies' flush, the folder is no set at all.
