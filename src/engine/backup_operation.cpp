@@ -141,6 +141,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         return inputs.icqFolder + "\\" + item.icqFolder + "\\";
     };
     std::vector<std::string> sources;
+    sources.reserve(items.size());
     for (const ItemFolders& item : items)
         sources.push_back(source(item));
     announceCopies(context, sources);

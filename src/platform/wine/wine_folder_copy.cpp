@@ -64,7 +64,7 @@ std::vector<std::string> plainFilesOf(int dirFd, const fs::path& host) {
     std::vector<char> plain(entries.size(), 0);
     lookInShares(entries.size(), [&](std::size_t i) {
         const ListedEntry& entry = entries[i];
-        plain[i] = isPlainFileAt(dirFd, entry.name, entry.type, host / entry.name);
+        plain[i] = isPlainFileAt(dirFd, entry.name, entry.type, host / entry.name) ? 1 : 0;
     });
     std::vector<std::string> names;
     for (std::size_t i = 0; i < entries.size(); ++i)
