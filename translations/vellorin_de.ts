@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>This user may not change the registry of the Wine prefix.</source>
-        <translation>Dieser Benutzer darf die Registry des Wine-Präfixes nicht ändern.</translation>
+        <translation>Dieser Benutzer darf die Registrierung des Wine-Präfixes nicht ändern.</translation>
     </message>
     <message>
         <source>A Windows program still runs in this Wine prefix, and Wine holds its registry until it ends.</source>
-        <translation>In diesem Wine-Präfix läuft noch ein Windows-Programm, und Wine hält dessen Registry, bis es endet.</translation>
+        <translation>In diesem Wine-Präfix läuft noch ein Windows-Programm, und Wine hält die Registrierung des Präfixes, bis es endet.</translation>
     </message>
     <message>
         <source>The registry could not be changed.</source>
-        <translation>Die Registry konnte nicht geändert werden.</translation>
+        <translation>Die Registrierung konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>Vellorin could not remember where this back up was saved, so the next start will not find it by itself.<byte value="xd"/>Registry status %1: %2</source>
-        <translation>Vellorin konnte sich nicht merken, wo diese Sicherung gespeichert wurde; der nächste Start findet sie daher nicht von selbst.<byte value="xd"/>Registry-Status %1: %2</translation>
+        <translation>Vellorin konnte sich nicht merken, wo diese Sicherung gespeichert wurde; der nächste Start findet sie daher nicht von selbst.<byte value="xd"/>Status der Registrierung %1: %2</translation>
     </message>
     <message>
         <source>You haven&apos;t selected anything to back up!</source>
@@ -50,6 +50,13 @@
     <message>
         <source>Creating folders...</source>
         <translation>Ordner werden erstellt...</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSet</name>
+    <message>
+        <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
+        <translation>Datenträger voll: Auf dem Datenträger war kein Platz mehr für die Informationsdatei %1, daher ist %2 keine vollständige Sicherung. Schaffen Sie Platz auf dem Datenträger und sichern Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -80,13 +87,6 @@
         <source>The folder %1 was not found, so nothing was copied from it.<byte value="xd"/></source>
         <translation>Der Ordner %1 wurde nicht gefunden, daher wurde nichts aus ihm kopiert.<byte value="xd"/></translation>
     </message>
-    <message numerus="yes">
-        <source>%n sub-folder(s) were not copied (only the files directly in each folder are copied):<byte value="xd"/></source>
-        <translation>
-            <numerusform>%n Unterordner wurde nicht kopiert (nur die Dateien direkt in jedem Ordner werden kopiert):<byte value="xd"/></numerusform>
-            <numerusform>%n Unterordner wurden nicht kopiert (nur die Dateien direkt in jedem Ordner werden kopiert):<byte value="xd"/></numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 in %2 is incomplete.<byte value="xd"/></source>
         <translation>%1 in %2 ist unvollständig.<byte value="xd"/></translation>
@@ -106,6 +106,27 @@
     <message>
         <source>Restore incomplete</source>
         <translation>Wiederherstellung unvollständig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) changed while they were copied, each time they were copied, and were not copied:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n Datei hat sich bei jedem Kopieren geändert und wurde nicht kopiert:<byte value="xd"/></numerusform>
+            <numerusform>%n Dateien haben sich bei jedem Kopieren geändert und wurden nicht kopiert:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so nothing in them was copied:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden, daher wurde nichts darin kopiert:<byte value="xd"/></numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden, daher wurde nichts darin kopiert:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be created, so nothing was copied into them:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht angelegt werden, daher wurde nichts hineinkopiert:<byte value="xd"/></numerusform>
+            <numerusform>%n Ordner konnten nicht angelegt werden, daher wurde nichts hineinkopiert:<byte value="xd"/></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -267,6 +288,17 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>Error copying the file %1</source>
         <translation>Fehler beim Kopieren der Datei %1</translation>
     </message>
+    <message>
+        <source>Error copying the folder %1</source>
+        <translation>Fehler beim Kopieren des Ordners %1</translation>
+    </message>
+</context>
+<context>
+    <name>FolderCopy</name>
+    <message>
+        <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
+        <translation>Die Datei hat sich bei jedem Kopieren geändert; sie wurde nicht kopiert, und eine frühere Kopie von ihr bleibt, wie sie war.</translation>
+    </message>
 </context>
 <context>
     <name>IcqRelease</name>
@@ -348,6 +380,17 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>Error closing key.</source>
         <translation>Fehler beim Schließen des Schlüssels.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -529,6 +572,22 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>The specified ICQ back up path is not correct.<byte value="xd"/>You must include the folder &quot;Vellorin&quot; in the specified path.</source>
         <translation>Der angegebene Pfad der ICQ-Sicherung ist nicht richtig.<byte value="xd"/>Der angegebene Pfad muss den Ordner „Vellorin“ enthalten.</translation>
     </message>
+    <message>
+        <source>every file in %1, older since %2<byte value="xd"/></source>
+        <translation>jede Datei in %1, älter seit %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>%1, older since %2<byte value="xd"/></source>
+        <translation>%1, älter seit %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
+        <translation>Die letzte Sicherung nach %1 konnte nicht jede Datei erneuern. Diese Dateien der Sicherung sind älter als die übrigen:<byte value="xd"/>%2<byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um sie trotzdem wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
+    </message>
+    <message>
+        <source>Back up partly older!</source>
+        <translation>Sicherung teilweise älter!</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -599,6 +658,34 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>Drive %1: is not available.<byte value="xd"/>Insert its disk or connect it again, then try once more.</source>
         <translation>Laufwerk %1: ist nicht verfügbar.<byte value="xd"/>Legen Sie seinen Datenträger ein oder verbinden Sie es wieder, und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The medium is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Drive %1: is read-only.</source>
+        <translation>Laufwerk %1: ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in this folder.</source>
+        <translation>Sie haben keine Berechtigung, in diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in %1.</source>
+        <translation>Sie haben keine Berechtigung, in %1 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name. FAT, exFAT and NTFS refuse the characters &quot; * / : &lt; &gt; ? \ | and control characters in names.</source>
+        <translation>Der Datenträger erlaubt diesen Namen nicht. FAT, exFAT und NTFS lassen die Zeichen &quot; * / : &lt; &gt; ? \ | und Steuerzeichen in Namen nicht zu.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
+        <translation>Die Datei ist größer, als der Datenträger erlaubt. FAT32 fasst Dateien von höchstens 4 GiB weniger ein Byte; exFAT und NTFS fassen größere.</translation>
     </message>
 </context>
 <context>
@@ -692,10 +779,9 @@ up in a safe place.</source>
         <translation>SO SICHERN SIE IHRE ICQ-KONTAKTLISTE(N),<byte value="xd"/>
 LESEZEICHEN UND UIN(S) MIT TARNWICK VELLORIN<byte value="xd"/>
 <byte value="xd"/>
-Dies ist Version 3.5 von Vellorin. Sie speichert Ihre Sicherung<byte value="xd"/>
-auf einem beliebigen Laufwerk, sichert auch ICQ99b, hat eine<byte value="xd"/>
-eigene Hilfe und findet den ICQ-Ordner auf Ihrem Computer<byte value="xd"/>
-von selbst.<byte value="xd"/>
+Diese Version 3.5 von Vellorin speichert Ihre Sicherung auf<byte value="xd"/>
+einem beliebigen Laufwerk, sichert auch ICQ99b, hat eine eigene<byte value="xd"/>
+Hilfe und findet den ICQ-Ordner auf Ihrem Computer von selbst.<byte value="xd"/>
 <byte value="xd"/>
 Gehen Sie nach dem Start von Vellorin so vor:<byte value="xd"/>
 <byte value="xd"/>

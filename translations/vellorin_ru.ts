@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Vellorin could not remember where this back up was saved, so the next start will not find it by itself.<byte value="xd"/>Registry status %1: %2</source>
-        <translation>Vellorin не смог запомнить, где сохранена эта резервная копия, поэтому при следующем запуске он не найдёт её сам.<byte value="xd"/>Состояние реестра %1: %2</translation>
+        <translation>Vellorin не удалось запомнить, где сохранена эта резервная копия, поэтому при следующем запуске программа не найдёт её сама.<byte value="xd"/>Состояние реестра %1: %2</translation>
     </message>
     <message>
         <source>You haven&apos;t selected anything to back up!</source>
@@ -50,6 +50,13 @@
     <message>
         <source>Creating folders...</source>
         <translation>Создание папок...</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSet</name>
+    <message>
+        <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
+        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — не полная резервная копия. Освободите место на носителе и повторите резервное копирование.</translation>
     </message>
 </context>
 <context>
@@ -81,14 +88,6 @@
         <source>The folder %1 was not found, so nothing was copied from it.<byte value="xd"/></source>
         <translation>Папка %1 не найдена, поэтому из неё ничего не скопировано.<byte value="xd"/></translation>
     </message>
-    <message numerus="yes">
-        <source>%n sub-folder(s) were not copied (only the files directly in each folder are copied):<byte value="xd"/></source>
-        <translation>
-            <numerusform>%n вложенная папка не скопирована (копируются только файлы, лежащие прямо в каждой папке):<byte value="xd"/></numerusform>
-            <numerusform>%n вложенные папки не скопированы (копируются только файлы, лежащие прямо в каждой папке):<byte value="xd"/></numerusform>
-            <numerusform>%n вложенных папок не скопировано (копируются только файлы, лежащие прямо в каждой папке):<byte value="xd"/></numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 in %2 is incomplete.<byte value="xd"/></source>
         <translation>%1 в %2 неполная.<byte value="xd"/></translation>
@@ -108,6 +107,30 @@
     <message>
         <source>Restore incomplete</source>
         <translation>Восстановление неполное</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) changed while they were copied, each time they were copied, and were not copied:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n файл менялся при каждом копировании и не был скопирован:<byte value="xd"/></numerusform>
+            <numerusform>%n файла менялись при каждом копировании и не были скопированы:<byte value="xd"/></numerusform>
+            <numerusform>%n файлов менялись при каждом копировании и не были скопированы:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so nothing in them was copied:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n папку не удалось прочитать, поэтому ничего из неё не скопировано:<byte value="xd"/></numerusform>
+            <numerusform>%n папки не удалось прочитать, поэтому ничего из них не скопировано:<byte value="xd"/></numerusform>
+            <numerusform>%n папок не удалось прочитать, поэтому ничего из них не скопировано:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be created, so nothing was copied into them:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n папку не удалось создать, поэтому в неё ничего не скопировано:<byte value="xd"/></numerusform>
+            <numerusform>%n папки не удалось создать, поэтому в них ничего не скопировано:<byte value="xd"/></numerusform>
+            <numerusform>%n папок не удалось создать, поэтому в них ничего не скопировано:<byte value="xd"/></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -267,6 +290,17 @@ Try &apos;vellorin --help&apos; for more.
         <source>Error copying the file %1</source>
         <translation>Ошибка при копировании файла %1</translation>
     </message>
+    <message>
+        <source>Error copying the folder %1</source>
+        <translation>Ошибка при копировании папки %1</translation>
+    </message>
+</context>
+<context>
+    <name>FolderCopy</name>
+    <message>
+        <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
+        <translation>Файл менялся при каждом копировании; он не скопирован, а его прежняя копия осталась без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>IcqRelease</name>
@@ -348,6 +382,17 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>Error closing key.</source>
         <translation>Ошибка при закрытии раздела.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -506,7 +551,7 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Before restoring make sure that ICQ and NetDetect Agent are closed.<byte value="xd"/><byte value="xd"/>To close NetDetect Agent hit CTRL+ALT+DELETE only once.<byte value="xd"/>Highlight Ndetect and click &apos;&apos;End task&apos;&apos;.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to continue or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
-        <translation>Перед восстановлением убедитесь, что ICQ и NetDetect Agent закрыты.<byte value="xd"/><byte value="xd"/>Чтобы закрыть NetDetect Agent, нажмите CTRL+ALT+DELETE один раз.<byte value="xd"/>Выделите Ndetect и нажмите &apos;&apos;Снять задачу&apos;&apos;.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы продолжить, или &apos;&apos;Отмена&apos;&apos;, чтобы прервать восстановление.</translation>
+        <translation>Перед восстановлением убедитесь, что ICQ и NetDetect Agent закрыты.<byte value="xd"/><byte value="xd"/>Чтобы закрыть NetDetect Agent, нажмите CTRL+ALT+DELETE один раз.<byte value="xd"/>Выделите Ndetect и нажмите &apos;&apos;Завершить задачу&apos;&apos;.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы продолжить, или &apos;&apos;Отмена&apos;&apos;, чтобы прервать восстановление.</translation>
     </message>
     <message>
         <source>IMPORTANT!</source>
@@ -531,6 +576,22 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>The specified ICQ back up path is not correct.<byte value="xd"/>You must include the folder &quot;Vellorin&quot; in the specified path.</source>
         <translation>Указанный путь к резервной копии ICQ неверен.<byte value="xd"/>Путь должен включать папку «Vellorin».</translation>
+    </message>
+    <message>
+        <source>every file in %1, older since %2<byte value="xd"/></source>
+        <translation>все файлы в %1, устарели с %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>%1, older since %2<byte value="xd"/></source>
+        <translation>%1, устарел с %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
+        <translation>Последнее резервное копирование в %1 не смогло обновить все файлы. Эти файлы резервной копии старше остальных:<byte value="xd"/>%2<byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы всё равно восстановить их, или &apos;&apos;Отмена&apos;&apos;, чтобы прервать восстановление.</translation>
+    </message>
+    <message>
+        <source>Back up partly older!</source>
+        <translation>Резервная копия частично устарела!</translation>
     </message>
 </context>
 <context>
@@ -602,6 +663,34 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>Drive %1: is not available.<byte value="xd"/>Insert its disk or connect it again, then try once more.</source>
         <translation>Диск %1: недоступен.<byte value="xd"/>Вставьте носитель или подключите диск снова, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The medium is read-only.</source>
+        <translation>Носитель доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>Drive %1: is read-only.</source>
+        <translation>Диск %1: доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in this folder.</source>
+        <translation>У вас нет прав на запись в эту папку.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in %1.</source>
+        <translation>У вас нет прав на запись в %1.</translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name. FAT, exFAT and NTFS refuse the characters &quot; * / : &lt; &gt; ? \ | and control characters in names.</source>
+        <translation>Носитель не допускает такое имя. FAT, exFAT и NTFS не допускают в именах символы &quot; * / : &lt; &gt; ? \ | и управляющие символы.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <translation>Имя слишком длинное для носителя. FAT, exFAT и NTFS допускают в имени не более 255 символов.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
+        <translation>Файл больше, чем допускает носитель. FAT32 вмещает файлы не более 4 ГиБ без одного байта; exFAT и NTFS вмещают файлы больше.</translation>
     </message>
 </context>
 <context>
@@ -704,20 +793,21 @@ up in a safe place.</source>
 1. Выберите СОХРАНИТЬ и нажмите «Далее».<byte value="xd"/>
 <byte value="xd"/>
 2. Слева выберите диск, на котором установлен ICQ.<byte value="xd"/>
-   Обычно Vellorin находит его сам.<byte value="xd"/>
+   Обычно Vellorin находит его автоматически.<byte value="xd"/>
 <byte value="xd"/>
 3. Если ICQ не найден, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле под ним не появится нужный путь,<byte value="xd"/>
    например «C:\Program Files\Icq».<byte value="xd"/>
 <byte value="xd"/>
 4. Справа выберите диск, на котором должна лежать<byte value="xd"/>
-   резервная копия. Если Vellorin v3.0 или v3.5 уже<byte value="xd"/>
-   создавал копию, место последней копии находится само.<byte value="xd"/>
+   резервная копия. Если копию уже создавала программа<byte value="xd"/>
+   Vellorin v3.0 или v3.5, место последней копии<byte value="xd"/>
+   находится автоматически.<byte value="xd"/>
 <byte value="xd"/>
 5. Если оно не найдено, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле не появится путь для копии,<byte value="xd"/>
-   например «C:\Backup». Под этим путём сама создаётся<byte value="xd"/>
-   новая папка «Vellorin».<byte value="xd"/>
+   например «C:\Backup». Под этим путём автоматически<byte value="xd"/>
+   создаётся новая папка «Vellorin».<byte value="xd"/>
 <byte value="xd"/>
 6. Выберите, что сохранить: список контактов, закладки<byte value="xd"/>
    и UIN.<byte value="xd"/>
@@ -773,14 +863,14 @@ restored.</source>
 1. Выберите ВОССТАНОВИТЬ и нажмите «Далее».<byte value="xd"/>
 <byte value="xd"/>
 2. Слева выберите диск, на котором установлен ICQ.<byte value="xd"/>
-   Обычно Vellorin находит его сам.<byte value="xd"/>
+   Обычно Vellorin находит его автоматически.<byte value="xd"/>
 <byte value="xd"/>
 3. Если ICQ не найден, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле под ним не появится нужный путь,<byte value="xd"/>
    например «C:\Program Files\Icq».<byte value="xd"/>
 <byte value="xd"/>
 4. Справа выберите диск, на котором сохранена резервная<byte value="xd"/>
-   копия. Обычно Vellorin находит его сам.<byte value="xd"/>
+   копия. Обычно Vellorin находит его автоматически.<byte value="xd"/>
 <byte value="xd"/>
 5. Если он не найден, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле не появится путь к копии,<byte value="xd"/>
@@ -822,8 +912,8 @@ Sweden<byte value="xd"/>
 THANK YOU FOR YOUR SUPPORT!!</source>
         <translation>ВЫ МОЖЕТЕ МНЕ ПОМОЧЬ!<byte value="xd"/>
 <byte value="xd"/>
-Tarnwick Vellorin бесплатна и останется<byte value="xd"/>
-бесплатной.<byte value="xd"/>
+Программа Tarnwick Vellorin бесплатна<byte value="xd"/>
+и останется бесплатной.<byte value="xd"/>
 <byte value="xd"/>
 Если Vellorin вам полезна, вы можете помочь<byte value="xd"/>
 мне и дальше писать бесплатные программы<byte value="xd"/>
@@ -872,7 +962,7 @@ Sweden<byte value="xd"/>
     <name>vellorin::ui::frmAbout</name>
     <message>
         <source>Tarnwick Vellorin is a small and simple application, that&apos;s really easy to use. It creates a back up of your ICQ contactlist, which means that if you have to reinstall you can easily restore your contactlist. You can of course do this manually, but if you don&apos;t know which files you should back up, this little application does the job for you. Very simple to use.</source>
-        <translation>Tarnwick Vellorin — маленькая и простая программа. Она создаёт резервную копию списка контактов ICQ, так что после переустановки его легко восстановить. Конечно, это можно сделать и вручную, но если вы не знаете, какие файлы сохранять, эта программа сделает всё за вас.</translation>
+        <translation>Tarnwick Vellorin — маленькая, простая и по-настоящему удобная программа. Она создаёт резервную копию списка контактов ICQ, чтобы после переустановки его было легко восстановить. Это можно сделать и вручную, но если вы не знаете, какие файлы сохранять, программа сделает всё за вас. Очень просто.</translation>
     </message>
     <message>
         <source>This version is FREEWARE and if you decide to use this application, I would appreciate if you would send me som feedback. (Click my name below.) See more info in the Help section of Vellorin.</source>

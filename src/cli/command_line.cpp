@@ -233,13 +233,14 @@ QString helpText() {
     Options options;
     QCommandLineParser parser;
     describe(parser, options);
-    // The usage line names the program as the user calls it, not the path it was started by.
+    // The usage line names the program as the user calls it, not the path it was started by, in
+    // whatever words Qt's catalogue for the language gives that line.
     QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
-    const QString usage = text.left(lineEnd);
-    const qsizetype afterName = usage.indexOf(QLatin1String(" ["));
-    if (usage.startsWith(QLatin1String("Usage: ")) && afterName > 0)
-        text.replace(0, afterName, QStringLiteral("Usage: vellorin"));
+    const qsizetype afterName = text.left(lineEnd).indexOf(QLatin1String(" ["));
+    const qsizetype name = text.left(afterName).indexOf(QLatin1String(": ")) + 2;
+    if (afterName > 0 && name > 1)
+        text.replace(name, afterName - name, QStringLiteral("vellorin"));
     return text +
            QCoreApplication::translate(
                "CommandLine",

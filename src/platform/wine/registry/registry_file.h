@@ -98,9 +98,11 @@ public:
 
 private:
     class SectionEdit;
+    struct KeyChain;
 
     void parse();
-    RegistryKey* parseKeyHeader(std::string_view afterBracket);
+    RegistryKey* parseKeyHeader(std::string_view afterBracket, KeyChain& previous);
+    RegistryKey* parseEscapedKeyHeader(std::string_view afterBracket);
     RegistryKey& addKey(RegistryKey& parent, std::u16string name);
 
     RegistrySection& addSection(RegistryKey& key, std::uint64_t now);
