@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>The restore into %1 is incomplete.<byte value="xd"/></source>
-        <translation>Die Wiederherstellung nach %1 ist unvollständig.<byte value="xd"/></translation>
+        <translation>Die Wiederherstellung in %1 ist unvollständig.<byte value="xd"/></translation>
     </message>
     <message>
         <source>The files not copied are as they were before; mend the cause and restore again.<byte value="xd"/></source>
@@ -574,7 +574,7 @@ Mehr mit &apos;vellorin --help&apos;.
     </message>
     <message>
         <source>The last back up into %1 did not finish, so this back up may be incomplete: some of its files may come from an earlier back up and some from the unfinished one.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore from it anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
-        <translation>Die letzte Sicherung nach %1 wurde nicht abgeschlossen, daher kann diese Sicherung unvollständig sein: Manche ihrer Dateien können aus einer früheren Sicherung stammen und manche aus der unvollendeten.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um trotzdem daraus wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
+        <translation>Die letzte Sicherung in %1 wurde nicht abgeschlossen, daher kann diese Sicherung unvollständig sein: Manche ihrer Dateien können aus einer früheren Sicherung stammen und manche aus der unvollendeten.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um trotzdem daraus wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
     </message>
     <message>
         <source>Back up not finished!</source>
@@ -586,19 +586,19 @@ Mehr mit &apos;vellorin --help&apos;.
     </message>
     <message>
         <source>every file in %1, older since %2<byte value="xd"/></source>
-        <translation>jede Datei in %1, älter seit %2<byte value="xd"/></translation>
+        <translation>jede Datei in %1, veraltet seit %2<byte value="xd"/></translation>
     </message>
     <message>
         <source>%1, older since %2<byte value="xd"/></source>
-        <translation>%1, älter seit %2<byte value="xd"/></translation>
+        <translation>%1, veraltet seit %2<byte value="xd"/></translation>
     </message>
     <message>
         <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
-        <translation>Die letzte Sicherung nach %1 konnte nicht jede Datei erneuern. Diese Dateien der Sicherung sind älter als die übrigen:<byte value="xd"/>%2<byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um sie trotzdem wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
+        <translation>Die letzte Sicherung in %1 konnte nicht alle Dateien erneuern. Diese Dateien der Sicherung sind älter als die übrigen:<byte value="xd"/>%2<byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um sie trotzdem wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
     </message>
     <message>
         <source>Back up partly older!</source>
-        <translation>Sicherung teilweise älter!</translation>
+        <translation>Sicherung teilweise veraltet!</translation>
     </message>
 </context>
 <context>
@@ -927,8 +927,8 @@ Tarnwick Vellorin ist kostenlos und bleibt es auch.<byte value="xd"/>
 Wenn Ihnen Vellorin nützt, können Sie mir mit<byte value="xd"/>
 einem kleinen freiwilligen Betrag helfen, weiter<byte value="xd"/>
 kostenlose Programme zu schreiben: Schicken Sie<byte value="xd"/>
-einen Scheck über 5 US-Dollar an die Adresse<byte value="xd"/>
-unten.<byte value="xd"/>
+einen Scheck über 5 US-Dollar an die unten<byte value="xd"/>
+genannte Adresse.<byte value="xd"/>
 <byte value="xd"/>
 Bitte geben Sie Ihren Namen und Ihre E-Mail-<byte value="xd"/>
 Adresse an. Wer zahlt, erhält lebenslang Hilfe<byte value="xd"/>

@@ -161,6 +161,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         return inputs.icqFolder + "\\" + item.icqFolder + "\\";
     };
     std::vector<std::string> sources;
+    sources.reserve(items.size());
     for (const ItemFolders& item : items)
         sources.push_back(source(item));
     announceCopies(context, sources);
@@ -183,6 +184,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     flushTarget(files, setFolder);
     writeInformationFile(files, setFolder);
     std::vector<std::string> copiedFolders;
+    copiedFolders.reserve(items.size());
     for (const ItemFolders& item : items)
         copiedFolders.emplace_back(item.setFolder);
     recordIncompleteBackup(files, setFolder, copiedFolders, notRefreshed,

@@ -32,6 +32,8 @@ std::string informationFileBytes(std::string_view setFolder) {
         "You have saved your last back up in " + std::string(setFolder) + ".",
         "You might want to print this so you always know where you saved your ICQ Back up.",
         "",
+        // One line, split only to fit the source.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "When you want to restore your ICQ, remember to include the folder \"Vellorin\" in the "
         "specified path.",
         "",
