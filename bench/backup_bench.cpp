@@ -9,6 +9,8 @@
 //   100,000 files of 1 KiB
 //   replacing 100,000 files of 1 KiB (a second backup into the same set; `cp -r` copies over an
 //   earlier copy)
+//   restoring 5,000 files of 4 KiB onto the ICQ folder's existing files (`cp -r` copies the
+//   set's folder over them)
 //
 // The prefix carries a generated system.reg of about 1.7 MB, the size of a real one, since every
 // backup writes to it. The rows run one after another and each removes its data; the largest
@@ -93,6 +95,7 @@ struct Row {
     std::size_t size;
     int depth;  // levels between the drive root and the ICQ folder
     bool replacing;
+    bool restoring = false;  // a restore from the set of a first backup, onto the same files
 };
 
 void writeFiles(const fs::path& folder, int count, std::size_t size) {
@@ -131,8 +134,9 @@ struct IcqPlace {
 IcqPlace icqPlace(const fs::path& driveC, int depth) {
     IcqPlace place{driveC, "C:"};
     for (int level = 1; level <= depth; ++level) {
-        place.host /= "L" + std::to_string(level);
-        place.windows += "\\l" + std::to_string(level);
+        const std::string number = std::to_string(level);
+        place.host /= std::string("L").append(number);
+        place.windows.append("\\l").append(number);
     }
     place.host /= "Icq";
     place.windows += depth > 0 ? "\\ICQ" : "\\Icq";
@@ -183,6 +187,8 @@ public:
     }
 
     double ours() {
+        if (row_.restoring)
+            return restoreOnce();
         if (!row_.replacing) {
             fs::remove_all(oursOut_);
             fs::create_directories(oursOut_);
@@ -198,6 +204,13 @@ public:
     }
 
     double theirs() {
+        if (row_.restoring) {
+            ::sync();
+            const auto start = std::chrono::steady_clock::now();
+            run("cp -r '" + (oursOut_ / "Vellorin" / "1").string() + "/.' '" + source_.string() +
+                "' && sync");
+            return seconds(std::chrono::steady_clock::now() - start);
+        }
         const std::string copy = "cp -r '" + source_.string() + "/.' '" + theirsOut_.string() + "'";
         if (!row_.replacing)
             fs::remove_all(theirsOut_);
@@ -212,9 +225,27 @@ public:
     double flushSeconds() const { return files_.flushSeconds; }
 
 private:
+    double restoreOnce() {
+        if (!fs::exists(oursOut_ / "Vellorin")) {
+            fs::create_directories(oursOut_);
+            backUp();  // the set the restores read
+        }
+        ::sync();
+        files_.flushSeconds = 0;
+        host_.saveFolder = "C:\\Ours\\Vellorin";
+        const auto start = std::chrono::steady_clock::now();
+        const OperationResult result = operations_.actionClicked("&Restore now");
+        const double elapsed = seconds(std::chrono::steady_clock::now() - start);
+        if (result.outcome != OperationOutcome::Completed) {
+            std::fprintf(stderr, "restore failed: %s\n", dialogs_.last.c_str());
+            std::exit(1);
+        }
+        return elapsed;
+    }
+
     void backUp() {
         host_.saveFolder = "C:\\Ours";
-        operations_.actionClicked("&Back up now");
+        operations_.actionClicked(OperationKind::Backup);
         if (dialogs_.last.find("is now saved in") == std::string::npos) {
             std::fprintf(stderr, "backup failed: %s\n", dialogs_.last.c_str());
             std::exit(1);
@@ -284,11 +315,14 @@ int main(int argc, char** argv) {
         {"8 x 64 MiB", 8, 64u << 20, 0, false},
         {"100,000 x 1 KiB", 100000, 1024, 0, false},
         {"replacing 100,000 x 1 KiB", 100000, 1024, 0, true},
+        {"restoring 5,000 x 4 KiB onto them", 5000, 4096, 0, false, true},
     };
-    const std::string chosen = argc > 3 ? argv[3] : "";
+    const std::string chosen = argc > 3 ? std::string(",") + argv[3] + "," : "";
     const auto wanted = [&](std::size_t i) {
-        return chosen.empty() ||
-               ("," + chosen + ",").find("," + std::to_string(i + 1) + ",") != std::string::npos;
+        std::string number = std::to_string(i + 1);
+        number.insert(number.begin(), ',');
+        number.push_back(',');
+        return chosen.empty() || chosen.find(number) != std::string::npos;
     };
     std::uintmax_t room = 0;
     for (std::size_t i = 0; i < std::size(rows); ++i)

@@ -63,7 +63,7 @@ std::string describe(RegistryFile& file) {
         for (const std::u16string& name : foldedKeyPath(*section->key))
             out += utf16ToUtf8(name) + "\\";
         out += section->key->isLink ? " link\n" : "\n";
-        for (const RegistryValue& value : section->key->values())
+        for (const RegistryValue& value : valuesOf(*section->key))
             out += utf16ToUtf8(value.name) + "=" + std::to_string(value.type) + ":" + value.data +
                    "\n";
     }
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegistryKey* reread = findKeyByFoldedPath(back.root(), keyPath);
     require(reread != nullptr || !deletedPath.empty());
     if (reread != nullptr && deletedPath != keyPath) {
-        const std::optional<RegistryValue> value = reread->findValue(u"fuzz");
+        const std::optional<RegistryValue> value = findValue(*reread, u"fuzz");
         require(value && value->type == REG_SZ && value->data == stored);
     }
     require(findKeyByFoldedPath(back.root(), createdPath) != nullptr);

@@ -79,12 +79,6 @@
         <source>The folder %1 was not found, so nothing was copied from it.<byte value="xd"/></source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%n sub-folder(s) were not copied (only the files directly in each folder are copied):<byte value="xd"/></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 in %2 is incomplete.<byte value="xd"/></source>
         <translation type="unfinished"></translation>
@@ -104,6 +98,24 @@
     <message>
         <source>Restore incomplete</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) changed while they were copied, each time they were copied, and were not copied:<byte value="xd"/></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so nothing in them was copied:<byte value="xd"/></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be created, so nothing was copied into them:<byte value="xd"/></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -207,18 +219,6 @@ Wine prefix. Without a command it opens its window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the %1 command</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the %1 and %2 commands</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The option %1 belongs to %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The option --keep needs a number of sets, 1 or more (&apos;%1&apos; is none).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,6 +259,14 @@ Try &apos;vellorin --help&apos; for more.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The option %1 belongs to the %2 command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the commands %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
@@ -295,9 +303,55 @@ Try &apos;vellorin --help&apos; for more.
     </message>
 </context>
 <context>
+    <name>DryRun</name>
+    <message>
+        <source>make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would not restore: %1 is no back up set (it holds no Vellorin.txt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would not start: nothing is selected (--items).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(newer in the ICQ folder than in the set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(newer in the ICQ folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run, nothing was written. Files to make in %4: %1, to replace: %2, to leave as they are: %3; newer in the ICQ folder than in the set: %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileMethods</name>
     <message>
         <source>Error copying the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error copying the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderCopy</name>
+    <message>
+        <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -380,6 +434,17 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Error closing key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -559,6 +624,22 @@ Try &apos;vellorin --help&apos; for more.
         <source>The specified ICQ back up path is not correct.<byte value="xd"/>You must include the folder &quot;Vellorin&quot; in the specified path.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>every file in %1, older since %2<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, older since %2<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back up partly older!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -693,6 +774,69 @@ Try &apos;vellorin --help&apos; for more.
     <name>UserDialogs</name>
     <message>
         <source>Tarnwick Vellorin v3.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>%1 could not be verified: it was backed up into after its checksum file was written (by another installation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be verified: it has no checksum file (it was made by an older version).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unreadable  %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unlisted  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>older  %1 (not refreshed since %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unfinished  the last back up into the set did not finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only in the set  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only in the ICQ folder  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs, newer in the ICQ folder  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no back up set: it holds no Vellorin.txt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is whole: every file matches its checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not whole.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,6 +14,7 @@
 #include "app/real_platform.h"
 #include "cli/console_start.h"
 #include "cli/program_translations.h"
+#include "cli/toolkit_options.h"
 #include "platform/platform.h"
 #include "platform/wine/prefix.h"
 #include "ui/dialog_font.h"
@@ -164,18 +165,19 @@ int run(int argc, char** argv) {
 }
 
 int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
-    if (!displayAvailable([](const char* name) { return std::getenv(name); })) {
+    if (!displayAvailable([](const char* name) { return std::getenv(name); }) &&
+        !cli::choosesDisplay(commandLine.toolkitOptions)) {
         std::cerr << kNoDisplayMessage << '\n';
         return 1;
     }
+    // The program's own words are read already; Qt reads its options itself, and keeps them
+    // while the application lives.
+    cli::ToolkitArguments toolkit(argc > 0 ? argv[0] : "vellorin", commandLine.toolkitOptions);
     // fontconfig reads its configuration while the application connects, and the greeting's
     // faces wait for it; the read is over before the application (and its fonts) go.
     std::unique_ptr<ui::GuardedApplication> connected;
     const ui::FontConfigurationReadAhead fontConfiguration;
-    // The command line is the program's own (read already); Qt's options are not taken from it:
-    // only the program's name is handed on.
-    int qtArgc = argc > 0 ? 1 : 0;
-    connected = connectToDisplay(qtArgc, argv);
+    connected = connectToDisplay(toolkit.argc(), toolkit.argv());
     ui::GuardedApplication& application = *connected;
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
+
+#include "cli/toolkit_options.h"
 
 namespace vellorin::cli {
 
@@ -178,17 +181,17 @@ struct CommandOption {
     std::vector<Command> commands;
 };
 
-// "the backup command", "the backup and restore commands", "the backup, restore and verify
-// commands".
-QString commandsText(const std::vector<Command>& commands) {
+// Why `option` is out of place: it belongs to `commands` only.
+QString belongsOnlyTo(const QCommandLineOption& option, const std::vector<Command>& commands) {
     if (commands.size() == 1)
-        return QCoreApplication::translate("CommandLine", "the %1 command")
-            .arg(commandName(commands.front()));
+        return QCoreApplication::translate("CommandLine",
+                                           "The option %1 belongs to the %2 command.")
+            .arg(optionName(option), commandName(commands.front()));
     QStringList names;
-    for (std::size_t i = 0; i + 1 < commands.size(); ++i)
-        names << commandName(commands[i]);
-    return QCoreApplication::translate("CommandLine", "the %1 and %2 commands")
-        .arg(names.join(QStringLiteral(", ")), commandName(commands.back()));
+    for (const Command command : commands)
+        names << commandName(command);
+    return QCoreApplication::translate("CommandLine", "The option %1 belongs to the commands %2.")
+        .arg(optionName(option), names.join(QStringLiteral(", ")));
 }
 
 // Checks that every option given belongs to `command`; the reason when one does not.
@@ -211,8 +214,7 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& options
         if (!parser.isSet(*entry.option) || std::find(entry.commands.begin(), entry.commands.end(),
                                                       command) != entry.commands.end())
             continue;
-        return QCoreApplication::translate("CommandLine", "The option %1 belongs to %2.")
-            .arg(optionName(*entry.option), commandsText(entry.commands));
+        return belongsOnlyTo(*entry.option, entry.commands);
     }
     return {};
 }
@@ -293,10 +295,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     Options options;
     QCommandLineParser parser;
     describe(parser, options);
-    if (!parser.parse(arguments))
+    SplitArguments split = splitToolkitOptions(arguments);
+    if (!parser.parse(split.program))
         return failure(parser.errorText());
 
     CommandLine line;
+    line.toolkitOptions = std::move(split.toolkit);
     if (parser.isSet(options.help))
         line.command = Command::Help;
     else if (parser.isSet(options.version))
@@ -335,13 +339,14 @@ QString helpText() {
     Options options;
     QCommandLineParser parser;
     describe(parser, options);
-    // The usage line names the program as the user calls it, not the path it was started by.
+    // The usage line names the program as the user calls it, not the path it was started by, in
+    // whatever words Qt's catalogue for the language gives that line.
     QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
-    const QString usage = text.left(lineEnd);
-    const qsizetype afterName = usage.indexOf(QLatin1String(" ["));
-    if (usage.startsWith(QLatin1String("Usage: ")) && afterName > 0)
-        text.replace(0, afterName, QStringLiteral("Usage: vellorin"));
+    const qsizetype afterName = text.left(lineEnd).indexOf(QLatin1String(" ["));
+    const qsizetype name = text.left(afterName).indexOf(QLatin1String(": ")) + 2;
+    if (afterName > 0 && name > 1)
+        text.replace(name, afterName - name, QStringLiteral("vellorin"));
     return text +
            QCoreApplication::translate(
                "CommandLine",

@@ -8,6 +8,9 @@
 //   vellorin list --in FOLDER                        the sets below a folder, newest first
 //   vellorin --help | --version
 //
+// Qt's own options (-platform, -style, ...) may stand anywhere; they are set aside for the
+// window (cli/toolkit_options.h).
+//
 // Reading it checks only the words themselves (known options, values that parse); whether the
 // folders and the selection make sense is for the operation to say, as in the window.
 #pragma once
@@ -35,6 +38,7 @@ struct CommandLine {
     bool dryRun = false;            // --dry-run: say what would be copied, write nothing
     std::optional<int> keep;        // --keep N: a new dated set each run, the N newest kept
     bool againstIcq = false;        // --against-icq: verify also compares with the ICQ folder
+    QStringList toolkitOptions;     // Qt's options, for the window's QApplication
 };
 
 // The outcome of reading the arguments: a command line, or the one-line reason it is wrong.

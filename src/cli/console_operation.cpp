@@ -8,16 +8,18 @@
 
 #include "cli/box_line.h"
 #include "cli/command_host.h"
+#include "cli/dry_run_command.h"
 #include "cli/exit_status.h"
-#include "cli/icq_folder_discovery.h"
 #include "cli/progress_line.h"
 #include "cli/set_list_command.h"
 #include "cli/terminal_dialogs.h"
-#include "cli/terminal_interface_thread.h"
-#include "engine/captions.h"
+#include "cli/verify_command.h"
+#include "engine/file_names.h"
 #include "engine/generation_names.h"
 #include "engine/generation_pruning.h"
+#include "engine/icq_folder_location.h"
 #include "engine/operations.h"
+#include "engine/queued_interface_thread.h"
 #include "platform/runtime_error.h"
 
 namespace vellorin::cli {
@@ -44,6 +46,15 @@ std::optional<std::string> givenFolder(const platform::FileSystem& files, const 
         err << "vellorin: " << escapedForLine(path) << ": " << error.description() << std::endl;
         return std::nullopt;
     }
+}
+
+// The ICQ folder as the window finds it when it opens, its boxes printed; "c:\" where the
+// window's ICQ side stands when no registered folder is there.
+std::string registeredIcqFolder(platform::Platform& platform, UserDialogs& dialogs) {
+    const IcqFolderLocation location = locateIcqFolder(platform.registry, platform.files);
+    for (const MessageBox& box : location.boxes)
+        dialogs.showMessage(box);
+    return location.found == IcqFolderFound::Folder ? location.folder : kDriveC;
 }
 
 std::tm localNow() {
@@ -115,7 +126,6 @@ int interruptedStatus(const OperationResult& result, bool begun, int signal, std
 // The backup or the restore of `line` with its folders found.
 int copyWithEngine(const CommandLine& line, platform::Platform& platform, Terminal terminal,
                    const std::atomic<int>& stopSignal) {
-    const bool restore = line.command == Command::Restore;
     ProgressLine progress(terminal.err, terminal.errIsTerminal);
     TerminalDialogs dialogs(terminal.err, terminal.in, answersFor(line, terminal), progress);
 
@@ -127,9 +137,11 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
     if (line.icqFolder)
         icqFolder = givenFolder(platform.files, *line.icqFolder, terminal.err);
     else
-        icqFolder = locateIcqFolder(platform.registry, platform.files, dialogs);
+        icqFolder = registeredIcqFolder(platform, dialogs);
     if (!icqFolder)
         return kRefused;
+    if (line.dryRun)
+        return dryRun(line, platform, dialogs, *icqFolder, *backupFolder, terminal);
     std::optional<std::string> generation;
     if (line.keep) {
         generation = newGeneration(platform.files, *backupFolder, terminal.err);
@@ -142,15 +154,15 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
     if (generation)
         host.rememberSaveFolder(*backupFolder);
     const Operations* running = nullptr;
-    TerminalInterfaceThread mainThread([&] {
+    QueuedInterfaceThread mainThread([&] {
         if (running != nullptr)
             progress.setProgress(running->progress().snapshot());
     });
     Operations operations(platform, dialogs, host, mainThread);
     running = &operations;
     host.watchProgress(&operations.progress());
-    const OperationResult result =
-        operations.actionClicked(restore ? restoreNowCaption() : backUpNowCaption());
+    const OperationResult result = operations.actionClicked(
+        line.command == Command::Restore ? OperationKind::Restore : OperationKind::Backup);
     progress.clear();
     if (generation && result.outcome == OperationOutcome::Refused) {
         try {
@@ -172,6 +184,8 @@ int runOperation(const CommandLine& line, platform::Platform& platform, Terminal
     switch (line.command) {
         case Command::List:
             return listSets(line, platform.files, terminal);
+        case Command::Verify:
+            return verifySetCommand(line, platform, terminal);
         case Command::Backup:
         case Command::Restore:
             return copyWithEngine(line, platform, terminal, stopSignal);

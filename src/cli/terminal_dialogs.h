@@ -32,7 +32,8 @@ public:
 
     MessageAnswer showMessage(const MessageBox& box) override;
     void beep() override {}
-    // Nothing waits: the operation's calls are handled as they come (terminal_interface_thread).
+    // Nothing waits: the operation's calls are handled as they come
+    // (engine/queued_interface_thread.h).
     void processPendingEvents() override {}
 
     // Every box shown so far, in order.

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "engine/operation_kind.h"
 #include "platform/translation.h"
 
 namespace vellorin {
@@ -21,6 +23,12 @@ inline std::string backUpNowCaption() {
 }
 inline std::string restoreNowCaption() {
     return platform::translate("Captions", kRestoreNowCaption);
+}
+
+// The operation the action button starts under `caption`: the restore when it is exactly the
+// restore caption, the backup under every other caption (a progress caption included).
+inline OperationKind operationForCaption(std::string_view caption) {
+    return caption == restoreNowCaption() ? OperationKind::Restore : OperationKind::Backup;
 }
 
 }  // namespace vellorin

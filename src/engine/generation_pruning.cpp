@@ -31,7 +31,8 @@ bool madeByTheProgram(const platform::FileSystem& files, const SurveyedSet& set)
         !sameFolder(holderFolders.front(), kSetFolderName))
         return false;
     for (const std::string& name : files.listPlainFiles(set.set))
-        if (!isOneOf(name, {kInformationFileName, kChecksumFileName, kUnfinishedMarkName}))
+        if (!isOneOf(name, {kInformationFileName, kChecksumFileName, kUnfinishedMarkName,
+                            kIncompleteMarkName}))
             return false;
     for (const std::string& name : files.subfolders(set.set))
         if (!isOneOf(name, {"1", "2", "3", "4", "5"}))

@@ -1,10 +1,13 @@
-// One item's copy inside a backup or a restore, with what it left behind recorded in the
-// operation's result: the files CopyFile did not copy, the source folder when it was not there,
-// and the sub-folders that a copy of one folder level does not take along.
+// The copying of a backup or a restore: its start and its flush told to the progress, each
+// item's copy with what it left behind recorded in the operation's result (the files CopyFile
+// did not copy, those that kept changing apart, the folders below it that could not be read or
+// made, and the source folder when it was not there), and the flush that makes the copies
+// durable.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/operation_context.h"
 #include "engine/operation_result.h"
@@ -15,11 +18,22 @@ struct ItemCopy {
     std::string source;        // the folder copied from, as the copy plan builds it
     std::string target;        // the folder copied into
     std::string_view shownAs;  // the item's folder in the ICQ installation ("Db"), naming files
+    platform::CopyModes modes = platform::CopyModes::FromSource;
 };
 
 // Copies `copy` with CopyFile and adds what was left out to `result`. A source folder that is
 // not there is recorded and copied from no further; any other failure to examine it is left to
 // CopyFile's own listing, whose errors pass to the caller as they do there.
 void copyItem(const OperationContext& context, const ItemCopy& copy, OperationResult& result);
+
+// The copying begins: the progress's totals are the files of `sourceFolders`.
+void announceCopies(const OperationContext& context, const std::vector<std::string>& sourceFolders);
+
+// The copying is done; the flush begins.
+void announceFlush(const OperationContext& context);
+
+// Makes everything the operation copied below `target` reach the disk. Any failure of the flush
+// is a device I/O error (57): the data may not be on the medium, whatever the reason.
+void flushTarget(platform::FileSystem& files, const std::string& target);
 
 }  // namespace vellorin

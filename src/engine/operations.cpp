@@ -1,7 +1,6 @@
 #include "engine/operations.h"
 
 #include "engine/backup_operation.h"
-#include "engine/captions.h"
 #include "engine/restore_operation.h"
 #include "registry_agent/cls_registry_agent.h"
 
@@ -41,27 +40,28 @@ Operations::Operations(platform::Platform& platform, UserDialogs& dialogs, Opera
 
 Operations::~Operations() = default;
 
-OperationResult Operations::actionClicked(std::string_view caption) {
+OperationResult Operations::actionClicked(OperationKind operation) {
     // A click from the events handled while an operation runs starts nothing.
     if (running_)
         return {};
     RunningFlag running(running_, progress_);
-    const bool restore = caption == restoreNowCaption();
     OperationResult result;
     runner_.run(dialogs_, host_, [&](UserDialogs& dialogs, OperationHost& host) {
-        result = runOperation(restore, dialogs, host);
+        result = runOperation(operation, dialogs, host);
     });
     lastResult_ = result;
     return lastResult_;
 }
 
 // On the operation's own thread, with the window's seams carried over to the interface thread.
-OperationResult Operations::runOperation(bool restore, UserDialogs& dialogs, OperationHost& host) {
+OperationResult Operations::runOperation(OperationKind operation, UserDialogs& dialogs,
+                                         OperationHost& host) {
     FileMethods methods(
         platform_.files, dialogs, [&host] { return host.closeRequested(); }, &progress_);
     const OperationContext context{platform_, dialogs, host, methods, &progress_};
     try {
-        return restore ? runRestore(context) : runBackup(context, registryAgent_);
+        return operation == OperationKind::Restore ? runRestore(context)
+                                                   : runBackup(context, registryAgent_);
     } catch (const OperationAbandoned&) {
         // The window is closing: the operation ends quietly between two files.
         OperationResult abandoned;

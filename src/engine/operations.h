@@ -7,11 +7,11 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/file_methods.h"
 #include "engine/interface_thread.h"
 #include "engine/operation_host.h"
+#include "engine/operation_kind.h"
 #include "engine/operation_progress.h"
 #include "engine/operation_result.h"
 #include "engine/operation_runner.h"
@@ -30,12 +30,11 @@ public:
                InterfaceThread& interfaceThread);
     ~Operations();
 
-    // cmdBackRest_Click: the restore when `caption` is exactly "&Restore now", the backup for
-    // every other caption. Returns what the operation came to, also kept as lastResult(). A
-    // click while an operation runs starts nothing and returns a refusal, leaving lastResult().
+    // cmdBackRest_Click: runs `operation`. Returns what it came to, also kept as lastResult().
+    // A click while an operation runs starts nothing and returns a refusal, leaving lastResult().
     // The operation uses the folders and the selection as they are at the click, whatever
     // happens to the lists while it runs.
-    OperationResult actionClicked(std::string_view caption);
+    OperationResult actionClicked(OperationKind operation);
 
     bool running() const { return running_; }
 
@@ -48,7 +47,8 @@ public:
     FileMethods& fileMethods() { return fileMethods_; }
 
 private:
-    OperationResult runOperation(bool restore, UserDialogs& dialogs, OperationHost& host);
+    OperationResult runOperation(OperationKind operation, UserDialogs& dialogs,
+                                 OperationHost& host);
 
     platform::Platform& platform_;
     UserDialogs& dialogs_;

@@ -1,7 +1,11 @@
-// The interface thread of a program without a toolkit (tests, benchmarks): the thread that
-// started the operation, which runs the calls posted to it, in order, while it waits.
+// The interface thread of a program without a toolkit (the command line, the tests, the
+// benchmarks): the thread that started the operation, which runs the calls posted to it, in
+// order, while it waits for the operation. A tick, when given, runs on that thread after every
+// batch of calls and whenever it has waited an interval without one: the command line redraws
+// its progress line there.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -13,28 +17,16 @@ namespace vellorin {
 
 class QueuedInterfaceThread : public InterfaceThread {
 public:
-    void post(std::function<void()> call) override {
-        {
-            const std::lock_guard lock(mutex_);
-            calls_.push_back(std::move(call));
-        }
-        posted_.notify_one();
-    }
+    explicit QueuedInterfaceThread(
+        std::function<void()> tick = {},
+        std::chrono::milliseconds interval = std::chrono::milliseconds(100));
 
-    void handleEventsUntil(const std::function<bool()>& finished) override {
-        while (!finished()) {
-            std::function<void()> next;
-            {
-                std::unique_lock lock(mutex_);
-                posted_.wait(lock, [this] { return !calls_.empty(); });
-                next = std::move(calls_.front());
-                calls_.pop_front();
-            }
-            next();
-        }
-    }
+    void post(std::function<void()> call) override;
+    void handleEventsUntil(const std::function<bool()>& finished) override;
 
 private:
+    std::function<void()> tick_;
+    std::chrono::milliseconds interval_;
     std::mutex mutex_;
     std::condition_variable posted_;
     std::deque<std::function<void()>> calls_;

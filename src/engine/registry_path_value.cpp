@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/registry_keys.h"
+#include "platform/translation.h"
 #include "platform/utf16.h"
 
 namespace vellorin {
@@ -12,6 +13,10 @@ namespace {
 constexpr platform::DWORD kBufferSize = 256;
 
 }  // namespace
+
+MessageBox closingKeyErrorBox() {
+    return {.text = platform::translate("IcqSide", "Error closing key.")};
+}
 
 bool RegistryPathValue::open(const char* subKey) {
     return key_.open(platform::HKEY_LOCAL_MACHINE, subKey, 0, platform::KEY_ALL_ACCESS) ==

@@ -12,10 +12,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/user_dialogs.h"
 #include "platform/registry.h"
 #include "platform/scoped_key.h"
 
 namespace vellorin {
+
+// The box that tells the user close() failed.
+MessageBox closingKeyErrorBox();
 
 class RegistryPathValue {
 public:

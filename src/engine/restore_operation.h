@@ -6,10 +6,12 @@
 //
 // Before the confirmation it refuses to start while Windows programs still run in the prefix,
 // and asks again when the set carries the mark of a backup that did not finish. These
-// refusals, M1 to M4 and Cancel on the confirmation change nothing, the caption included.
+// refusals, the boxes that say the ICQ folder or the set is not found, that nothing is selected
+// or no release chosen, and Cancel on the confirmation change nothing, the caption included.
 // A failure the file methods do not handle (a source folder that cannot be listed) ends the
-// restore with M7; a failed flush ends it with a critical box naming the failure. Throws
-// OperationAbandoned when the window is closed between two files.
+// restore with the box that says the set's path must include its "Vellorin" folder; a failed flush
+// ends it with a critical box naming the failure. Throws OperationAbandoned when the window is
+// closed between two files.
 #pragma once
 
 #include "engine/operation_context.h"

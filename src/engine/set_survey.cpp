@@ -43,6 +43,7 @@ std::uint64_t bytesBelow(const platform::FileSystem& files, const std::string& f
 
 SetCondition conditionOf(const platform::FileSystem& files, const std::string& set) {
     if (files.isPlainFile(set + "\\" + kUnfinishedMarkName) ||
+        files.isPlainFile(set + "\\" + kIncompleteMarkName) ||
         !files.isPlainFile(set + "\\" + kInformationFileName))
         return SetCondition::Incomplete;
     const SetChecksums checksums = readSetChecksums(files, set);

@@ -23,7 +23,7 @@ namespace vellorin {
 enum class SetCondition {
     Whole,        // finished, its checksum file current, every file it lists there
     NotVerified,  // finished, but no current checksum file (an older version, another installation)
-    Incomplete,   // marked unfinished, or a file its checksum file lists is missing
+    Incomplete,   // marked unfinished or incomplete, or a file its checksum file lists is missing
 };
 
 struct SurveyedSet {

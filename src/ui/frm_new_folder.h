@@ -43,7 +43,8 @@ protected:
 private:
     void buildControls();
     void Form_Load();
-    // Step 4 and 5 of OK: false when Dir2 refused the path (its error has been shown).
+    // The end of OK: the main window's folder list moved to the new folder and its path field
+    // set; false when Dir2 refused the path (its error has been shown).
     bool moveMainWindowTo(const std::string& path);
     // The folder list's error box, with the name ready to be typed over.
     void showListsError(const platform::RuntimeError& error);

@@ -298,7 +298,7 @@ void frmVellorin::mnuRestore_Click() {
 // ---- The action and the new-folder buttons --------------------------------------------------
 
 void frmVellorin::cmdBackRest_Click() {
-    operations_.actionClicked(modeCaption().toStdString());
+    operations_.actionClicked(operationForCaption(modeCaption().toStdString()));
 }
 
 void frmVellorin::cmdNewFolder_Click() {
@@ -374,14 +374,6 @@ void frmVellorin::setActionCaption(std::string_view caption) {
 void frmVellorin::resetIcqSideToDriveC() {
     Drive1->setDrive("c:\\");
     Dir1->setPath("c:\\");
-}
-
-void frmVellorin::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles) {
-    fileMethods_.CopyFile(std::move(SrcDir), std::move(TrgtDir), NumFiles);
-}
-
-void frmVellorin::CreateNewDirectory(std::string& DirName) {
-    fileMethods_.CreateNewDirectory(DirName);
 }
 
 bool frmVellorin::FileExists(std::string_view FileName) const {

@@ -65,13 +65,8 @@ public:
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return closeRequested_; }
 
-    // The window's file methods, on the FileMethods it shares with the operations and the
-    // new-folder dialog. The sides test for "Icq.exe" and "Vellorin.txt" through FileExists; the
-    // operations and the dialog are handed the FileMethods itself (they sit below the window or
-    // beside it), so CopyFile and CreateNewDirectory are the window's procedures kept whole for
-    // code that works on the window, not a path the program's own copies take.
-    void CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles);
-    void CreateNewDirectory(std::string& DirName);
+    // The sides test for "Icq.exe" and "Vellorin.txt" through the FileMethods the window shares
+    // with the operations and the new-folder dialog, which copy and create folders through it.
     bool FileExists(std::string_view FileName) const;
 
 protected:
@@ -131,7 +126,7 @@ private:
     void Drive1_Change();
     void Dir1_Change();
     void resetBothSides();
-    void showIcqWarning();
+    void moveIcqSideTo(const QString& folder);
 
     // The backup side (frm_vellorin_backup_side.cpp).
     void LocateSaveFolder();
@@ -142,7 +137,6 @@ private:
     void moveBackupSide(const QString& path, const StatementRunner& run);
     void moveBackupSideToDriveC();
     void showBackupSetWarning();
-    void showClosingKeyError();
     void refreshText2();
 
     UiContext& context_;  // the platform and the user-dialog seam the window works with

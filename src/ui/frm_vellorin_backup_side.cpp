@@ -130,7 +130,7 @@ void frmVellorin::LocateBackupSet() {
             refreshText2();
         }
         if (!key.close())
-            showClosingKeyError();
+            context_.ui.showMessage(closingKeyErrorBox());
         Text1->setText(Dir1->path());
         refreshText2();
     } catch (const FloppyPromptCancelled&) {

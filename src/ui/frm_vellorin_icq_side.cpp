@@ -1,11 +1,9 @@
 // The ICQ side: finding ICQ's folder through its application-path registration, and the
 // "Icq.exe" test that the status line Text3 shows after every move of Dir1.
-#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "engine/file_names.h"
-#include "engine/registry_keys.h"
-#include "engine/registry_path_value.h"
+#include "engine/icq_folder_location.h"
 #include "platform/runtime_error.h"
 #include "platform/windows_path.h"
 #include "ui/drive_list.h"
@@ -22,21 +20,6 @@ bool isDriveText(const QString& drive, const char* lower, const char* upperRoot)
 
 }  // namespace
 
-void frmVellorin::showIcqWarning() {
-    context_.ui.showMessage(
-        {.text = QCoreApplication::translate(
-                     "IcqSide",
-                     "Sorry - unable to locate your ICQ folder.\rYou have to do this manually.")
-                     .toStdString(),
-         .icon = MessageIcon::Exclamation,
-         .title = QCoreApplication::translate("IcqSide", "Couldn't find ICQ").toStdString()});
-}
-
-void frmVellorin::showClosingKeyError() {
-    context_.ui.showMessage(
-        {.text = QCoreApplication::translate("IcqSide", "Error closing key.").toStdString()});
-}
-
 void frmVellorin::resetBothSides() {
     Drive1->setDrive(kDriveC);
     Dir1->setPath(kDriveC);
@@ -47,48 +30,37 @@ void frmVellorin::resetBothSides() {
 }
 
 void frmVellorin::LocateIcqFolder() {
-    RegistryPathValue key(context_.platform.registry);
-    try {
-        if (!key.open(kIcqAppPathsKey)) {
-            showIcqWarning();
-            resetBothSides();
-            Text3->clear();
-            return;
-        }
-        if (const std::optional<std::string> found = key.queryPath()) {
-            const QString folder = QString::fromStdString(*found);
-            Drive1->setDrive(folder);
-            const QString before = Dir1->path();
-            Dir1->setPath(folder);
-            // The list starts on "c:\"; a registration of that very folder moves nothing and
-            // runs no change handler, yet the status line must still tell the truth.
-            if (Dir1->path() == before)
-                CheckIcqFolder();
-            Text1->setText(Dir1->path());
-            Drive2->setDrive(kDriveC);
-            Dir2->setPath(kDriveC);
-            Text2->setText(Dir2->path());
-        } else {
-            showIcqWarning();
-            resetBothSides();
-            Text3->clear();
-        }
-        if (!key.close())
-            showClosingKeyError();
-        Text1->setText(Dir1->path());
-        Text2->setText(Dir2->path());
-    } catch (const platform::RuntimeError& error) {
-        // The key, when still open, is closed as `key` goes.
-        if (error.number() != platform::err::kPathNotFound) {
-            // e.g. a drive not ready: the sides stay where they got, but the fields and the
-            // status line tell the truth about it instead of keeping their first texts.
-            CheckIcqFolder();
-            Text2->setText(Dir2->path());
-            return;
-        }
-        showIcqWarning();
+    const IcqFolderLocation location =
+        locateIcqFolder(context_.platform.registry, context_.platform.files);
+    if (location.found == IcqFolderFound::Nothing) {
         resetBothSides();
         Text3->clear();
+    } else {
+        moveIcqSideTo(QString::fromStdString(location.folder));
+    }
+    for (const MessageBox& box : location.boxes)
+        context_.ui.showMessage(box);
+}
+
+// The ICQ side on the registered folder, the backup side on "c:\". A folder the lists cannot
+// show (a drive not ready) leaves the sides where they got, but the fields and the status line
+// tell the truth about it instead of keeping their first texts.
+void frmVellorin::moveIcqSideTo(const QString& folder) {
+    try {
+        Drive1->setDrive(folder);
+        const QString before = Dir1->path();
+        Dir1->setPath(folder);
+        // The list starts on "c:\"; a registration of that very folder moves nothing and runs no
+        // change handler, yet the status line must still tell the truth.
+        if (Dir1->path() == before)
+            CheckIcqFolder();
+        Drive2->setDrive(kDriveC);
+        Dir2->setPath(kDriveC);
+        Text1->setText(Dir1->path());
+        Text2->setText(Dir2->path());
+    } catch (const platform::RuntimeError&) {
+        CheckIcqFolder();
+        Text2->setText(Dir2->path());
     }
 }
 

@@ -73,5 +73,43 @@ TEST(parseCommandLine, HelpAndVersionWinOverTheRest) {
     EXPECT_EQ(parsed({"--version", "--help"}).command, Command::Help);
 }
 
+// Qt's options are set aside for the window wherever they stand, with their values; the
+// program's own words are read as if they were not there.
+TEST(parseCommandLine, QtOptionsAreSetAsideForTheWindow) {
+    const struct {
+        QStringList arguments;
+        Command command;
+        QStringList toolkit;
+    } cases[] = {
+        {{"-platform", "offscreen"}, Command::Window, {"-platform", "offscreen"}},
+        {{"--style", "fusion", "-reverse", "--prefix", "p"},
+         Command::Window,
+         {"--style", "fusion", "-reverse"}},
+        {{"-style=windows", "-qwindowtitle", "-x-", "-stylesheet=a.qss"},
+         Command::Window,
+         {"-style=windows", "-qwindowtitle", "-x-", "-stylesheet=a.qss"}},
+        {{"backup", "--to", "D:\\", "-display", ":1"}, Command::Backup, {"-display", ":1"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.arguments.join(QLatin1Char(' ')).toStdString());
+        QStringList arguments = test.arguments;
+        arguments.prepend(QStringLiteral("vellorin"));
+        const ParsedCommandLine result = parseCommandLine(arguments);
+        ASSERT_TRUE(result.commandLine) << result.error.toStdString();
+        EXPECT_EQ(result.commandLine->command, test.command);
+        EXPECT_EQ(result.commandLine->toolkitOptions, test.toolkit);
+    }
+}
+
+// After "--" every word is the program's own, and a word that only looks like Qt's is no option.
+TEST(parseCommandLine, QtOptionWithoutItsValueAndLookalikesStayWrong) {
+    for (const QStringList& arguments :
+         {QStringList{"-platform"}, QStringList{"-platforms", "x"}, QStringList{"-reverse=1"},
+          QStringList{"-p", "x"}, QStringList{"--", "-reverse"}}) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_FALSE(parseCommandLine(QStringList{"vellorin"} + arguments).commandLine);
+    }
+}
+
 }  // namespace
 }  // namespace vellorin::cli

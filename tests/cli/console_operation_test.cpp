@@ -258,18 +258,22 @@ TEST_F(ConsoleOperationTest, RefusalsPrintTheWindowsBoxAndEndWith3) {
     }
 }
 
-TEST_F(ConsoleOperationTest, AFileOrASubFolderNotCopiedOrAFailedFlushEndsWith1) {
+TEST_F(ConsoleOperationTest, AFileNotCopiedOrAFailedFlushEndsWith1) {
     installIcq();
-    prefix.writeFile(files.hostPath(kIcq) / "Uin" / "12345678" / "history.dat", "left behind");
-    const Result subFolder =
+    prefix.writeFile(files.hostPath(kIcq) / "Uin" / "12345678" / "history.dat", "history");
+    prefix.writeFile(files.hostPath(kIcq) / "Uin" / "12345678" / "Old" / "contacts.dat", "old");
+    files.failingName = "history.dat";
+    const Result belowUin =
         run({"backup", "--to", "D:\\Backups", "--items", "uins", "--release", "98a"});
-    EXPECT_EQ(subFolder.exitCode, 1);
-    EXPECT_EQ(subFolder.lines,
-              std::vector<std::string>{
+    EXPECT_EQ(belowUin.exitCode, 1);
+    EXPECT_EQ(belowUin.lines,
+              (std::vector<std::string>{
+                  "Error copying the file 12345678\\history.dat: Permission denied",
                   "Back up incomplete: A back up of your UIN(s) in D:\\Backups\\Vellorin is "
-                  "incomplete. 1 sub-folder was not copied (only the files directly in each "
-                  "folder are copied): Uin\\12345678"});
-    fs::remove_all(files.hostPath(kIcq) / "Uin" / "12345678");
+                  "incomplete. 1 file was not copied: Uin\\12345678\\history.dat"}));
+    EXPECT_EQ(
+        prefix.readFile(files.hostPath("D:\\Backups\\Vellorin\\3\\12345678\\Old") / "contacts.dat"),
+        "old");
 
     files.failingName = "Bookmark.idx";
     const Result failedFile =
@@ -280,8 +284,10 @@ TEST_F(ConsoleOperationTest, AFileOrASubFolderNotCopiedOrAFailedFlushEndsWith1) 
 
     files.failingName.clear();
     files.failFlush = true;
-    const Result failedFlush = run({"restore", "--from", "D:\\Backups\\Vellorin", "--items",
-                                    "bookmarks", "--release", "98a", "--yes"});
+    // The set is marked incomplete by the backups above.
+    const Result failedFlush =
+        run({"restore", "--from", "D:\\Backups\\Vellorin", "--items", "bookmarks", "--release",
+             "98a", "--yes", "--accept-incomplete"});
     EXPECT_EQ(failedFlush.exitCode, 1);
     EXPECT_EQ(failedFlush.lines.back(), "Tarnwick Vellorin v3.5: Device I/O error");
 }

@@ -44,9 +44,9 @@ TEST(ProgramOptions, AnswerWithoutAWindowAndEndWithTheirStatus) {
         {{"backup", "--from", "D:\\"},
          2,
          "",
-         "The option --from belongs to the restore and verify commands."},
+         "The option --from belongs to the commands restore, verify."},
         {{"backup", "--yes", "--to", "D:\\"}, 2, "", "--yes belongs to the restore command."},
-        {{"--items", "all"}, 2, "", "--items belongs to the backup, restore and verify commands."},
+        {{"--items", "all"}, 2, "", "--items belongs to the commands backup, restore, verify."},
         {{"backup", "--to", "D:\\", "--accept-incomplete"},
          2,
          "",
@@ -54,7 +54,7 @@ TEST(ProgramOptions, AnswerWithoutAWindowAndEndWithTheirStatus) {
         {{"verify", "--from", "D:\\", "--dry-run"},
          2,
          "",
-         "--dry-run belongs to the backup and restore commands."},
+         "--dry-run belongs to the commands backup, restore."},
         {{"restore", "--from", "D:\\", "--against-icq"},
          2,
          "",
@@ -99,6 +99,22 @@ TEST(ProgramOptions, WithoutACommandTheWindowNeedsADisplay) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
+              "Vellorin needs a graphical desktop: no display was found (DISPLAY is not set).\n");
+}
+
+// Qt's options reach Qt: a platform chosen with -platform is the one Qt tries to load, even
+// without a display in the environment, and an option Qt knows is no unknown option.
+TEST(ProgramOptions, QtOptionsArePassedToQt) {
+    TempPrefix prefix;
+    const QString folder = QString::fromStdString(prefix.root());
+    const ProgramRun missingPlugin =
+        runProgram({"-platform", "no-such-platform", "--prefix", folder});
+    EXPECT_EQ(missingPlugin.exitCode, 1);
+    EXPECT_EQ(missingPlugin.err,
+              "Vellorin needs a graphical desktop: the display it was given cannot be reached.\n");
+    const ProgramRun styled = runProgram({"-style", "fusion", "-reverse", "--prefix", folder});
+    EXPECT_EQ(styled.exitCode, 1);
+    EXPECT_EQ(styled.err,
               "Vellorin needs a graphical desktop: no display was found (DISPLAY is not set).\n");
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix (cmake --install) and checks what a desktop and a
 # packager find there: the program, its menu entry, its icon in every size, its AppStream
-# metainfo and its manual page, each file validated by the tool its format has.
+# metainfo, its manual page and Debian's copyright and changelog, each file validated by the
+# tool its format has.
 #
 #   check_install_tree.sh <build folder> <app id>
 # Exits 77 (skipped) when a validation tool is missing outside CI; in CI every tool must be there.
@@ -31,6 +32,8 @@ expect_file bin/vellorin
 expect_file "share/applications/$app_id.desktop"
 expect_file "share/metainfo/$app_id.metainfo.xml"
 expect_file share/man/man1/vellorin.1.gz
+expect_file share/doc/vellorin/copyright
+expect_file share/doc/vellorin/changelog.gz
 expect_file share/icons/hicolor/scalable/apps/vellorin.svg
 for size in 16 22 24 32 48 64 128 256; do
     png="share/icons/hicolor/${size}x${size}/apps/vellorin.png"
@@ -46,6 +49,8 @@ desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || failed=1
 # The entry starts the installed program and names the installed icon.
 grep -qx "Exec=vellorin" "$root/usr/share/applications/$app_id.desktop" || failed=1
 grep -qx "Icon=vellorin" "$root/usr/share/applications/$app_id.desktop" || failed=1
+# The windows' X11 class, by which a dock ties them to the entry.
+grep -qx "StartupWMClass=vellorin" "$root/usr/share/applications/$app_id.desktop" || failed=1
 
 echo "--- appstreamcli validate --no-net"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app_id.metainfo.xml" || failed=1

@@ -1,5 +1,7 @@
-// The backup through Operations on a real temporary prefix: the 21 cases, the information file,
-// a second backup into the same set, the refusals and the failures.
+// The backup through Operations on a real temporary prefix: every combination of the three items
+// and the release, the information file, a second backup into the same set, the refusals and the
+// failures.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/captions.h"
+#include "engine/incomplete_set_mark.h"
 #include "engine_fixture.h"
 #include "file_write_counter.h"
 #include "forwarding_registry.h"
@@ -42,11 +46,11 @@ protected:
     void backUp(std::string saveFolder, Selection selection) {
         window.backup = std::move(saveFolder);
         window.chosen = selection;
-        operations.actionClicked("&Back up now");
+        operations.actionClicked(OperationKind::Backup);
     }
 };
 
-// ---- The 21 cases -----------------------------------------------------------------------------
+// ---- Every combination of the three items and the release ------------------------------------
 
 struct ItemRow {
     bool contactLists, bookmarks, uins;
@@ -311,7 +315,8 @@ TEST_F(BackupTest, IcqProbeJoinsOverCToNAndCopySourcesAreConcatenated) {
 }
 
 TEST_F(BackupTest, EveryCaptionButExactlyRestoreNowRunsTheBackup) {
-    // D:\ holds no "Vellorin.txt", so a restore stops at M2; a backup ends with its message.
+    // D:\ holds no "Vellorin.txt", so a restore stops at the box that says the set is not found; a
+    // backup ends with its message.
     window.backup = "D:\\";
     window.chosen = {false, true, false, IcqRelease::Icq98a};
     const struct {
@@ -325,7 +330,7 @@ TEST_F(BackupTest, EveryCaptionButExactlyRestoreNowRunsTheBackup) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        operations.actionClicked(c.caption);
+        operations.actionClicked(operationForCaption(c.caption));
         ASSERT_FALSE(dialogs.boxes.empty());
         EXPECT_EQ(dialogs.boxes.back().title,
                   c.restore ? "ICQ back up not found!" : kApplicationTitle);
@@ -374,7 +379,7 @@ TEST_F(BackupTest, AFailedWriteOfBothLocationsIsToldAfterTheClosingBox) {
     Operations replacingOperations{replacingPlatform, dialogs, window, interfaceThread};
     window.backup = "D:\\";
     window.chosen = {false, false, true, IcqRelease::Icq99b};
-    replacingOperations.actionClicked("&Back up now");
+    replacingOperations.actionClicked(OperationKind::Backup);
     EXPECT_EQ(dialogs.boxes,
               (std::vector<MessageBox>{
                   box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
@@ -477,6 +482,26 @@ TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsIncomplete) {
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
 }
 
+TEST_F(BackupTest, AnIncompleteBackupMarksWhatIsOlderUntilABackupRefreshesIt) {
+    const fs::path locked = host("D:\\Vellorin\\3") / "Uin-a.dat";
+    prefix.writeFile(locked, "old");
+    ::chmod(locked.c_str(), 0444);
+    const fs::path mark = host("D:\\Vellorin") / "Vellorin.incomplete";
+
+    backUp("D:\\", {false, true, true, IcqRelease::Icq99a});
+    backUp("D:\\", {false, true, false, IcqRelease::Icq99a});  // the UINs are not refreshed
+    const std::vector<OlderFile> older = readIncompleteMark(files, "D:\\Vellorin");
+    ASSERT_EQ(older.size(), 1u);
+    EXPECT_EQ(older[0].path, "3\\Uin-a.dat");
+    EXPECT_THAT(older[0].since, ::testing::MatchesRegex("20[0-9][0-9]-[01][0-9]-[0-3][0-9] "
+                                                        "[0-2][0-9]:[0-5][0-9] UTC"));
+
+    ::chmod(locked.c_str(), 0644);
+    backUp("D:\\", {false, false, true, IcqRelease::Icq99a});
+    EXPECT_FALSE(fs::exists(mark));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+}
+
 // Drive D on a small file system of its own, so that "disk full" is the kernel's own answer.
 // Mounting needs rights that not every machine gives; the test skips there.
 class FullMediumTest : public BackupTest {
@@ -560,18 +585,60 @@ TEST_F(BackupTest, FailedFlushIsReportedAndNeverAsSuccess) {
 
 // ---- What a one-level copy leaves behind, and names that differ only in case -------------------
 
-TEST_F(BackupTest, SubFoldersOfTheCopiedFoldersAreNamedAsLeftOut) {
-    prefix.writeFile(host(std::string(kIcq) + "\\Uin\\12345678") / "history.dat", "kept out");
-    prefix.writeFile(host(std::string(kIcq) + "\\Uin\\87654321") / "history.dat", "kept out");
+// Per-account data three levels below Uin, an empty folder and hidden ones at several levels.
+TEST_F(BackupTest, DataFoldersAreBackedUpWithEverythingBelowThem) {
+    const fs::path uin = host(std::string(kIcq) + "\\Uin");
+    prefix.writeFile(uin / "12345678" / "history.dat", "history");
+    prefix.writeFile(uin / "12345678" / "Archive" / "2001" / "old.dat", std::string(9000, 'o'));
+    prefix.writeFile(uin / "12345678" / ".hidden", "not copied");
+    prefix.writeFile(uin / ".cache" / "x.dat", "not copied");
+    prefix.writeFile(uin / "12345678" / "Archive" / ".trash" / "y.dat", "not copied");
+    fs::create_directories(uin / "87654321" / "Empty");
+
     backUp("D:\\", {false, false, true, IcqRelease::Icq98a});
+
     EXPECT_EQ(dialogs.boxes,
-              std::vector<MessageBox>{box("A back up of your UIN(s) in D:\\Vellorin is "
-                                          "incomplete.\r2 sub-folders were not copied (only the "
-                                          "files directly in each folder are copied):\r"
-                                          "Uin\\12345678\rUin\\87654321",
-                                          MessageIcon::Exclamation, "Back up incomplete")});
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
-    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\3\\12345678")));
+              std::vector<MessageBox>{box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
+                                          MessageIcon::Information)});
+    const std::map<std::string, std::string> wanted = {
+        {"Uin-a.dat", "Uin first file"},
+        {"Uin-b.idx", std::string(300, 'U')},
+        {"12345678", "<dir>"},
+        {"12345678/history.dat", "history"},
+        {"12345678/Archive", "<dir>"},
+        {"12345678/Archive/2001", "<dir>"},
+        {"12345678/Archive/2001/old.dat", std::string(9000, 'o')},
+        {"87654321", "<dir>"},
+        {"87654321/Empty", "<dir>"},
+    };
+    EXPECT_EQ(tree(host("D:\\Vellorin\\3")), wanted);
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+}
+
+TEST_F(BackupTest, AFolderBelowThatCannotBeReadOrMadeHasItsBoxAndIsNamed) {
+    const fs::path uin = host(std::string(kIcq) + "\\Uin");
+    prefix.writeFile(uin / "Blocked" / "c.dat", "c");
+    prefix.writeFile(uin / "Fine" / "f.dat", "f");
+    prefix.writeFile(prefix.root() / "outside" / "secret.dat", "secret");
+    fs::create_symlink(prefix.root() / "outside", uin / "Out");
+    prefix.writeFile(host("D:\\Vellorin\\3") / "Blocked", "a file where the folder would go");
+
+    backUp("D:\\", {false, false, true, IcqRelease::Icq98a});
+
+    ASSERT_EQ(dialogs.boxes.size(), 3u) << dialogs.boxes.front().text;
+    std::vector<std::string> folderBoxes = {dialogs.boxes[0].title + ": " + dialogs.boxes[0].text,
+                                            dialogs.boxes[1].title + ": " + dialogs.boxes[1].text};
+    std::sort(folderBoxes.begin(), folderBoxes.end());
+    EXPECT_EQ(folderBoxes,
+              (std::vector<std::string>{"Error copying the folder Blocked: Path not found",
+                                        "Error copying the folder Out: Path/File access error"}));
+    EXPECT_EQ(dialogs.boxes[2],
+              box("A back up of your UIN(s) in D:\\Vellorin is incomplete.\r"
+                  "1 folder could not be read, so nothing in it was copied:\rUin\\Out\r"
+                  "1 folder could not be created, so nothing was copied into it:\rUin\\Blocked",
+                  MessageIcon::Exclamation, "Back up incomplete"));
+    EXPECT_EQ(prefix.readFile(host("D:\\Vellorin\\3\\Fine\\f.dat")), "f");
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 
 TEST_F(BackupTest, SecondFileOfANameThatDiffersOnlyInCaseIsReportedNotCopiedOverTheFirst) {
@@ -805,7 +872,7 @@ TEST_F(BackupTest, ClickAndListChangesDuringTheCopyChangeNothing) {
     int clicks = 0;
     dialogs.onPendingEvents = [&] {
         // The user clicks the button (now a progress caption) and moves both lists.
-        operations.actionClicked(window.captions.back());
+        operations.actionClicked(operationForCaption(window.captions.back()));
         ++clicks;
         window.icq = "C:\\";
         window.backup = "C:\\";
@@ -819,7 +886,7 @@ TEST_F(BackupTest, ClickAndListChangesDuringTheCopyChangeNothing) {
     EXPECT_EQ(tree(host("D:\\Vellorin")).size(), 10u);
     EXPECT_FALSE(fs::exists(host("C:\\Vellorin")));
     // A new click after the end starts a new backup.
-    operations.actionClicked("&Back up now");
+    operations.actionClicked(OperationKind::Backup);
     EXPECT_EQ(dialogs.boxes.size(), 2u);
 }
 

@@ -59,11 +59,11 @@ public:
     std::chrono::milliseconds delay{0};
     std::atomic<int> flushes{0};
 
-    void copy(int from, int to, off_t size) override {
+    void copy(int from, int to, off_t size, platform::Sha256& hasher) override {
         std::this_thread::sleep_for(delay);
         if (!failing.empty() && nameOf(from) == failing)
             platform::throwFromErrno(error);
-        FileWrites::copy(from, to, size);
+        FileWrites::copy(from, to, size, hasher);
     }
     void flushFileSystem(int fd) override {
         ++flushes;

@@ -37,7 +37,7 @@ public:
     void run(bool restore, Selection selection) {
         window.backup = restore ? "D:\\Vellorin" : "D:\\";
         window.chosen = selection;
-        operations.actionClicked(restore ? "&Restore now" : "&Back up now");
+        operations.actionClicked(restore ? OperationKind::Restore : OperationKind::Backup);
     }
 
     // A whole set made by a backup of everything.
@@ -149,7 +149,7 @@ TEST_F(CopyLinksTest, FoldersReachedThroughLinksAboveTheCopyWorkBothWays) {
     const Selection all{true, true, true, IcqRelease::Icq98a};
     window.chosen = all;
 
-    operations.actionClicked("&Back up now");
+    operations.actionClicked(OperationKind::Backup);
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
     const fs::path savedSet = otherDisk / "Documents" / "Vellorin";
     std::map<std::string, std::string> contacts = filesIn(otherDisk / "Icq" / "Db");
@@ -161,7 +161,7 @@ TEST_F(CopyLinksTest, FoldersReachedThroughLinksAboveTheCopyWorkBothWays) {
     fs::create_directories(otherDisk / "Icq" / "Db");
     window.backup = "D:\\Documents\\Vellorin";
     window.chosen = all;
-    operations.actionClicked("&Restore now");
+    operations.actionClicked(OperationKind::Restore);
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
     EXPECT_EQ(filesIn(otherDisk / "Icq" / "Db"), contacts);
 }

@@ -184,7 +184,7 @@ TEST_F(ProgressDuringABackupTest, FilesAndBytesGrowToTheMeasuredTotalsThenTheFlu
     dialogs.answer(MessageAnswer::Ok,
                    [&] { atTheClosingBox = operations.progress().snapshot().phase; });
 
-    operations.actionClicked("&Back up now");
+    operations.actionClicked(OperationKind::Backup);
 
     // Pending events are handled at least at the end of each folder's copy, and the copy
     // counts every file as it is put in place.

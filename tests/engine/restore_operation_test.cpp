@@ -1,5 +1,7 @@
-// The restore through Operations on a real temporary prefix: the 21 cases, M1 to M5 refusing,
-// M7 for a drive that is not ready, and the durability rule.
+// The restore through Operations on a real temporary prefix: every combination of the three
+// items and the release, the refusals (ICQ or the set not found, nothing selected, no release,
+// Cancel on the confirmation), the box that says the set's path is wrong for a drive that is not
+// ready, and the durability rule.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/captions.h"
 #include "engine_fixture.h"
 #include "small_file_system.h"
 
@@ -35,22 +38,23 @@ MessageBox box(std::string text, MessageIcon icon, std::string title = kApplicat
     return result;
 }
 
-const MessageBox kM1 =
+const MessageBox kIcqNotFoundBox =
     box("The specified path for ICQ is not correct.\rYou must specify the right path for ICQ.",
         MessageIcon::Critical, "ICQ not found!");
-const MessageBox kM2 =
+const MessageBox kSetNotFoundBox =
     box("The specified path for ICQ back up is not correct.\rYou must specify the right path for "
         "your ICQ back up.",
         MessageIcon::Critical, "ICQ back up not found!");
-const MessageBox kM3 = box("You haven't selected anything to restore!", MessageIcon::Exclamation);
-const MessageBox kM4 =
+const MessageBox kNothingSelectedBox =
+    box("You haven't selected anything to restore!", MessageIcon::Exclamation);
+const MessageBox kNoReleaseBox =
     box("You must select what version of ICQ you are using!", MessageIcon::Exclamation);
-const MessageBox kM5 =
+const MessageBox kConfirmationBox =
     box("Before restoring make sure that ICQ and NetDetect Agent are closed.\r\rTo close NetDetect "
         "Agent hit CTRL+ALT+DELETE only once.\rHighlight Ndetect and click ''End task''.\r\rClick "
         "''OK'' to continue or click ''Cancel'' to abort restoring.",
         MessageIcon::Exclamation, "IMPORTANT!", MessageButtons::OkCancel);
-const MessageBox kM7 =
+const MessageBox kSetPathWrongBox =
     box("The specified ICQ back up path is not correct.\rYou must include the folder \"Vellorin\" "
         "in the specified path.",
         MessageIcon::Critical, "ICQ back up not found!");
@@ -90,11 +94,11 @@ protected:
     void restore(std::string setFolder, Selection selection) {
         window.backup = std::move(setFolder);
         window.chosen = selection;
-        operations.actionClicked(kRestoreNow);
+        operations.actionClicked(OperationKind::Restore);
     }
 };
 
-// ---- The 21 cases -----------------------------------------------------------------------------
+// ---- Every combination of the three items and the release ------------------------------------
 
 struct RestoreRow {
     bool contactLists, bookmarks, uins;
@@ -152,7 +156,7 @@ TEST_P(RestoreCase, CopiesTheChosenNumberedFoldersBackAndReportsThem) {
     const std::string message =
         release.release == IcqRelease::Icq98a ? row.message98a : row.messageLater;
     EXPECT_EQ(dialogs.boxes,
-              (std::vector<MessageBox>{kM5, box(message, MessageIcon::Information)}));
+              (std::vector<MessageBox>{kConfirmationBox, box(message, MessageIcon::Information)}));
     EXPECT_EQ(dialogs.events,
               (std::vector<std::string>{"box:IMPORTANT!", std::string("caption:") + kRestoring,
                                         std::string("caption:") + kRestoreNow,
@@ -178,11 +182,31 @@ TEST_F(RestoreTest, RefusalsCopyNothingAndLeaveTheCaption) {
         MessageAnswer confirmation;
         std::vector<MessageBox> expected;
     } cases[] = {
-        {"no Icq.exe, nothing ticked", "C:\\Program Files", kSet, {}, MessageAnswer::Ok, {kM1}},
-        {"the folder that holds the set", kIcq, "D:\\Backup", all98a, MessageAnswer::Ok, {kM2}},
-        {"nothing ticked, no release", kIcq, kSet, {}, MessageAnswer::Ok, {kM3}},
-        {"no release", kIcq, kSet, {true, false, false, std::nullopt}, MessageAnswer::Ok, {kM4}},
-        {"Cancel on the confirmation", kIcq, kSet, all98a, MessageAnswer::Cancel, {kM5}},
+        {"no Icq.exe, nothing ticked",
+         "C:\\Program Files",
+         kSet,
+         {},
+         MessageAnswer::Ok,
+         {kIcqNotFoundBox}},
+        {"the folder that holds the set",
+         kIcq,
+         "D:\\Backup",
+         all98a,
+         MessageAnswer::Ok,
+         {kSetNotFoundBox}},
+        {"nothing ticked, no release", kIcq, kSet, {}, MessageAnswer::Ok, {kNothingSelectedBox}},
+        {"no release",
+         kIcq,
+         kSet,
+         {true, false, false, std::nullopt},
+         MessageAnswer::Ok,
+         {kNoReleaseBox}},
+        {"Cancel on the confirmation",
+         kIcq,
+         kSet,
+         all98a,
+         MessageAnswer::Cancel,
+         {kConfirmationBox}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,16 +306,26 @@ TEST_F(RestoreTest, ManyFilesNotCopiedNameTheFirstFiveAndCountTheRest) {
                   "restore again.");
 }
 
-TEST_F(RestoreTest, SubFoldersOfTheSetAreCountedAsLeftOut) {
-    prefix.writeFile(host(kSet) / "3" / "12345678" / "history.dat", "not copied");
+TEST_F(RestoreTest, NumberedFoldersAreRestoredWithEverythingBelowThem) {
+    const fs::path saved3 = host(kSet) / "3";
+    prefix.writeFile(saved3 / "12345678" / "history.dat", "saved history");
+    prefix.writeFile(saved3 / "12345678" / "Archive" / "2001" / "old.dat", "saved old");
+    fs::create_directories(saved3 / "87654321" / "Empty");
+    // What the ICQ folder holds below Uin already: replaced where the set has the file, kept
+    // where it does not, and matched without regard to case.
+    const fs::path uin = host(kIcq) / "Uin";
+    prefix.writeFile(uin / "12345678" / "ARCHIVE" / "2001" / "old.dat", "current old");
+    prefix.writeFile(uin / "12345678" / "newer.dat", "kept");
+
     restore(kSet, {false, false, true, IcqRelease::Icq98a});
+
     EXPECT_EQ(dialogs.boxes.back(),
-              box("The restore into C:\\Program Files\\Icq is incomplete.\r"
-                  "1 sub-folder was not copied (only the files directly in each folder are "
-                  "copied):\rUin\\12345678",
-                  MessageIcon::Exclamation, "Restore incomplete"));
-    EXPECT_EQ(restored("Uin"), saved("3"));
-    EXPECT_FALSE(fs::exists(host(kIcq) / "Uin" / "12345678"));
+              box("Your ICQ UIN(s) are now restored.", MessageIcon::Information));
+    EXPECT_EQ(prefix.readFile(uin / "12345678" / "history.dat"), "saved history");
+    EXPECT_EQ(prefix.readFile(uin / "12345678" / "ARCHIVE" / "2001" / "old.dat"), "saved old");
+    EXPECT_FALSE(fs::exists(uin / "12345678" / "Archive"));
+    EXPECT_EQ(prefix.readFile(uin / "12345678" / "newer.dat"), "kept");
+    EXPECT_TRUE(fs::is_directory(uin / "87654321" / "Empty"));
 }
 
 // ---- Before the confirmation --------------------------------------------------------------------
@@ -319,13 +353,13 @@ TEST_F(RestoreTest, WhileAWindowsProgramRunsInThePrefixTheRestoreIsRefused) {
         // The checks before it still come first.
         dialogs.boxes.clear();
         restore(kSet, {});
-        EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{kM3});
+        EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{kNothingSelectedBox});
     }
     // Once it ended, the same restore runs as usual.
     dialogs.boxes.clear();
     restore(kSet, all);
     ASSERT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(dialogs.boxes[0], kM5);
+    EXPECT_EQ(dialogs.boxes[0], kConfirmationBox);
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
 }
 
@@ -352,21 +386,54 @@ TEST_F(RestoreTest, SetOfABackupThatDidNotFinishWarnsBeforeCopyingAnything) {
 
     dialogs.boxes.clear();
     dialogs.answer(MessageAnswer::Ok);  // restore anyway
-    dialogs.answer(MessageAnswer::Ok);  // M5
+    dialogs.answer(MessageAnswer::Ok);  // the confirmation
     restore(kSet, contacts);
     EXPECT_EQ(dialogs.boxes,
               (std::vector<MessageBox>{
-                  kUnfinished, kM5,
+                  kUnfinished, kConfirmationBox,
                   box("Your ICQ Contact List(s) is now restored.", MessageIcon::Information)}));
     EXPECT_EQ(restored("Db"), saved("1"));
+}
+
+TEST_F(RestoreTest, FilesTheLastBackupCouldNotRefreshAreNamedBeforeCopyingAnything) {
+    prefix.writeFile(host(kSet) / "Vellorin.incomplete",
+                     "heading\r\n2027-01-02 17:20 UTC\t1\\saved-1.dat\r\n"
+                     "2027-01-01 09:00 UTC\t3\r\n");
+    const Selection contactsAndUins{true, false, true, IcqRelease::Icq98a};
+
+    restore(kSet, contactsAndUins);  // answered with its default button, Cancel
+    MessageBox older =
+        box("The last back up into D:\\Backup\\Vellorin could not refresh every "
+            "file. These files of the back up are older than the others:\r"
+            "1\\saved-1.dat, older since 2027-01-02 17:20 UTC\r"
+            "every file in 3, older since 2027-01-01 09:00 UTC\r"
+            "\rClick ''OK'' to restore them anyway or click ''Cancel'' to abort "
+            "restoring.",
+            MessageIcon::Exclamation, "Back up partly older!", MessageButtons::OkCancel);
+    older.defaultButton = MessageAnswer::Cancel;
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{older});
+    EXPECT_TRUE(restored("Db").empty());
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Refused);
+
+    // OK restores; a restore of folders the mark does not name asks nothing.
+    dialogs.boxes.clear();
+    dialogs.answer(MessageAnswer::Ok);
+    dialogs.answer(MessageAnswer::Ok);
+    restore(kSet, contactsAndUins);
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(restored("Db"), saved("1"));
+    dialogs.boxes.clear();
+    restore(kSet, {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes.front(), kConfirmationBox);
 }
 
 TEST_F(RestoreTest, SetOnADriveThatIsNotReadyEndsWithM7) {
     prefix.addEmptyDrive('a');
     restore("a:\\Vellorin", {true, true, false, IcqRelease::Icq98a});
-    EXPECT_EQ(dialogs.boxes, (std::vector<MessageBox>{kM5, kM7}));
+    EXPECT_EQ(dialogs.boxes, (std::vector<MessageBox>{kConfirmationBox, kSetPathWrongBox}));
     EXPECT_EQ(window.captions, (std::vector<std::string>{kRestoring, kRestoreNow}));
-    EXPECT_EQ(dialogs.events[2], "box:ICQ back up not found!");  // M7, then the caption
+    EXPECT_EQ(dialogs.events[2],
+              "box:ICQ back up not found!");  // the set's path is wrong, then the caption
 }
 
 TEST_F(RestoreTest, DriveLostAfterTheFirstItemKeepsItAndEndsWithM7) {
@@ -378,8 +445,8 @@ TEST_F(RestoreTest, DriveLostAfterTheFirstItemKeepsItAndEndsWithM7) {
     restore("E:\\Vellorin", {true, true, true, IcqRelease::Icq99a});
     // The listing of "2" ends it; the contact lists copied before stay.
     ASSERT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(dialogs.boxes[0], kM5);
-    EXPECT_EQ(dialogs.boxes[1], kM7);
+    EXPECT_EQ(dialogs.boxes[0], kConfirmationBox);
+    EXPECT_EQ(dialogs.boxes[1], kSetPathWrongBox);
     EXPECT_EQ(restored("NewDB").size(), 2u);
     EXPECT_TRUE(restored("Bookmark").empty());
     EXPECT_EQ(window.captions.back(), kRestoreNow);
@@ -389,7 +456,8 @@ TEST_F(RestoreTest, FailedFlushIsReportedAndNeverAsSuccess) {
     files.failFlush = true;
     restore(kSet, {false, true, false, IcqRelease::Icq98a});
     EXPECT_EQ(dialogs.boxes,
-              (std::vector<MessageBox>{kM5, box("Device I/O error", MessageIcon::Critical)}));
+              (std::vector<MessageBox>{kConfirmationBox,
+                                       box("Device I/O error", MessageIcon::Critical)}));
     EXPECT_EQ(window.captions, (std::vector<std::string>{kRestoring, kRestoreNow}));
 }
 
@@ -460,7 +528,7 @@ TEST_F(RestoreTest, ReadOnlyOrImmutableFilesInTheIcqFolderEndIncompleteAndStayAs
         restore(kSet, {false, true, false, IcqRelease::Icq98a});
         EXPECT_EQ(dialogs.boxes,
                   (std::vector<MessageBox>{
-                      kM5,
+                      kConfirmationBox,
                       box("Permission denied", MessageIcon::Critical,
                           "Error copying the file saved-2.dat"),
                       box("The restore into C:\\Program Files\\Icq is incomplete.\r"
@@ -479,7 +547,7 @@ TEST_F(RestoreTest, ReadOnlyOrImmutableFilesInTheIcqFolderEndIncompleteAndStayAs
 TEST_F(RestoreTest, ClickDuringTheCopyStartsNoBackupAndTheSameRestoreCanRunAgain) {
     dialogs.onPendingEvents = [&] {
         // The progress caption reads as a backup request; it must start nothing.
-        operations.actionClicked(kRestoring);
+        operations.actionClicked(operationForCaption(kRestoring));
         window.backup = "D:\\";
     };
     restore(kSet, {true, true, true, IcqRelease::Icq98a});

@@ -31,6 +31,9 @@ public:
           after_(std::move(after)) {}
 
     const std::vector<std::string>& names() const override { return real_->names(); }
+    const std::vector<platform::FolderNotCopied>& foldersNotCopied() const override {
+        return real_->foldersNotCopied();
+    }
 
     void copy(std::size_t index, const Done& done) override {
         const std::string target = targetFolder_ + real_->names()[index];
@@ -52,6 +55,7 @@ public:
     void abandon() override { real_->abandon(); }
     void recheck() override { real_->recheck(); }
     void hearParts(PartCopied heard) override { real_->hearParts(std::move(heard)); }
+    void giveModes(platform::CopyModes modes) override { real_->giveModes(modes); }
 
 private:
     std::unique_ptr<platform::FolderCopy> real_;

@@ -12,6 +12,11 @@ namespace fs = std::filesystem;
 class BackupRestoreFlowTest : public WholeOperationTest {};
 
 TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
+    // An account's data three levels below Uin.
+    const std::string history(70000, 'h');
+    prefix.writeFile(icq / "Uin" / "1234" / "Archive" / "2001" / "history.dat", history);
+    prefix.writeFile(icq / "Uin" / "1234" / "owner.dat", "owner");
+
     // The backup: first run, so the backup side starts on "c:\" and the user goes to D:\Data.
     open();
     enterBackupPage();
@@ -33,6 +38,8 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     EXPECT_EQ(prefix.readFile(set / "1" / "1234.idx"), "index");
     EXPECT_EQ(prefix.readFile(set / "2" / "links.htm"), "bookmarks");
     EXPECT_EQ(prefix.readFile(set / "3" / "1234.uin"), "account");
+    EXPECT_EQ(prefix.readFile(set / "3" / "1234" / "Archive" / "2001" / "history.dat"), history);
+    EXPECT_EQ(prefix.readFile(set / "3" / "1234" / "owner.dat"), "owner");
     const std::string systemReg = prefix.readFile(prefix.root() / "system.reg");
     EXPECT_NE(systemReg.find("Tarnwick Software\\\\Vellorin\\\\Back up] "), std::string::npos);
     EXPECT_NE(systemReg.find("Tarnwick Software\\\\Vellorin\\\\Restore] "), std::string::npos);
@@ -45,6 +52,7 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     // The contact lists are lost or damaged; the next run's restore page starts on the set.
     fs::remove(icq / "Db" / "1234.dat");
     prefix.writeFile(icq / "Db" / "1234.idx", "damaged");
+    fs::remove_all(icq / "Uin" / "1234" / "Archive");
     seam.boxes.clear();
     open();
     enterRestorePage();
@@ -63,6 +71,7 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.idx"), "index");
     EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "bookmarks");
     EXPECT_EQ(prefix.readFile(icq / "Uin" / "1234.uin"), "account");
+    EXPECT_EQ(prefix.readFile(icq / "Uin" / "1234" / "Archive" / "2001" / "history.dat"), history);
 
     // A restore writes nothing to the registry; leaving the restore page shows no farewell.
     EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), systemReg);

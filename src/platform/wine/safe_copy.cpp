@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/file.h>
-#include <sys/sendfile.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -17,14 +16,13 @@
 #include <string>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/file_reading.h"
+#include "platform/wine/hashing_copy.h"
 #include "platform/wine/leftover_files.h"
-#include "platform/wine/rename_durability.h"
 
 namespace vellorin::platform {
 
 namespace {
-
-constexpr std::size_t kChunk = std::size_t{1} << 30;
 
 // The part of a large file copied between two reports of progress.
 constexpr off_t kProgressPart = off_t{32} << 20;
@@ -44,45 +42,6 @@ bool isRetryable(int error) {
     if (error == ENOENT || error == ENOTDIR)
         throw RuntimeError(err::kPathNotFound);
     throwFromErrno(error);
-}
-
-// copy_file_range for `size` bytes or until the end of the file. False when the kernel cannot
-// copy these two files this way and nothing was copied yet.
-bool copyWithCopyFileRange(int from, int to, off_t size) {
-    off_t copied = 0;
-    while (copied < size) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, wanted, 0);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n == 0)
-            return true;
-        if (isRetryable(errno))
-            continue;
-        if (copied == 0 && meansUnsupported(errno))
-            return false;
-        throwFromErrno(errno);
-    }
-    return true;
-}
-
-void copyWithSendfile(int from, int to, off_t size) {
-    off_t copied = 0;
-    while (copied < size) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
-        const ssize_t n = ::sendfile(to, from, nullptr, wanted);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n == 0)
-            return;
-        if (isRetryable(errno))
-            continue;
-        throwFromErrno(errno);
-    }
 }
 
 // ".vellorin-tmp-" and twelve random letters and digits.
@@ -107,15 +66,6 @@ std::optional<mode_t> readUmask() {
     return std::nullopt;
 }
 
-mode_t currentUmask() {
-    return readUmask().value_or(022);
-}
-
-void setMode(int fd, mode_t mode) {
-    if (::fchmod(fd, mode) != 0)
-        throwFromErrno(errno);
-}
-
 // The folder that holds `target`, opened; 76 when it is not there.
 FileDescriptor openParentFolder(const std::filesystem::path& target) {
     const std::filesystem::path parent = target.parent_path().empty() ? "." : target.parent_path();
@@ -127,20 +77,19 @@ FileDescriptor openParentFolder(const std::filesystem::path& target) {
 
 // Puts a complete temporary file in place of `name` in `dirFd`, flushing first where a
 // replacing rename needs it.
-void placeNow(TemporaryFile& temporary, int dirFd, const std::string& name, bool replacing,
-              FileWrites& writes) {
+void placeNow(TemporaryFile& temporary, const TargetMedium& medium, const std::string& name,
+              bool replacing, FileWrites& writes) {
     if (!replacing && temporary.placeAsNew(name))
         return;
-    if (!ordersReplacingRenames(dirFd))
+    if (!medium.ordersReplacingRenames())
         writes.flushFile(temporary.fd());
     temporary.placeOver(name);
 }
 
 }  // namespace
 
-void FileWrites::copy(int from, int to, off_t size) {
-    if (!copyWithCopyFileRange(from, to, size))
-        copyWithSendfile(from, to, size);
+void FileWrites::copy(int from, int to, off_t size, Sha256& hasher) {
+    copyHashing(from, to, size, hasher);
 }
 
 void FileWrites::write(int fd, std::string_view bytes) {
@@ -172,6 +121,10 @@ void FileWrites::flushFileSystem(int fd) {
 void FileWrites::rename(int dirFd, const std::string& from, const std::string& to) {
     if (::renameat(dirFd, from.c_str(), dirFd, to.c_str()) != 0)
         throwFromErrno(errno);
+}
+
+Sha256Digest FileWrites::readBack(int fd) {
+    return digestFromMedium(fd);
 }
 
 int openBeneath(int dirFd, const std::string& name, int flags) {
@@ -218,11 +171,9 @@ bool checkReplaceableAt(int dirFd, const std::string& name) {
     return true;
 }
 
-TemporaryFile::TemporaryFile(int dirFd, FileWrites& writes, std::optional<mode_t> exactMode)
-    : dirFd_(dirFd), writes_(writes) {
-    if (openUnnamed(exactMode.value_or(0600)))
-        modeAtCreation_ = exactMode;
-    else
+TemporaryFile::TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode)
+    : dirFd_(dirFd), medium_(medium), writes_(writes), mode_(mode) {
+    if (!openUnnamed())
         openNamed();
 }
 
@@ -231,12 +182,15 @@ TemporaryFile::~TemporaryFile() {
         ::unlinkat(dirFd_, name_.c_str(), 0);
 }
 
-bool TemporaryFile::openUnnamed(mode_t mode) {
-    const int fd = ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+bool TemporaryFile::openUnnamed() {
+    if (!medium_.makesUnnamedFiles())
+        return false;
+    const int fd = ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode_.bits);
     if (fd < 0) {
-        if (errno == EISDIR || meansUnsupported(errno))
-            return false;
-        throwTemporaryFileError(errno);
+        if (errno != EISDIR && !meansUnsupported(errno))
+            throwTemporaryFileError(errno);
+        medium_.lacksUnnamedFiles();
+        return false;
     }
     fd_ = FileDescriptor(fd);
     return true;
@@ -246,7 +200,7 @@ void TemporaryFile::openNamed() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = randomTemporaryName();
         const int fd = ::openat(dirFd_, name.c_str(),
-                                O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
+                                O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, mode_.bits);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -265,23 +219,34 @@ void TemporaryFile::openNamed() {
     throw RuntimeError(err::kPathFileAccess);
 }
 
+void TemporaryFile::giveMode() {
+    // Creation gave the bits already unless the umask or a default ACL took some of them.
+    if (!mode_.likeNewFile && (mode_.bits & medium_.clearedOnCreation()) != 0)
+        medium_.setMode(fd_.get(), mode_.bits);
+}
+
 void TemporaryFile::fillWithCopy(int source, const struct stat& st,
                                  const std::function<void(off_t bytes)>& part) {
+    Sha256 hasher;
     if (!part || st.st_size <= kProgressPart) {
-        writes_.copy(source, fd_.get(), st.st_size);
+        writes_.copy(source, fd_.get(), st.st_size, hasher);
     } else {
         for (off_t at = 0; at < st.st_size; at += kProgressPart) {
             const off_t bytes = std::min(kProgressPart, st.st_size - at);
-            writes_.copy(source, fd_.get(), bytes);
+            writes_.copy(source, fd_.get(), bytes, hasher);
             part(bytes);
         }
     }
+    digest_ = hasher.finish();
     writes_.startWriteback(fd_.get());
-    if (modeAtCreation_ != (st.st_mode & 0777))
-        setMode(fd_.get(), st.st_mode & 0777);
+    giveMode();
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::futimens(fd_.get(), times) != 0)
-        throwFromErrno(errno);
+    medium_.setTimes(fd_.get(), times);
+}
+
+void TemporaryFile::fillWith(std::string_view bytes) {
+    writes_.write(fd_.get(), bytes);
+    giveMode();
 }
 
 bool TemporaryFile::linkUnnamed(const std::string& name) {
@@ -322,16 +287,26 @@ bool TemporaryFile::placeAsNew(const std::string& name) {
     if (name_.empty()) {
         if (!linkUnnamed(name))
             return false;
-    } else if (::renameat2(dirFd_, name_.c_str(), dirFd_, name.c_str(), RENAME_NOREPLACE) != 0) {
+    } else if (!renameWithoutReplacing(name)) {
+        return false;
+    }
+    placed_ = true;
+    fd_.closeChecked();
+    return true;
+}
+
+bool TemporaryFile::renameWithoutReplacing(const std::string& name) {
+    if (medium_.renamesWithoutReplacing()) {
+        if (::renameat2(dirFd_, name_.c_str(), dirFd_, name.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
         if (errno == EEXIST)
             return false;
         if (!meansUnsupported(errno))
             throwFromErrno(errno);
-        // A file system without that kind of rename: the plain one.
-        writes_.rename(dirFd_, name_, name);
+        medium_.lacksRenamesWithoutReplacing();
     }
-    placed_ = true;
-    fd_.closeChecked();
+    // A medium without that kind of rename (FAT, exFAT, NTFS through FUSE): the plain one.
+    writes_.rename(dirFd_, name_, name);
     return true;
 }
 
@@ -344,20 +319,11 @@ void TemporaryFile::placeOver(const std::string& name) {
     fd_.closeChecked();
 }
 
-std::uint64_t replaceWithCopy(const std::filesystem::path& source,
-                              const std::filesystem::path& target, FileWrites& writes) {
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!in.valid())
-        throwFromErrno(errno);
-    const struct stat st = regularFileStatus(in.get());
-    const FileDescriptor dir = openParentFolder(target);
-    const std::string name = target.filename().string();
-    const bool replacing = checkReplaceableAt(dir.get(), name);
-
-    TemporaryFile temporary(dir.get(), writes);
-    temporary.fillWithCopy(in.get(), st);
-    placeNow(temporary, dir.get(), name, replacing, writes);
-    return static_cast<std::uint64_t>(st.st_size);
+WantedMode modeKeptAt(int dirFd, const std::string& name) {
+    struct stat old {};
+    if (::fstatat(dirFd, name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode))
+        return WantedMode::exactly(old.st_mode);
+    return WantedMode::newFile();
 }
 
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,
@@ -366,14 +332,12 @@ void replaceWithBytes(const std::filesystem::path& target, std::string_view byte
     removeLeftovers(dir.get(), temporaryNamesIn(dir.get()));
     const std::string name = target.filename().string();
     const bool replacing = checkReplaceableAt(dir.get(), name);
-    struct stat old {};
-    const bool keepsMode =
-        replacing && ::fstatat(dir.get(), name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode);
 
-    TemporaryFile temporary(dir.get(), writes);
-    writes.write(temporary.fd(), bytes);
-    setMode(temporary.fd(), keepsMode ? (old.st_mode & 0777) : (0666 & ~currentUmask()));
-    placeNow(temporary, dir.get(), name, replacing, writes);
+    TargetMedium medium(dir.get());
+    TemporaryFile temporary(dir.get(), medium, writes,
+                            replacing ? modeKeptAt(dir.get(), name) : WantedMode::newFile());
+    temporary.fillWith(bytes);
+    placeNow(temporary, medium, name, replacing, writes);
 }
 
 }  // namespace vellorin::platform

@@ -10,6 +10,9 @@
 // since a crash between an unflushed rename and the data's writeback leaves an empty file and
 // the old content would be lost with it.
 //
+// What the target's medium can do (unnamed files, renames that do not replace, modes, times) is
+// judged once per folder and shared by every file written there (target_medium.h).
+//
 // Everything works on open folders (*at calls), and no symbolic link is followed out of the
 // folder a name is opened in. Failures throw RuntimeError with the run-time error number of
 // the cause.
@@ -24,7 +27,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sha256.h"
 #include "platform/wine/file_descriptor.h"
+#include "platform/wine/target_medium.h"
 
 namespace vellorin::platform {
 
@@ -35,9 +40,9 @@ class FileWrites {
 public:
     virtual ~FileWrites() = default;
     // Copies the next `size` bytes of `from` (fewer when it is shorter by now) to `to`, from
-    // both files' offsets on (0 for files just opened): copy_file_range (a reflink where the
-    // file system offers one), else sendfile. No byte passes through user space.
-    virtual void copy(int from, int to, off_t size);
+    // both files' offsets on (0 for files just opened), and adds them to `hasher`: read into a
+    // buffer, hashed and written in one pass (hashing_copy.h).
+    virtual void copy(int from, int to, off_t size, Sha256& hasher);
     virtual void write(int fd, std::string_view bytes);
     // Starts writing the data of `fd` to the disk without waiting for it (sync_file_range), so
     // that the flush that makes it durable finds little left to write. Never fails: the flush
@@ -49,6 +54,9 @@ public:
     virtual void flushFileSystem(int fd);
     // Renames `from` over `to`, both names in the folder `dirFd`.
     virtual void rename(int dirFd, const std::string& from, const std::string& to);
+    // The SHA-256 of the whole file `fd` as the medium gives it back: its cached pages are
+    // dropped first, so that once it is flushed the bytes come from the disk.
+    virtual Sha256Digest readBack(int fd);
 };
 
 // Opens `name` in the folder `dirFd` without following a symbolic link to a place outside that
@@ -70,27 +78,44 @@ mode_t bitsClearedOnCreation(int dirFd);
 // (replacing it replaces the link). Returns whether an entry of that name exists.
 bool checkReplaceableAt(int dirFd, const std::string& name);
 
-// The file that becomes the target: unnamed where the file system allows, else under a
-// temporary name; locked from before it has a temporary name (leftover_files.h); removed when it
-// goes out of scope without having been put in place.
+// The permission bits a written file ends with: exactly `bits`, or (`likeNewFile`) whatever the
+// kernel gives a new file created with them (less the umask, or as a default ACL says).
+struct WantedMode {
+    mode_t bits = 0666;
+    bool likeNewFile = true;
+
+    // The mode any new file gets: 0666 less the umask.
+    static WantedMode newFile() { return {}; }
+    static WantedMode exactly(mode_t bits) { return {static_cast<mode_t>(bits & 0777), false}; }
+};
+
+// The file that becomes the target: unnamed where the medium allows, else under a temporary
+// name; locked from before it has a temporary name (leftover_files.h); removed when it goes out
+// of scope without having been put in place.
 class TemporaryFile {
 public:
-    // `dirFd` stays open for the lifetime of the temporary file. `exactMode`, when given, is a
-    // mode the caller knows the kernel gives an unnamed file created with it unchanged (no bit
-    // of it in the umask, no default ACL on the folder); a copy of that mode then needs no
-    // fchmod of its own.
-    TemporaryFile(int dirFd, FileWrites& writes, std::optional<mode_t> exactMode = {});
+    // `dirFd` and `medium` (what the folder's medium can do) outlive the temporary file. The
+    // file is created with `mode`, and changed to it later only where creation cannot give it
+    // exactly and the medium holds modes.
+    TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int fd() const { return fd_.get(); }
 
-    // Fills the file with a copy of the open `source` whose status is `st`: content,
-    // permission bits, access and modification times. A file of more than 32 MiB is copied in
-    // parts of 32 MiB, each told to `part` (when given) once done, so that progress moves.
+    // Fills the file with a copy of the open `source` whose status is `st`: content, then the
+    // access and modification times where the medium keeps them, and the mode. A file of more
+    // than 32 MiB is copied in parts of 32 MiB, each told to `part` (when given) once done, so
+    // that progress moves. The bytes are hashed as they are copied (digest()).
     void fillWithCopy(int source, const struct stat& st,
                       const std::function<void(off_t bytes)>& part = {});
+
+    // The SHA-256 of the bytes fillWithCopy copied.
+    const Sha256Digest& digest() const { return digest_; }
+
+    // Fills the file with `bytes`, and gives it its mode.
+    void fillWith(std::string_view bytes);
 
     // Puts the file in place as `name` when no entry of that name exists; false when one does
     // (someone took the name meanwhile), and the file stays as it is.
@@ -101,28 +126,29 @@ public:
     void placeOver(const std::string& name);
 
 private:
-    bool openUnnamed(mode_t mode);
+    bool openUnnamed();
     void openNamed();
     void nameUnnamed();
     bool linkUnnamed(const std::string& name);
+    bool renameWithoutReplacing(const std::string& name);
+    void giveMode();
 
     int dirFd_;
+    TargetMedium& medium_;
     FileWrites& writes_;
+    WantedMode mode_;
     FileDescriptor fd_;
-    std::string name_;                      // empty while the file has no name
-    std::optional<mode_t> modeAtCreation_;  // the file's permission bits, where known exactly
+    std::string name_;  // empty while the file has no name
     bool placed_ = false;
+    Sha256Digest digest_{};
 };
 
-// Replaces `target` with a copy of `source`, keeping the source's permission bits and its
-// access and modification times. A missing source fails with 53, a source that is a folder
-// with 75, a missing target folder with 76. Returns the number of bytes copied. Used for one
-// file; CopyFile's folders go through FolderCopy.
-std::uint64_t replaceWithCopy(const std::filesystem::path& source,
-                              const std::filesystem::path& target, FileWrites& writes);
+// The mode a file replacing `name` in `dirFd` keeps: that of the regular file there, else a new
+// file's.
+WantedMode modeKeptAt(int dirFd, const std::string& name);
 
-// Replaces `target` with `bytes`; a new file gets the usual permissions (0666 less the umask),
-// a replaced one keeps its own. The program's leftovers in the target's folder are removed.
+// Replaces `target` with `bytes`; a new file gets a new file's mode (0666 less the umask), a
+// replaced one keeps its own. The program's leftovers in the target's folder are removed.
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,
                       FileWrites& writes);
 

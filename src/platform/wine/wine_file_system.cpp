@@ -186,18 +186,6 @@ FolderTally WineFileSystem::tallyPlainFiles(std::string_view folder) const {
     }
 }
 
-std::uint64_t WineFileSystem::copyFile(std::string_view source, std::string_view target) {
-    const ResolvedPath from = resolveWindowsPath(prefix_, source, index_.get());
-    if (!from.found()) {
-        const bool folderThere = from.parentFound() && isFolder(from.host.parent_path());
-        throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
-    }
-    const fs::path to = targetFile(prefix_, target, *index_);
-    const std::uint64_t bytes = replaceWithCopy(from.host, to, *writes_);
-    index_->noteAdded(to.parent_path(), to.filename().string());
-    return bytes;
-}
-
 void WineFileSystem::createFolder(std::string_view path) {
     const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
     if (resolved.isRoot() || resolved.found())

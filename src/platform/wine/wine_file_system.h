@@ -34,7 +34,6 @@ public:
     std::unique_ptr<FolderCopy> openFolderCopy(std::string_view source,
                                                std::string_view target) override;
     FolderTally tallyPlainFiles(std::string_view folder) const override;
-    std::uint64_t copyFile(std::string_view source, std::string_view target) override;
     void createFolder(std::string_view path) override;
     void writeFile(std::string_view path, std::string_view bytes) override;
     std::string readFile(std::string_view path) const override;

@@ -26,11 +26,9 @@
 #include <vector>
 
 #include "platform/registry.h"
-#include "platform/wine/registry/registry_key_index.h"
+#include "platform/wine/registry/registry_key.h"
 
 namespace vellorin::platform {
-
-struct RegistrySection;
 
 // How deep keys nest at most below the root, as on Windows.
 inline constexpr std::size_t kMaxKeyDepth = 512;
@@ -39,24 +37,6 @@ struct RegistryValue {
     std::u16string name;  // as first written; empty for the default value
     DWORD type = REG_NONE;
     std::string data;  // as stored: strings are UTF-16LE
-};
-
-// One key of the tree. Names are matched in any case (by their folded units, foldCase). A key
-// holds no values: they are read from its lines when asked for, so that a large file costs
-// little more memory than its text.
-struct RegistryKey {
-    std::u16string name;  // as first created; empty for the root
-    RegistryKey* parent = nullptr;
-    std::size_t subkeyCount = 0;
-    bool isLink = false;                      // a `#link` key: its target is SymbolicLinkValue
-    std::vector<RegistrySection*> sections;   // where the key's lines are, in file order
-    const RegistryKeyIndex* index = nullptr;  // the file's index of keys
-
-    RegistryKey* findSubkey(std::u16string_view name) const;
-    // The value as Wine's loader reads it: named as first written, the last definition's data.
-    std::optional<RegistryValue> findValue(std::u16string_view name) const;
-    // Every value of the key, each once.
-    std::vector<RegistryValue> values() const;
 };
 
 // A section of the file: the text before the first key, or a `[key]` header with the lines up to
@@ -70,6 +50,13 @@ struct RegistrySection {
 
 // The entries of `section`; for a key section the first one is its header.
 std::vector<std::string_view> sectionEntries(const RegistrySection& section);
+
+// The value of `key` named `name` (in any case) as Wine's loader reads it: named as first
+// written, the last definition's data.
+std::optional<RegistryValue> findValue(const RegistryKey& key, std::u16string_view name);
+
+// Every value of `key`, each once.
+std::vector<RegistryValue> valuesOf(const RegistryKey& key);
 
 class RegistryFile {
 public:
@@ -111,9 +98,11 @@ public:
 
 private:
     class SectionEdit;
+    struct KeyChain;
 
     void parse();
-    RegistryKey* parseKeyHeader(std::string_view afterBracket);
+    RegistryKey* parseKeyHeader(std::string_view afterBracket, KeyChain& previous);
+    RegistryKey* parseEscapedKeyHeader(std::string_view afterBracket);
     RegistryKey& addKey(RegistryKey& parent, std::u16string name);
 
     RegistrySection& addSection(RegistryKey& key, std::uint64_t now);
@@ -131,11 +120,5 @@ private:
     RegistryKey root_;
     bool isRegistry_ = false;
 };
-
-// The key's path from the root, as folded names.
-std::vector<std::u16string> foldedKeyPath(const RegistryKey& key);
-
-// How many levels `key` is below the root (0 for the root).
-std::size_t keyDepth(const RegistryKey& key);
 
 }  // namespace vellorin::platform

@@ -12,7 +12,7 @@ constexpr int kMaxLinkHops = 16;
 // The path below HKEY_LOCAL_MACHINE that a link key points at: its SymbolicLinkValue holds an
 // absolute path such as \Registry\Machine\Software\Classes, in UTF-16 without a final zero.
 std::optional<std::vector<std::u16string>> linkTarget(const RegistryKey& link) {
-    const std::optional<RegistryValue> value = link.findValue(u"SymbolicLinkValue");
+    const std::optional<RegistryValue> value = findValue(link, u"SymbolicLinkValue");
     if (!value)
         return std::nullopt;
     std::u16string target = bytesToUtf16(value->data);
@@ -48,22 +48,6 @@ RegistryKey* resolveLinks(RegistryKey& root, RegistryKey* key, int& hops) {
 }
 
 }  // namespace
-
-std::optional<std::vector<std::u16string>> splitKeyPath(std::u16string_view path) {
-    if (!path.empty() && path.front() == u'\\')
-        return std::nullopt;
-    std::vector<std::u16string> names;
-    std::size_t pos = 0;
-    while (pos < path.size()) {
-        std::size_t end = path.find(u'\\', pos);
-        if (end == std::u16string_view::npos)
-            end = path.size();
-        if (end > pos)
-            names.emplace_back(path.substr(pos, end - pos));
-        pos = end + 1;
-    }
-    return names;
-}
 
 KeyWalk walkKeyPath(RegistryKey& root, RegistryKey& start, const std::vector<std::u16string>& names,
                     bool followLastLink) {

@@ -1,23 +1,16 @@
-// Key paths as the Win32 calls take them, walked through the key tree.
+// Key paths (splitKeyPath, registry_key.h) walked through the key tree of a registry file.
 //
-// A path is names separated by backslashes, relative to an open key. Runs of backslashes count
-// as one and a trailing one is ignored; a leading one is refused, as Wine refuses it. A walk
-// follows link keys (`#link`, the way Wine shares keys between the 32-bit and 64-bit views) to
-// their targets below HKEY_LOCAL_MACHINE.
+// A walk follows link keys (`#link`, the way Wine shares keys between the 32-bit and 64-bit
+// views) to their targets below HKEY_LOCAL_MACHINE, which a link's SymbolicLinkValue names.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/wine/registry/registry_file.h"
 
 namespace vellorin::platform {
-
-// The names of `path`, or nullopt for a path that starts with a backslash.
-std::optional<std::vector<std::u16string>> splitKeyPath(std::u16string_view path);
 
 struct KeyWalk {
     // The deepest key reached; null when a link on the way names no existing key.

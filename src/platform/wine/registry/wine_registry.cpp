@@ -273,7 +273,7 @@ LONG WineRegistry::queryValue(HKEY hKey, const std::u16string& name, DWORD* lpRe
     const ResolvedKey key = state_->resolve(hKey, registry, KEY_QUERY_VALUE);
     if (key.status != ERROR_SUCCESS)
         return key.status;
-    const std::optional<RegistryValue> value = key.key->findValue(name);
+    const std::optional<RegistryValue> value = findValue(*key.key, name);
     if (!value)
         return ERROR_FILE_NOT_FOUND;
 
@@ -390,7 +390,7 @@ LONG WineRegistry::RegDeleteValueA(HKEY hKey, const char* lpValueName) {
         const ResolvedKey key = state_->resolve(hKey, state_->store.current(), KEY_SET_VALUE);
         if (key.status != ERROR_SUCCESS)
             return key.status;
-        if (!key.key->findValue(name))
+        if (!findValue(*key.key, name))
             return ERROR_FILE_NOT_FOUND;
     }
     return state_->store.modify(

@@ -28,7 +28,7 @@ RegistryKey* findKey(RegistryFile& file, std::u16string_view path) {
 std::optional<RegistryValue> findValue(RegistryFile& file, std::u16string_view key,
                                        std::u16string_view name) {
     RegistryKey* k = findKey(file, key);
-    return k == nullptr ? std::nullopt : k->findValue(name);
+    return k == nullptr ? std::nullopt : findValue(*k, name);
 }
 
 std::string utf16z(std::u16string_view text) {
@@ -92,7 +92,7 @@ TEST(RegistryFileTest, ReadsEveryValueTypeOfTheFixture) {
         EXPECT_EQ(value->type, e.type);
         EXPECT_EQ(value->data, e.data);
     }
-    EXPECT_EQ(findKey(file, key)->values().size(), std::size(expected));
+    EXPECT_EQ(valuesOf(*findKey(file, key)).size(), std::size(expected));
     EXPECT_NE(findKey(file, u"software\\winefmttest\\SUB[1]\\empty"), nullptr);
     EXPECT_TRUE(
         findKey(file, u"Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\App Paths")
@@ -231,10 +231,40 @@ TEST(RegistryFileTest, LinesWineCannotReadAreIgnoredButKept) {
     EXPECT_EQ(file.root().subkeyCount, 1u);
     RegistryKey* good = findKey(file, u"Good");
     ASSERT_NE(good, nullptr);
-    EXPECT_EQ(good->values().size(), 1u);
+    EXPECT_EQ(valuesOf(*good).size(), 1u);
     EXPECT_EQ(findValue(file, u"Good", u"broken")->type, REG_NONE);
     file.setValue(*good, u"added", REG_DWORD, std::string("\1\0\0\0", 4), kNow);
     EXPECT_NE(file.text().find("nonsense\n\"noequals\"\n"), std::string::npos);
+}
+
+TEST(RegistryFileTest, HeadersFindTheirKeysHoweverTheirNamesAreWritten) {
+    // Plain headers, headers in other case, and headers that only the escape reader reads
+    // (runs of separators, a separator at the end, an escaped backslash, non-ASCII names), one
+    // after another as keys that share their parents.
+    const std::string text =
+        "WINE REGISTRY Version 2\n\n"
+        "[Software\\\\Classes\\\\A] 1\n\"v\"=\"a\"\n"
+        "[software\\\\CLASSES\\\\a\\\\Sub] 1\n\"v\"=\"sub\"\n"
+        "[Software\\\\\\\\Classes\\\\B] 1\n\"v\"=\"b\"\n"
+        "[Software\\\\Classes\\x5cG\\\\] 1\n\"v\"=\"g\"\n"
+        "[Software\\\\Classes\\\\A\\\\Sub] 1\n\"w\"=\"again\"\n"
+        "[Software\\\\Classes\\\\\xc3\xa9] 1\n\"v\"=\"e\"\n"
+        "[Software\\\\Classes\\\\\\xe9\\\\Sub] 1\n\"v\"=\"e sub\"\n";
+    RegistryFile file(text);
+    EXPECT_EQ(file.root().subkeyCount, 1u);
+    EXPECT_EQ(findKey(file, u"Software")->subkeyCount, 1u);
+    EXPECT_EQ(findKey(file, u"Software\\Classes")->subkeyCount, 4u);
+    const std::pair<std::u16string_view, std::u16string_view> values[] = {
+        {u"Software\\Classes\\A", u"a"},      {u"Software\\Classes\\A\\Sub", u"sub"},
+        {u"Software\\Classes\\B", u"b"},      {u"Software\\Classes\\G", u"g"},
+        {u"Software\\Classes\\\u00e9", u"e"}, {u"Software\\Classes\\\u00c9\\Sub", u"e sub"}};
+    for (const auto& [key, data] : values) {
+        ASSERT_TRUE(findValue(file, key, u"v")) << utf16ToUtf8(key);
+        EXPECT_EQ(findValue(file, key, u"v")->data, utf16z(data));
+    }
+    EXPECT_EQ(findKey(file, u"Software\\Classes\\A\\Sub")->sections.size(), 2u);
+    EXPECT_EQ(findValue(file, u"Software\\Classes\\A\\Sub", u"w")->data, utf16z(u"again"));
+    EXPECT_EQ(file.text(), text);
 }
 
 TEST(RegistryFileTest, AppendingAfterATruncatedHexValueKeepsBothValues) {
@@ -273,8 +303,8 @@ TEST(RegistryFileTest, KeysDeeperThanWindowsAllowsAreKeptAsLines) {
     const std::vector<std::u16string> deepest(kWindowsMaxDepth, u"k");
     RegistryKey* key = findKeyByFoldedPath(file.root(), deepest);
     ASSERT_NE(key, nullptr);
-    ASSERT_TRUE(key->findValue(u"v"));
-    EXPECT_EQ(key->findValue(u"v")->data, utf16z(u"deepest"));
+    ASSERT_TRUE(findValue(*key, u"v"));
+    EXPECT_EQ(findValue(*key, u"v")->data, utf16z(u"deepest"));
 
     file.setValue(*key, u"w", REG_SZ, utf16z(u"set"), kNow);
     const std::string changed = file.text();
@@ -282,7 +312,7 @@ TEST(RegistryFileTest, KeysDeeperThanWindowsAllowsAreKeptAsLines) {
     RegistryFile back(changed);
     EXPECT_EQ(back.text(), changed);
     ASSERT_NE(findKeyByFoldedPath(back.root(), deepest), nullptr);
-    EXPECT_TRUE(findKeyByFoldedPath(back.root(), deepest)->findValue(u"w"));
+    EXPECT_TRUE(findValue(*findKeyByFoldedPath(back.root(), deepest), u"w"));
 }
 
 TEST(RegistryFileTest, ANewFileStartsWithWinesHeader) {

@@ -119,7 +119,7 @@ TEST_F(RegistryWritesTest, TheChangedRegistryIsKeptAfterAWrite) {
     // The same registry, not one read again from the file, and it is what the file says.
     EXPECT_EQ(&store.current(), before);
     EXPECT_EQ(store.current().text(), fileText());
-    EXPECT_TRUE(store.current().root().findValue(u"KEPT"));
+    EXPECT_TRUE(findValue(store.current().root(), u"KEPT"));
 }
 
 TEST_F(RegistryWritesTest, AFileThatStopsBeingARegistryBeforeTheWriteIsLeftAsItIs) {

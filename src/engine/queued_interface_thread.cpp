@@ -1,14 +1,14 @@
-#include "cli/terminal_interface_thread.h"
+#include "engine/queued_interface_thread.h"
 
 #include <utility>
 
-namespace vellorin::cli {
+namespace vellorin {
 
-TerminalInterfaceThread::TerminalInterfaceThread(std::function<void()> tick,
-                                                 std::chrono::milliseconds interval)
+QueuedInterfaceThread::QueuedInterfaceThread(std::function<void()> tick,
+                                             std::chrono::milliseconds interval)
     : tick_(std::move(tick)), interval_(interval) {}
 
-void TerminalInterfaceThread::post(std::function<void()> call) {
+void QueuedInterfaceThread::post(std::function<void()> call) {
     {
         const std::lock_guard lock(mutex_);
         calls_.push_back(std::move(call));
@@ -16,7 +16,7 @@ void TerminalInterfaceThread::post(std::function<void()> call) {
     posted_.notify_one();
 }
 
-void TerminalInterfaceThread::handleEventsUntil(const std::function<bool()>& finished) {
+void QueuedInterfaceThread::handleEventsUntil(const std::function<bool()>& finished) {
     while (!finished()) {
         std::deque<std::function<void()>> batch;
         {
@@ -31,4 +31,4 @@ void TerminalInterfaceThread::handleEventsUntil(const std::function<bool()>& fin
     }
 }
 
-}  // namespace vellorin::cli
+}  // namespace vellorin

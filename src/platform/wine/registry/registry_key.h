@@ -1,0 +1,71 @@
+// The keys of a registry file's tree, and the names of a key path.
+//
+// A key knows its name, its parent and where its lines are; its sub-keys are found through one
+// hash table for the whole tree (RegistryKeyIndex), by parent and name in any case (names
+// compared by their folded units, foldCase), without a container in every key, which keeps a
+// large file's tree small. The table holds pointers to keys that the file owns; a key is entered
+// once its parent and name are set, and removed before it goes away. What a key's lines say (its
+// values) is read by the file (registry_file.h); walks along a path that follow link keys are in
+// registry_key_path.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vellorin::platform {
+
+struct RegistrySection;
+class RegistryKeyIndex;
+
+// One key of the tree. A key holds no values: they are read from its lines when asked for, so
+// that a large file costs little more memory than its text.
+struct RegistryKey {
+    std::u16string name;  // as first created; empty for the root
+    RegistryKey* parent = nullptr;
+    std::size_t subkeyCount = 0;
+    bool isLink = false;                      // a `#link` key: its target is SymbolicLinkValue
+    std::vector<RegistrySection*> sections;   // where the key's lines are, in file order
+    const RegistryKeyIndex* index = nullptr;  // the file's index of keys
+
+    // The sub-key named `name` in any case, or null.
+    RegistryKey* findSubkey(std::u16string_view name) const;
+};
+
+// The keys of one file by parent and name.
+class RegistryKeyIndex {
+public:
+    RegistryKeyIndex();
+
+    // The sub-key of `parent` named `name` in any case, or null.
+    RegistryKey* find(const RegistryKey* parent, std::u16string_view name) const;
+    // Enters `key` (its parent and name set; no sub-key of that name entered yet).
+    void insert(RegistryKey* key);
+    void erase(const RegistryKey* key);
+    // Makes room for `keys` keys in all, so that entering them grows the table no more.
+    void reserve(std::size_t keys);
+
+private:
+    std::size_t slotOf(const RegistryKey* parent, std::u16string_view name) const;
+    void rehash(std::size_t capacity);
+
+    std::vector<RegistryKey*> slots_;  // null: never used; erased(): a key was removed there
+    std::size_t used_ = 0;             // slots that are not null
+    std::uint64_t seed_;
+};
+
+// The key's path from the root, as folded names.
+std::vector<std::u16string> foldedKeyPath(const RegistryKey& key);
+
+// How many levels `key` is below the root (0 for the root).
+std::size_t keyDepth(const RegistryKey& key);
+
+// The names of a key path as the Win32 calls take it: names separated by backslashes, relative
+// to an open key. Runs of backslashes count as one and a trailing one is ignored; a path that
+// starts with a backslash is refused (nullopt), as Wine refuses it.
+std::optional<std::vector<std::u16string>> splitKeyPath(std::u16string_view path);
+
+}  // namespace vellorin::platform

@@ -1,0 +1,50 @@
+#include "platform/wine/target_medium.h"
+
+#include <cerrno>
+
+#include "platform/runtime_error.h"
+#include "platform/wine/rename_durability.h"
+#include "platform/wine/safe_copy.h"
+
+namespace vellorin::platform {
+
+bool meansNotHeld(int error) {
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTTY;
+}
+
+TargetMedium::TargetMedium(int dirFd)
+    : clearedOnCreation_(bitsClearedOnCreation(dirFd)),
+      ordersRenames_(platform::ordersReplacingRenames(dirFd)) {}
+
+void TargetMedium::setMode(int fd, mode_t mode) {
+    const Ability known = modes_.load(std::memory_order_relaxed);
+    if (known == Ability::Lacking)
+        return;
+    if (::fchmod(fd, mode) != 0) {
+        if (!meansNotHeld(errno))
+            throwFromErrno(errno);
+        modes_.store(Ability::Lacking, std::memory_order_relaxed);
+        return;
+    }
+    if (known == Ability::Held)
+        return;
+    // The first change tells whether the medium keeps what it is given: a FAT or NTFS mount
+    // shows the bits its options fix, whatever the file was given.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throwFromErrno(errno);
+    modes_.store((st.st_mode & 07777) == mode ? Ability::Held : Ability::Lacking,
+                 std::memory_order_relaxed);
+}
+
+void TargetMedium::setTimes(int fd, const struct timespec times[2]) {
+    if (!times_.load(std::memory_order_relaxed))
+        return;
+    if (::futimens(fd, times) == 0)
+        return;
+    if (!meansNotHeld(errno))
+        throwFromErrno(errno);
+    times_.store(false, std::memory_order_relaxed);
+}
+
+}  // namespace vellorin::platform

@@ -1,0 +1,67 @@
+// What the file system holding one target folder can do, judged when the folder is opened and
+// learned from the first files written there: whether it makes unnamed files (O_TMPFILE),
+// renames without replacing (RENAME_NOREPLACE), holds Unix permission bits and keeps file
+// times; which bits a new file loses to the umask or a default ACL; and whether a replacing
+// rename waits for the data (rename_durability.h).
+//
+// USB sticks (FAT32, exFAT) and NTFS disks lack most of these, and through FUSE every call is a
+// round trip to the daemon: a call that failed once as "not supported here" is not made again
+// for the same folder, so the cost of a medium's gaps is paid once per folder, not per file. A
+// medium that cannot hold a mode or a time is no error: the file is written without it. One
+// TargetMedium serves every thread that writes into its folder.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <atomic>
+
+namespace vellorin::platform {
+
+class TargetMedium {
+public:
+    // Judges the open folder `dirFd` (the bits taken on creation, the renames' ordering).
+    explicit TargetMedium(int dirFd);
+
+    // The permission bits the kernel takes away from a file created in the folder.
+    mode_t clearedOnCreation() const { return clearedOnCreation_; }
+    // The file system writes a file's data before it commits a rename over another file.
+    bool ordersReplacingRenames() const { return ordersRenames_; }
+
+    bool makesUnnamedFiles() const { return unnamedFiles_.load(std::memory_order_relaxed); }
+    void lacksUnnamedFiles() { unnamedFiles_.store(false, std::memory_order_relaxed); }
+
+    bool renamesWithoutReplacing() const {
+        return noReplaceRenames_.load(std::memory_order_relaxed);
+    }
+    void lacksRenamesWithoutReplacing() {
+        noReplaceRenames_.store(false, std::memory_order_relaxed);
+    }
+
+    // Gives the open file `fd`, just created in the folder, the permission bits `mode`. Where the
+    // medium refuses a mode change (EPERM, ENOSYS, EOPNOTSUPP) or shows other bits after it (a
+    // mount whose modes are fixed), nothing is done, now and for every later file. Other
+    // failures throw RuntimeError.
+    void setMode(int fd, mode_t mode);
+
+    // Gives `fd` the access and modification times `times`; a medium that refuses to set times
+    // keeps its own, now and later. Other failures throw RuntimeError.
+    void setTimes(int fd, const struct timespec times[2]);
+
+    bool holdsModes() const { return modes_.load(std::memory_order_relaxed) != Ability::Lacking; }
+    bool keepsTimes() const { return times_.load(std::memory_order_relaxed); }
+
+private:
+    enum class Ability { Unknown, Held, Lacking };
+
+    mode_t clearedOnCreation_;
+    bool ordersRenames_;
+    std::atomic<bool> unnamedFiles_{true};
+    std::atomic<bool> noReplaceRenames_{true};
+    std::atomic<Ability> modes_{Ability::Unknown};
+    std::atomic<bool> times_{true};
+};
+
+// Whether `error`, from a call that changes a mode or a time, means the medium does not hold it.
+bool meansNotHeld(int error);
+
+}  // namespace vellorin::platform

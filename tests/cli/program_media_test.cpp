@@ -1,0 +1,130 @@
+// The real program backing up onto, and restoring from, the media people carry sets on: FAT32
+// and exFAT sticks, NTFS disks and a folder that refuses mode changes, each a real file system
+// mounted through FUSE as the drive e:. The set and the restored files are compared byte for
+// byte, and the messenger's files get back the modes they had, never the bits a medium shows.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+#include "fuse_medium.h"
+#include "platform/wine/registry/wine_registry.h"
+#include "program_run.h"
+#include "temp_prefix.h"
+
+namespace vellorin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string randomBytes(std::size_t size, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator());
+    return bytes;
+}
+
+mode_t modeOf(const fs::path& file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+    return st.st_mode & 07777;
+}
+
+std::map<std::string, std::string> filesIn(const TempPrefix& prefix, const fs::path& folder) {
+    std::map<std::string, std::string> result;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            result[entry.path().filename().string()] = prefix.readFile(entry.path());
+    return result;
+}
+
+// A prefix with an ICQ 99b installation registered at C:\Program Files\ICQ, a medium mounted as
+// drive e:, and a umask of 022 for the program it runs.
+class ProgramMediaTest : public ::testing::TestWithParam<MediumKind> {
+protected:
+    TempPrefix prefix;
+    fs::path icq = prefix.driveC() / "Program Files" / "ICQ";
+    fs::path stick = prefix.addDrive('e');
+    FuseMedium medium{GetParam(), stick, prefix.root()};
+    mode_t oldUmask = ::umask(022);
+
+    ~ProgramMediaTest() override { ::umask(oldUmask); }
+
+    void SetUp() override {
+        prefix.writeFile(icq / "Icq.exe", "MZ");
+        platform::WineRegistry registry(prefix.prefix());
+        platform::HKEY key{};
+        ASSERT_EQ(registry.RegCreateKeyA(
+                      platform::HKEY_LOCAL_MACHINE,
+                      "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe", &key),
+                  0);
+        const std::string path = "C:\\Program Files\\ICQ";
+        ASSERT_EQ(registry.RegSetValueExA(key, "Path", 0, platform::REG_SZ,
+                                          reinterpret_cast<const platform::BYTE*>(path.c_str()),
+                                          platform::DWORD(path.size() + 1)),
+                  0);
+        registry.RegCloseKey(key);
+    }
+
+    fs::path writeIcqFile(const std::string& relative, const std::string& bytes, mode_t mode) {
+        const fs::path file = prefix.writeFile(icq / relative, bytes);
+        ::chmod(file.c_str(), mode);
+        return file;
+    }
+
+    ProgramRun run(QStringList arguments) {
+        return runProgram(QStringList{"--prefix", QString::fromStdString(prefix.root())} +
+                          arguments);
+    }
+};
+
+TEST_P(ProgramMediaTest, EveryItemGoesThereAndComesBackWithTheMessengersModes) {
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Db99b/12345678.dat", randomBytes(300 * 1024 + 7, 1), 0640);
+    writeIcqFile("Db99b/12345678.idx", randomBytes(4096, 2), 0600);
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+    writeIcqFile("Uin/12345678.uin", randomBytes(513, 3), 0600);
+    const auto contacts = filesIn(prefix, icq / "Db99b");
+
+    const ProgramRun backup = run({"backup", "--to", "E:\\", "--items", "all", "--release", "99b"});
+    ASSERT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(backup.err,
+              "Tarnwick Vellorin v3.5: A back up of your ICQ Contact List(s), Bookmarks and "
+              "UIN(s) is now saved in E:\\Vellorin.\n");
+    EXPECT_EQ(filesIn(prefix, stick / "Vellorin" / "5"), contacts);
+    EXPECT_EQ(filesIn(prefix, stick / "Vellorin" / "2"), filesIn(prefix, icq / "Bookmark"));
+    EXPECT_EQ(filesIn(prefix, stick / "Vellorin" / "3"), filesIn(prefix, icq / "Uin"));
+    if (GetParam() == MediumKind::ChmodDenied) {  // the one medium here that holds modes
+        EXPECT_EQ(modeOf(stick / "Vellorin" / "5" / "12345678.dat"), 0640u);
+    }
+
+    // One contact file damaged (and its mode changed since), the other lost; the restore gives
+    // the first its own mode back and the second a new file's, whatever the medium shows.
+    writeIcqFile("Db99b/12345678.dat", "damaged", 0604);
+    fs::remove(icq / "Db99b" / "12345678.idx");
+    const ProgramRun restore =
+        run({"restore", "--from", "E:\\Vellorin", "--items", "all", "--release", "99b", "--yes"});
+    ASSERT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_EQ(filesIn(prefix, icq / "Db99b"), contacts);
+    EXPECT_EQ(modeOf(icq / "Db99b" / "12345678.dat"), 0604u);
+    EXPECT_EQ(modeOf(icq / "Db99b" / "12345678.idx"), 0644u);
+    EXPECT_EQ(modeOf(icq / "Bookmark" / "links.htm"), 0644u);
+    EXPECT_EQ(modeOf(icq / "Uin" / "12345678.uin"), 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, ProgramMediaTest,
+                         ::testing::Values(MediumKind::Fat, MediumKind::ExFat, MediumKind::Ntfs,
+                                           MediumKind::ChmodDenied),
+                         [](const auto& info) {
+                             std::string name = mediumName(info.param);
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace vellorin::testing
