@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>BackupSet</name>
+    <message>
+        <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>&amp;Back up now</source>
@@ -709,6 +716,34 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Drive %1: is not available.<byte value="xd"/>Insert its disk or connect it again, then try once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medium is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive %1: is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no permission to write in this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no permission to write in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name. FAT, exFAT and NTFS refuse the characters &quot; * / : &lt; &gt; ? \ | and control characters in names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>BackupSet</name>
+    <message>
+        <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
+        <translation>Datenträger voll: Auf dem Datenträger war kein Platz mehr für die Informationsdatei %1, daher ist %2 keine vollständige Sicherung. Schaffen Sie Platz auf dem Datenträger und sichern Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>&amp;Back up now</source>
@@ -90,7 +97,7 @@
     </message>
     <message>
         <source>The restore into %1 is incomplete.<byte value="xd"/></source>
-        <translation>Die Wiederherstellung nach %1 ist unvollständig.<byte value="xd"/></translation>
+        <translation>Die Wiederherstellung in %1 ist unvollständig.<byte value="xd"/></translation>
     </message>
     <message>
         <source>The files not copied are as they were before; mend the cause and restore again.<byte value="xd"/></source>
@@ -648,7 +655,7 @@ Mehr mit &apos;vellorin --help&apos;.
     </message>
     <message>
         <source>The last back up into %1 did not finish, so this back up may be incomplete: some of its files may come from an earlier back up and some from the unfinished one.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore from it anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
-        <translation>Die letzte Sicherung nach %1 wurde nicht abgeschlossen, daher kann diese Sicherung unvollständig sein: Manche ihrer Dateien können aus einer früheren Sicherung stammen und manche aus der unvollendeten.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um trotzdem daraus wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
+        <translation>Die letzte Sicherung in %1 wurde nicht abgeschlossen, daher kann diese Sicherung unvollständig sein: Manche ihrer Dateien können aus einer früheren Sicherung stammen und manche aus der unvollendeten.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um trotzdem daraus wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
     </message>
     <message>
         <source>Back up not finished!</source>
@@ -660,19 +667,19 @@ Mehr mit &apos;vellorin --help&apos;.
     </message>
     <message>
         <source>every file in %1, older since %2<byte value="xd"/></source>
-        <translation>jede Datei in %1, älter seit %2<byte value="xd"/></translation>
+        <translation>jede Datei in %1, veraltet seit %2<byte value="xd"/></translation>
     </message>
     <message>
         <source>%1, older since %2<byte value="xd"/></source>
-        <translation>%1, älter seit %2<byte value="xd"/></translation>
+        <translation>%1, veraltet seit %2<byte value="xd"/></translation>
     </message>
     <message>
         <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
-        <translation>Die letzte Sicherung nach %1 konnte nicht jede Datei erneuern. Diese Dateien der Sicherung sind älter als die übrigen:<byte value="xd"/>%2<byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um sie trotzdem wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
+        <translation>Die letzte Sicherung in %1 konnte nicht alle Dateien erneuern. Diese Dateien der Sicherung sind älter als die übrigen:<byte value="xd"/>%2<byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um sie trotzdem wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
     </message>
     <message>
         <source>Back up partly older!</source>
-        <translation>Sicherung teilweise älter!</translation>
+        <translation>Sicherung teilweise veraltet!</translation>
     </message>
 </context>
 <context>
@@ -744,6 +751,34 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>Drive %1: is not available.<byte value="xd"/>Insert its disk or connect it again, then try once more.</source>
         <translation>Laufwerk %1: ist nicht verfügbar.<byte value="xd"/>Legen Sie seinen Datenträger ein oder verbinden Sie es wieder, und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The medium is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Drive %1: is read-only.</source>
+        <translation>Laufwerk %1: ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in this folder.</source>
+        <translation>Sie haben keine Berechtigung, in diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in %1.</source>
+        <translation>Sie haben keine Berechtigung, in %1 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name. FAT, exFAT and NTFS refuse the characters &quot; * / : &lt; &gt; ? \ | and control characters in names.</source>
+        <translation>Der Datenträger erlaubt diesen Namen nicht. FAT, exFAT und NTFS lassen die Zeichen &quot; * / : &lt; &gt; ? \ | und Steuerzeichen in Namen nicht zu.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
+        <translation>Die Datei ist größer, als der Datenträger erlaubt. FAT32 fasst Dateien von höchstens 4 GiB weniger ein Byte; exFAT und NTFS fassen größere.</translation>
     </message>
 </context>
 <context>
@@ -1083,8 +1118,8 @@ Tarnwick Vellorin ist kostenlos und bleibt es auch.<byte value="xd"/>
 Wenn Ihnen Vellorin nützt, können Sie mir mit<byte value="xd"/>
 einem kleinen freiwilligen Betrag helfen, weiter<byte value="xd"/>
 kostenlose Programme zu schreiben: Schicken Sie<byte value="xd"/>
-einen Scheck über 5 US-Dollar an die Adresse<byte value="xd"/>
-unten.<byte value="xd"/>
+einen Scheck über 5 US-Dollar an die unten<byte value="xd"/>
+genannte Adresse.<byte value="xd"/>
 <byte value="xd"/>
 Bitte geben Sie Ihren Namen und Ihre E-Mail-<byte value="xd"/>
 Adresse an. Wer zahlt, erhält lebenslang Hilfe<byte value="xd"/>

@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>BackupSet</name>
+    <message>
+        <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
+        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — не полная резервная копия. Освободите место на носителе и повторите резервное копирование.</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source>&amp;Back up now</source>
@@ -751,6 +758,34 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>Drive %1: is not available.<byte value="xd"/>Insert its disk or connect it again, then try once more.</source>
         <translation>Диск %1: недоступен.<byte value="xd"/>Вставьте носитель или подключите диск снова, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The medium is read-only.</source>
+        <translation>Носитель доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>Drive %1: is read-only.</source>
+        <translation>Диск %1: доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in this folder.</source>
+        <translation>У вас нет прав на запись в эту папку.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in %1.</source>
+        <translation>У вас нет прав на запись в %1.</translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name. FAT, exFAT and NTFS refuse the characters &quot; * / : &lt; &gt; ? \ | and control characters in names.</source>
+        <translation>Носитель не допускает такое имя. FAT, exFAT и NTFS не допускают в именах символы &quot; * / : &lt; &gt; ? \ | и управляющие символы.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <translation>Имя слишком длинное для носителя. FAT, exFAT и NTFS допускают в имени не более 255 символов.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
+        <translation>Файл больше, чем допускает носитель. FAT32 вмещает файлы не более 4 ГиБ без одного байта; exFAT и NTFS вмещают файлы больше.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     host.setActionCaption(platform::translate("Backup", "Creating information for you..."));
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
+    requireSetFolder(files, setFolder);
     // Where an earlier set is, the mark is on the medium before the first copy can change it.
     // Without one there is nothing to protect: until the information file is written after the
     // copies' flush, the folder is no set at all.
@@ -160,6 +161,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         return inputs.icqFolder + "\\" + item.icqFolder + "\\";
     };
     std::vector<std::string> sources;
+    sources.reserve(items.size());
     for (const ItemFolders& item : items)
         sources.push_back(source(item));
     announceCopies(context, sources);
@@ -182,6 +184,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     flushTarget(files, setFolder);
     writeInformationFile(files, setFolder);
     std::vector<std::string> copiedFolders;
+    copiedFolders.reserve(items.size());
     for (const ItemFolders& item : items)
         copiedFolders.emplace_back(item.setFolder);
     recordIncompleteBackup(files, setFolder, copiedFolders, notRefreshed,

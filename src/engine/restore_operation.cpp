@@ -206,6 +206,7 @@ OperationResult runRestore(const OperationContext& context) {
             return inputs.backupFolder + "\\" + item.setFolder + "\\";
         };
         std::vector<std::string> sources;
+        sources.reserve(items.size());
         for (const ItemFolders& item : items)
             sources.push_back(source(item));
         announceCopies(context, sources);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -531,6 +532,26 @@ TEST_F(FullMediumTest, BackupOntoAFullMediumEndsIncompleteNamingWhatDidNotFit) {
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
     EXPECT_TRUE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
     EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.unfinished")));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+}
+
+TEST_F(FullMediumTest, AMediumThatFillsUpAtTheInformationFileSaysTheSetIsNotComplete) {
+    // Everything is copied; then the medium fills up before the information file is written.
+    files.beforeFlush = [&] {
+        files.beforeFlush = {};
+        std::ofstream filler(drive_ / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            ;
+    };
+    backUp("D:\\", {true, false, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              std::vector<MessageBox>{box(
+                  "Disk full: there was no room left on the medium for the information file "
+                  "Vellorin.txt, so D:\\Vellorin is not a complete back up set. Make room on the "
+                  "medium and back up again.",
+                  MessageIcon::Critical)});
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 

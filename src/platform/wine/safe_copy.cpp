@@ -19,6 +19,7 @@
 #include "platform/wine/file_reading.h"
 #include "platform/wine/hashing_copy.h"
 #include "platform/wine/leftover_files.h"
+#include "platform/wine/write_failure.h"
 
 namespace vellorin::platform {
 
@@ -41,7 +42,42 @@ bool isRetryable(int error) {
     // The folder itself missing is "Path not found", not "File not found".
     if (error == ENOENT || error == ENOTDIR)
         throw RuntimeError(err::kPathNotFound);
+    if (error == EACCES)
+        throw RuntimeError(err::kPermissionDenied, ErrorCause::NoPermission);
     throwFromErrno(error);
+}
+
+// A character that FAT, exFAT and NTFS (as Windows writes it) refuse in a name.
+bool refusedOnMedia(unsigned char c) {
+    return c < 0x20 ||
+           std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The length of the UTF-8 `name` in UTF-16 units, as those file systems count it.
+std::size_t utf16Length(std::string_view name) {
+    std::size_t units = 0;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// The failure to give a file the name `name`, in the words of its cause where the name is the
+// cause: a medium refuses a name in ways that differ by file system (EINVAL from the kernel's
+// vfat, EPERM from fusefat, ENOENT from exfat-fuse, ENAMETOOLONG).
+RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
+    const int n = error.number();
+    if (n != err::kBadFileName && n != err::kFileNotFound && n != err::kPermissionDenied &&
+        n != err::kPathFileAccess)
+        return error;
+    if (name.size() > 255 || utf16Length(name) > 255)
+        return RuntimeError(err::kBadFileName, ErrorCause::NameTooLong);
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return refusedOnMedia(static_cast<unsigned char>(c)); }))
+        return RuntimeError(err::kBadFileName, ErrorCause::NameRefused);
+    return error;
 }
 
 // ".vellorin-tmp-" and twelve random letters and digits.
@@ -98,7 +134,7 @@ void FileWrites::write(int fd, std::string_view bytes) {
         if (n < 0) {
             if (isRetryable(errno))
                 continue;
-            throwFromErrno(errno);
+            throwWriteFailure(errno, fd);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -284,6 +320,22 @@ void TemporaryFile::nameUnnamed() {
 }
 
 bool TemporaryFile::placeAsNew(const std::string& name) {
+    try {
+        return placeAsNewNamed(name);
+    } catch (const RuntimeError& error) {
+        throw namingFailure(error, name);
+    }
+}
+
+void TemporaryFile::placeOver(const std::string& name) {
+    try {
+        placeOverNamed(name);
+    } catch (const RuntimeError& error) {
+        throw namingFailure(error, name);
+    }
+}
+
+bool TemporaryFile::placeAsNewNamed(const std::string& name) {
     if (name_.empty()) {
         if (!linkUnnamed(name))
             return false;
@@ -310,7 +362,7 @@ bool TemporaryFile::renameWithoutReplacing(const std::string& name) {
     return true;
 }
 
-void TemporaryFile::placeOver(const std::string& name) {
+void TemporaryFile::placeOverNamed(const std::string& name) {
     if (name_.empty())
         nameUnnamed();
     writes_.rename(dirFd_, name_, name);

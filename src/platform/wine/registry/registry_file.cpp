@@ -525,7 +525,7 @@ RegistryKey& RegistryFile::createSubkeys(RegistryKey& parent,
 }
 
 void RegistryFile::setValue(RegistryKey& key, std::u16string_view name, DWORD type,
-                            std::string data, std::uint64_t now) {
+                            const std::string& data, std::uint64_t now) {
     // An existing value keeps the name it was first written with; the entry that defined it
     // last, the one that won, is rewritten.
     RegistrySection* definingSection = nullptr;
