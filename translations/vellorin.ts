@@ -140,18 +140,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -166,6 +154,10 @@
     <message>
         <source>Backs up and restores the contact lists, bookmarks and UIN folders of ICQ in its
 Wine prefix. Without a command it opens its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the %2 command.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -202,6 +194,22 @@ Wine prefix. Without a command it opens its window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>restore: restore also from a set whose last back up did not finish or left files out (--yes does not answer that).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -223,6 +231,10 @@ Wine prefix. Without a command it opens its window.</source>
     </message>
     <message>
         <source>backup or restore: the same backup or restore as the window&apos;s, without a window; verify: a set read back against its checksums; list: the sets below a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the commands %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -266,19 +278,19 @@ Try &apos;vellorin --help&apos; for more.
 </source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The option %1 belongs to the %2 command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The option %1 belongs to the commands %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -290,11 +302,11 @@ Try &apos;vellorin --help&apos; for more.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interrupted: nothing was done.</source>
+        <source>Interrupted while the copies were being written to the disk: that was waited for, and the message above says what the back up or restore holds.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interrupted while the copies were being written to the disk: that was waited for, and the message above says what the back up or restore holds.</source>
+        <source>Interrupted: nothing was done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -144,18 +144,6 @@
         <translation>Mit dem Wine-Präfix in &lt;dir&gt; arbeiten (statt $WINEPREFIX).</translation>
     </message>
     <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation>backup: der Ordner, der die Sicherung „Vellorin“ aufnimmt, als Windows-Pfad (D:\Backups).</translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation>restore: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin).</translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation>Der ICQ-Ordner, als Windows-Pfad (C:\Program Files\ICQ); ohne diese Angabe der Ordner, den ICQ eingetragen hat.</translation>
-    </message>
-    <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
         <translation>Was kopiert wird, durch Kommas getrennt: contacts, bookmarks, uins oder all.</translation>
     </message>
@@ -172,6 +160,10 @@
 Wine prefix. Without a command it opens its window.</source>
         <translation>Sichert die Kontaktlisten, Lesezeichen und UIN-Ordner von ICQ in seinem Wine-Präfix
 und stellt sie wieder her. Ohne Befehl öffnet es sein Fenster.</translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the %2 command.</source>
+        <translation>Die Option %1 gehört zum Befehl %2.</translation>
     </message>
     <message>
         <source>The %1 command needs %2 FOLDER.</source>
@@ -208,6 +200,22 @@ und stellt sie wieder her. Ohne Befehl öffnet es sein Fenster.</translation>
         <translation>Das mit --prefix angegebene Wine-Präfix „%1“ gibt es nicht, oder es hat keine Laufwerke (kein Ordner dosdevices).</translation>
     </message>
     <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation>backup: der Ordner, der die Sicherung „Vellorin“ aufnimmt, als Windows-Pfad (D:\Backups) oder als Linux-Pfad (/media/me/STICK).</translation>
+    </message>
+    <message>
+        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin) oder als Linux-Pfad.</translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation>Der ICQ-Ordner, als Windows-Pfad (C:\Program Files\ICQ) oder als Linux-Pfad; ohne diese Angabe der Ordner, den ICQ eingetragen hat.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation>Die Option %1 braucht einen Ordner, keinen leeren Text.</translation>
+    </message>
+    <message>
         <source>restore: restore also from a set whose last back up did not finish or left files out (--yes does not answer that).</source>
         <translation>restore: auch aus einer Sicherung wiederherstellen, deren letzter Sicherungslauf nicht fertig wurde oder Dateien ausließ (--yes beantwortet das nicht).</translation>
     </message>
@@ -230,6 +238,10 @@ und stellt sie wieder her. Ohne Befehl öffnet es sein Fenster.</translation>
     <message>
         <source>backup or restore: the same backup or restore as the window&apos;s, without a window; verify: a set read back against its checksums; list: the sets below a folder.</source>
         <translation>backup oder restore: dieselbe Sicherung oder Wiederherstellung wie im Fenster, ohne Fenster; verify: ein Satz, gegen seine Prüfsummen zurückgelesen; list: die Sätze unter einem Ordner.</translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the commands %2.</source>
+        <translation>Die Option %1 gehört zu den Befehlen %2.</translation>
     </message>
     <message>
         <source>The option --keep needs a number of sets, 1 or more (&apos;%1&apos; is none).</source>
@@ -297,20 +309,20 @@ Try &apos;vellorin --help&apos; for more.
 Mehr mit &apos;vellorin --help&apos;.
 </translation>
     </message>
-    <message>
-        <source>The option %1 belongs to the %2 command.</source>
-        <translation>Die Option %1 gehört zum Befehl %2.</translation>
-    </message>
-    <message>
-        <source>The option %1 belongs to the commands %2.</source>
-        <translation>Die Option %1 gehört zu den Befehlen %2.</translation>
-    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
         <translation>Unterbrochen: Der Vorgang hielt zwischen zwei Dateien an, und jede kopierte Datei ist vollständig.</translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation>kein Laufwerk des Wine-Präfixes führt zu diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
+        <translation>%1 ist %2 auf den Laufwerken des Wine-Präfixes.</translation>
     </message>
     <message>
         <source>Removed the older back up set in %1.</source>

@@ -148,18 +148,6 @@
         <translation>Работать с префиксом Wine в &lt;dir&gt; (вместо $WINEPREFIX).</translation>
     </message>
     <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups).</translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation>restore: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin).</translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ); без неё — папка, которую зарегистрировал ICQ.</translation>
-    </message>
-    <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
         <translation>Что копировать, через запятую: contacts, bookmarks, uins или all.</translation>
     </message>
@@ -176,6 +164,10 @@
 Wine prefix. Without a command it opens its window.</source>
         <translation>Создаёт резервные копии списков контактов, закладок и папок UIN программы ICQ
 в её префиксе Wine и восстанавливает их. Без команды открывает своё окно.</translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the %2 command.</source>
+        <translation>Параметр %1 относится к команде %2.</translation>
     </message>
     <message>
         <source>The %1 command needs %2 FOLDER.</source>
@@ -212,6 +204,22 @@ Wine prefix. Without a command it opens its window.</source>
         <translation>Префикс Wine «%1», указанный в --prefix, не существует или не имеет дисков (нет папки dosdevices).</translation>
     </message>
     <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups) или пути Linux (/media/me/STICK).</translation>
+    </message>
+    <message>
+        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin) или пути Linux.</translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ) или пути Linux; без неё — папка, которую зарегистрировал ICQ.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation>Параметру %1 нужна папка, а не пустая строка.</translation>
+    </message>
+    <message>
         <source>restore: restore also from a set whose last back up did not finish or left files out (--yes does not answer that).</source>
         <translation>restore: восстанавливать и из набора, последнее сохранение в который не завершилось или пропустило файлы (--yes на это не отвечает).</translation>
     </message>
@@ -234,6 +242,10 @@ Wine prefix. Without a command it opens its window.</source>
     <message>
         <source>backup or restore: the same backup or restore as the window&apos;s, without a window; verify: a set read back against its checksums; list: the sets below a folder.</source>
         <translation>backup или restore: то же сохранение или восстановление, что и в окне, но без окна; verify: набор, перечитанный и сверенный с контрольными суммами; list: наборы внутри папки.</translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the commands %2.</source>
+        <translation>Параметр %1 относится к командам %2.</translation>
     </message>
     <message>
         <source>The option --keep needs a number of sets, 1 or more (&apos;%1&apos; is none).</source>
@@ -301,20 +313,20 @@ Try &apos;vellorin --help&apos; for more.
 Подробнее: &apos;vellorin --help&apos;.
 </translation>
     </message>
-    <message>
-        <source>The option %1 belongs to the %2 command.</source>
-        <translation>Параметр %1 относится к команде %2.</translation>
-    </message>
-    <message>
-        <source>The option %1 belongs to the commands %2.</source>
-        <translation>Параметр %1 относится к командам %2.</translation>
-    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
         <translation>Прервано: операция остановилась между двумя файлами, и каждый скопированный файл цел.</translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation>ни один диск префикса Wine не ведёт к этой папке.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
+        <translation>%1 — это %2 на дисках префикса Wine.</translation>
     </message>
     <message>
         <source>Removed the older back up set in %1.</source>

@@ -30,19 +30,20 @@ struct Options {
         QStringLiteral("to"),
         QCoreApplication::translate("CommandLine",
                                     "backup: the folder that receives the backup set \"Vellorin\", "
-                                    "as a Windows path (D:\\Backups)."),
+                                    "as a Windows path (D:\\Backups) or a Linux path "
+                                    "(/media/me/STICK)."),
         QStringLiteral("folder")};
     QCommandLineOption from{
         QStringLiteral("from"),
         QCoreApplication::translate("CommandLine",
                                     "restore: the backup set folder itself, as a Windows path "
-                                    "(D:\\Backups\\Vellorin)."),
+                                    "(D:\\Backups\\Vellorin) or a Linux path."),
         QStringLiteral("folder")};
     QCommandLineOption icq{
         QStringLiteral("icq"),
         QCoreApplication::translate("CommandLine",
-                                    "The ICQ folder, as a Windows path (C:\\Program Files\\ICQ); "
-                                    "without it, the folder ICQ registered."),
+                                    "The ICQ folder, as a Windows path (C:\\Program Files\\ICQ) or "
+                                    "a Linux path; without it, the folder ICQ registered."),
         QStringLiteral("folder")};
     QCommandLineOption items{
         QStringLiteral("items"),
@@ -272,6 +273,11 @@ QString readOperationOptions(const QCommandLineParser& parser, const Options& op
     if (!parser.isSet(folder))
         return QCoreApplication::translate("CommandLine", "The %1 command needs %2 FOLDER.")
             .arg(commandName(line.command), optionName(folder));
+    for (const QCommandLineOption* given : {&folder, &options.icq})
+        if (parser.isSet(*given) && parser.value(*given).isEmpty())
+            return QCoreApplication::translate("CommandLine",
+                                               "The option %1 needs a folder, not an empty text.")
+                .arg(optionName(*given));
     line.folder = parser.value(folder).toStdString();
     if (parser.isSet(options.icq))
         line.icqFolder = parser.value(options.icq).toStdString();

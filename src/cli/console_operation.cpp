@@ -10,6 +10,7 @@
 #include "cli/command_host.h"
 #include "cli/dry_run_command.h"
 #include "cli/exit_status.h"
+#include "cli/given_folder.h"
 #include "cli/progress_line.h"
 #include "cli/set_list_command.h"
 #include "cli/terminal_dialogs.h"
@@ -34,18 +35,6 @@ GivenAnswers answersFor(const CommandLine& line, const Terminal& terminal) {
 
 void sayLine(std::ostream& err, const QString& text) {
     err << "vellorin: " << text.toStdString() << std::endl;
-}
-
-// The folder list's form of a folder given on the command line; nothing, after one line on
-// standard error, when the window could not show it (not there, drive not ready, bad name).
-std::optional<std::string> givenFolder(const platform::FileSystem& files, const std::string& path,
-                                       std::ostream& err) {
-    try {
-        return files.existingFolder(path);
-    } catch (const platform::RuntimeError& error) {
-        err << "vellorin: " << escapedForLine(path) << ": " << error.description() << std::endl;
-        return std::nullopt;
-    }
 }
 
 // The ICQ folder as the window finds it when it opens, its boxes printed; "c:\" where the

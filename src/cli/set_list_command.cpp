@@ -7,6 +7,7 @@
 
 #include "cli/box_line.h"
 #include "cli/exit_status.h"
+#include "cli/given_folder.h"
 #include "cli/progress_line.h"
 #include "engine/set_survey.h"
 #include "platform/runtime_error.h"
@@ -75,7 +76,11 @@ void print(std::ostream& out, const std::vector<Row>& rows) {
 }  // namespace
 
 int listSets(const CommandLine& line, const platform::FileSystem& files, Terminal terminal) {
-    const std::string folder = line.folder.value_or(std::string());
+    const std::optional<std::string> given =
+        givenFolder(files, line.folder.value_or(std::string()), terminal.err);
+    if (!given)
+        return kRefused;
+    const std::string& folder = *given;
     std::vector<SurveyedSet> sets;
     try {
         sets = surveySets(files, folder);

@@ -7,6 +7,7 @@
 
 #include "cli/box_line.h"
 #include "cli/exit_status.h"
+#include "cli/given_folder.h"
 #include "cli/progress_line.h"
 #include "cli/terminal_dialogs.h"
 #include "engine/file_names.h"
@@ -51,16 +52,6 @@ std::vector<CheckedFolder> checkedFolders(const Selection& selection) {
     if (all || selection.uins)
         folders.push_back({"3", "Uin"});
     return folders;
-}
-
-std::optional<std::string> existing(const platform::FileSystem& files, const std::string& path,
-                                    std::ostream& err) {
-    try {
-        return files.existingFolder(path);
-    } catch (const platform::RuntimeError& error) {
-        err << "vellorin: " << escapedForLine(path) << ": " << error.description() << std::endl;
-        return std::nullopt;
-    }
 }
 
 // The findings against the checksum file, one per line; true when the set is whole there.
@@ -114,7 +105,7 @@ bool tellOlder(const platform::FileSystem& files, const std::string& set,
 std::optional<std::string> icqFolderFor(const CommandLine& line, platform::Platform& platform,
                                         Terminal terminal) {
     if (line.icqFolder)
-        return existing(platform.files, *line.icqFolder, terminal.err);
+        return givenFolder(platform.files, *line.icqFolder, terminal.err);
     const IcqFolderLocation location = locateIcqFolder(platform.registry, platform.files);
     ProgressLine noProgress(terminal.err, false);
     TerminalDialogs dialogs(terminal.err, terminal.in, {}, noProgress);
@@ -167,7 +158,7 @@ void tellDifferences(const platform::FileSystem& files, const std::string& set,
 int verifySetCommand(const CommandLine& line, platform::Platform& platform, Terminal terminal) {
     const platform::FileSystem& files = platform.files;
     const std::optional<std::string> set =
-        existing(files, line.folder.value_or(std::string()), terminal.err);
+        givenFolder(files, line.folder.value_or(std::string()), terminal.err);
     if (!set)
         return kRefused;
     if (!files.isPlainFile(*set + "\\" + kInformationFileName)) {

@@ -18,6 +18,7 @@
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/folder_tally.h"
+#include "platform/wine/host_path_drive.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
 #include "platform/wine/wine_folder_copy.h"
@@ -117,6 +118,10 @@ std::vector<DriveInfo> WineFileSystem::drives() const {
     std::sort(result.begin(), result.end(),
               [](const DriveInfo& a, const DriveInfo& b) { return a.letter < b.letter; });
     return result;
+}
+
+std::optional<std::string> WineFileSystem::windowsPathOf(std::string_view hostPath) const {
+    return windowsPathOfHostPath(prefix_, fs::path(hostPath));
 }
 
 bool WineFileSystem::fileExists(std::string_view path) const {
