@@ -3,10 +3,18 @@
 // byte for byte, and the exit statuses a script reads.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QProcess>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/wine/registry/wine_registry.h"
@@ -125,6 +133,49 @@ TEST(ProgramBackupRestore, ANightlyBackupAndARestoreKeepEveryByte) {
     EXPECT_NE(confirmed.err.find("Your ICQ Contact List(s) is now restored.\n"), std::string::npos)
         << confirmed.err;
     EXPECT_EQ(filesIn(prefix, icq / "NewDB"), saved);
+}
+
+// Ctrl+C while the restore waits for its answer on a terminal: the program ends as shells expect
+// of an interrupt, says so, and leaves the ICQ folder as it was.
+TEST(ProgramBackupRestore, CtrlCAtTheConfirmationEndsWith130AndChangesNothing) {
+    TempPrefix prefix;
+    const fs::path icq = prefix.driveC() / "ICQ";
+    prefix.writeFile(icq / "Icq.exe", "MZ");
+    prefix.writeFile(icq / "Bookmark" / "links.htm", "saved");
+    const QString prefixOption = QString::fromStdString(prefix.root());
+    ASSERT_EQ(runProgram({"--prefix", prefixOption, "backup", "--to", "C:\\", "--icq", "C:\\ICQ",
+                          "--items", "bookmarks", "--release", "98a"})
+                  .exitCode,
+              0);
+    prefix.writeFile(icq / "Bookmark" / "links.htm", "changed since");
+
+    // Standard input is a terminal of its own, which the test never types into.
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    QProcess process;
+    process.setStandardInputFile(QString::fromLocal8Bit(::ptsname(terminal)));
+    process.start(QStringLiteral(VELLORIN_PROGRAM),
+                  {"--prefix", prefixOption, "restore", "--from", "C:\\Vellorin", "--icq",
+                   "C:\\ICQ", "--items", "bookmarks", "--release", "98a"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray err;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!err.contains("OK or Cancel? [y/N] ") && std::chrono::steady_clock::now() < deadline) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    ASSERT_TRUE(err.contains("OK or Cancel? [y/N] ")) << err.toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ::close(terminal);
+    err += process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(err.endsWith("OK or Cancel? [y/N] \nvellorin: Interrupted: nothing was done.\n"))
+        << err.toStdString();
+    EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "changed since");
 }
 
 }  // namespace
