@@ -208,10 +208,6 @@ Wine prefix. Without a command it opens its window.</source>
         <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups) или пути Linux (/media/me/STICK).</translation>
     </message>
     <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
-        <translation>restore: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin) или пути Linux.</translation>
-    </message>
-    <message>
         <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
         <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ) или пути Linux; без неё — папка, которую зарегистрировал ICQ.</translation>
     </message>
@@ -312,6 +308,10 @@ Try &apos;vellorin --help&apos; for more.
         <translation>Использование: vellorin [--prefix DIR] [backup|restore|verify|list] [параметры]
 Подробнее: &apos;vellorin --help&apos;.
 </translation>
+    </message>
+    <message>
+        <source>restore, verify: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore, verify: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin) или пути Linux.</translation>
     </message>
 </context>
 <context>
