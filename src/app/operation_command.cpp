@@ -8,8 +8,8 @@
 #include <iostream>
 #include <optional>
 
+#include "app/prefix_environment.h"
 #include "app/real_platform.h"
-#include "app/startup.h"
 #include "cli/console_operation.h"
 #include "cli/exit_status.h"
 

@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/wine/registry/wine_registry.h"
 #include "program_run.h"
@@ -30,6 +32,41 @@ std::map<std::string, std::string> filesIn(const TempPrefix& prefix, const fs::p
         if (entry.is_regular_file())
             result[entry.path().filename().string()] = prefix.readFile(entry.path());
     return result;
+}
+
+// The libraries the dynamic loader started in a run under LD_DEBUG=libs, by file name.
+std::vector<std::string> librariesStarted(const std::string& loaderOutput) {
+    std::vector<std::string> started;
+    const std::string mark = "calling init: ";
+    for (std::size_t at = loaderOutput.find(mark); at != std::string::npos;
+         at = loaderOutput.find(mark, at + 1)) {
+        const std::size_t start = at + mark.size();
+        const std::string path = loaderOutput.substr(start, loaderOutput.find('\n', start) - start);
+        started.push_back(fs::path(path).filename().string());
+    }
+    return started;
+}
+
+TEST(ProgramBackupRestore, ABackupLoadsNoWindowLibrary) {
+    TempPrefix prefix;
+    const fs::path icq = prefix.driveC() / "ICQ";
+    prefix.writeFile(icq / "Icq.exe", "MZ");
+    prefix.writeFile(icq / "Bookmark" / "links.htm", "<a href=x>x</a>");
+    fs::create_directories(prefix.driveC() / "Saves");
+    const ProgramRun backup =
+        runProgram({"--prefix", QString::fromStdString(prefix.root()), "backup", "--to",
+                    "C:\\Saves", "--icq", "C:\\ICQ", "--items", "bookmarks", "--release", "99b"},
+                   {"LD_DEBUG=libs"});
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    const std::vector<std::string> started = librariesStarted(backup.err);
+    EXPECT_TRUE(std::any_of(started.begin(), started.end(), [](const std::string& name) {
+        return name.starts_with("libQt6Core");
+    })) << backup.err;
+    for (const std::string& name : started)
+        for (const char* windowLibrary :
+             {"libQt6Widgets", "libQt6Gui", "libX11", "libxcb", "libGL", "libEGL", "libOpenGL",
+              "libfontconfig", "vellorin-windows"})
+            EXPECT_FALSE(name.starts_with(windowLibrary)) << name;
 }
 
 TEST(ProgramBackupRestore, ANightlyBackupAndARestoreKeepEveryByte) {
