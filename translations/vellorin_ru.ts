@@ -56,7 +56,7 @@
     <name>BackupSet</name>
     <message>
         <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
-        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — не полная резервная копия. Освободите место на носителе и повторите резервное копирование.</translation>
+        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — неполная резервная копия. Освободите место на носителе и повторите сохранение.</translation>
     </message>
 </context>
 <context>
