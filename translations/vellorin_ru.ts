@@ -338,7 +338,7 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Interrupted while the copies were being written to the disk: that was waited for, and the message above says what the back up or restore holds.</source>
-        <translation>Прервано во время записи копий на диск: запись дождались до конца, а сообщение выше говорит, что содержит резервная копия или восстановление.</translation>
+        <translation>Прервано во время записи копий на диск: программа дождалась окончания записи, а сообщение выше говорит, что в итоге сохранено или восстановлено.</translation>
     </message>
     <message>
         <source>Interrupted: nothing was done.</source>
