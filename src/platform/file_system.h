@@ -200,6 +200,10 @@ public:
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFile(std::string_view path) = 0;
 
+    // Removes the empty folder `path`. 76 when it is not there, 75 when it is not empty or may
+    // not be removed, 68 when the drive is missing or not ready.
+    virtual void removeFolder(std::string_view path) = 0;
+
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for
     // a bad name, 68 when the drive is missing or not ready.
