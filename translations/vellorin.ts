@@ -198,10 +198,6 @@ Wine prefix. Without a command it opens its window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -276,6 +272,10 @@ Exit status:
         <source>Usage: vellorin [--prefix DIR] [backup|restore|verify|list] [options]
 Try &apos;vellorin --help&apos; for more.
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore, verify: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,7 +751,7 @@ Try &apos;vellorin --help&apos; for more.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -204,10 +204,6 @@ und stellt sie wieder her. Ohne Befehl öffnet es sein Fenster.</translation>
         <translation>backup: der Ordner, der die Sicherung „Vellorin“ aufnimmt, als Windows-Pfad (D:\Backups) oder als Linux-Pfad (/media/me/STICK).</translation>
     </message>
     <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
-        <translation>restore: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin) oder als Linux-Pfad.</translation>
-    </message>
-    <message>
         <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
         <translation>Der ICQ-Ordner, als Windows-Pfad (C:\Program Files\ICQ) oder als Linux-Pfad; ohne diese Angabe der Ordner, den ICQ eingetragen hat.</translation>
     </message>
@@ -308,6 +304,10 @@ Try &apos;vellorin --help&apos; for more.
         <translation>Aufruf: vellorin [--prefix DIR] [backup|restore|verify|list] [Optionen]
 Mehr mit &apos;vellorin --help&apos;.
 </translation>
+    </message>
+    <message>
+        <source>restore, verify: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore, verify: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin) oder als Linux-Pfad.</translation>
     </message>
 </context>
 <context>
@@ -785,8 +785,8 @@ Mehr mit &apos;vellorin --help&apos;.
         <translation>Der Datenträger erlaubt diesen Namen nicht. FAT, exFAT und NTFS lassen die Zeichen &quot; * / : &lt; &gt; ? \ | und Steuerzeichen in Namen nicht zu.</translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
-        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen.</translation>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
+        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen, Linux-Dateisysteme 255 Byte.</translation>
     </message>
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>

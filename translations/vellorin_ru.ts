@@ -208,10 +208,6 @@ Wine prefix. Without a command it opens its window.</source>
         <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups) или пути Linux (/media/me/STICK).</translation>
     </message>
     <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
-        <translation>restore: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin) или пути Linux.</translation>
-    </message>
-    <message>
         <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
         <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ) или пути Linux; без неё — папка, которую зарегистрировал ICQ.</translation>
     </message>
@@ -312,6 +308,10 @@ Try &apos;vellorin --help&apos; for more.
         <translation>Использование: vellorin [--prefix DIR] [backup|restore|verify|list] [параметры]
 Подробнее: &apos;vellorin --help&apos;.
 </translation>
+    </message>
+    <message>
+        <source>restore, verify: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore, verify: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin) или пути Linux.</translation>
     </message>
 </context>
 <context>
@@ -792,8 +792,8 @@ Try &apos;vellorin --help&apos; for more.
         <translation>Носитель не допускает такое имя. FAT, exFAT и NTFS не допускают в именах символы &quot; * / : &lt; &gt; ? \ | и управляющие символы.</translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
-        <translation>Имя слишком длинное для носителя. FAT, exFAT и NTFS допускают в имени не более 255 символов.</translation>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
+        <translation>Имя слишком длинное для носителя. FAT, exFAT и NTFS допускают в имени не более 255 символов, файловые системы Linux — 255 байт.</translation>
     </message>
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
