@@ -751,7 +751,7 @@ Try &apos;vellorin --help&apos; for more.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -56,7 +56,7 @@
     <name>BackupSet</name>
     <message>
         <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
-        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — не полная резервная копия. Освободите место на носителе и повторите резервное копирование.</translation>
+        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — неполная резервная копия. Освободите место на носителе и повторите сохранение.</translation>
     </message>
 </context>
 <context>
@@ -338,7 +338,7 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Interrupted while the copies were being written to the disk: that was waited for, and the message above says what the back up or restore holds.</source>
-        <translation>Прервано во время записи копий на диск: запись дождались до конца, а сообщение выше говорит, что содержит резервная копия или восстановление.</translation>
+        <translation>Прервано во время записи копий на диск: программа дождалась окончания записи, а сообщение выше говорит, что в итоге сохранено или восстановлено.</translation>
     </message>
     <message>
         <source>Interrupted: nothing was done.</source>
@@ -792,8 +792,8 @@ Try &apos;vellorin --help&apos; for more.
         <translation>Носитель не допускает такое имя. FAT, exFAT и NTFS не допускают в именах символы &quot; * / : &lt; &gt; ? \ | и управляющие символы.</translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
-        <translation>Имя слишком длинное для носителя. FAT, exFAT и NTFS допускают в имени не более 255 символов.</translation>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
+        <translation>Имя слишком длинное для носителя. FAT, exFAT и NTFS допускают в имени не более 255 символов, файловые системы Linux — 255 байт.</translation>
     </message>
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
