@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine_fixture.h"
 #include "file_write_counter.h"
 #include "forwarding_registry.h"
+#include "midway_writes.h"
 #include "platform/code_page.h"
 #include "small_file_system.h"
 
@@ -617,6 +620,37 @@ TEST_F(BackupTest, AFolderBelowThatCannotBeReadOrMadeHasItsBoxAndIsNamed) {
                   MessageIcon::Exclamation, "Back up incomplete"));
     EXPECT_EQ(prefix.readFile(host("D:\\Vellorin\\3\\Fine\\f.dat")), "f");
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+}
+
+// A contact list that the messenger writes at every copy is left out, told as such, and the
+// earlier backup's copy of it stays.
+TEST_F(BackupTest, AFileThatChangesAtEveryCopyIsToldAndTheEarlierCopyStays) {
+    const fs::path list = host(std::string(kIcq) + "\\Db") / "Db-a.dat";
+    prefix.writeFile(host("D:\\Vellorin\\1") / "Db-a.dat", "the earlier backup");
+    auto writes = std::make_shared<MidwayWrites>([&](int source) {
+        if (fs::read_symlink("/proc/self/fd/" + std::to_string(source)).filename() == "Db-a.dat")
+            std::ofstream(list, std::ios::app) << "+";
+    });
+    RecordingFileSystem changing(prefix.prefix(), writes);
+    platform::Platform writing{changing, registry, user, shell, &programs};
+    Operations backup(writing, dialogs, window, interfaceThread);
+    window.backup = "D:\\";
+    window.chosen = {true, false, false, IcqRelease::Icq98a};
+    backup.actionClicked(OperationKind::Backup);
+
+    const std::string changed =
+        "The file changed while it was copied, each time it was copied; it was not copied, and "
+        "an earlier copy of it stays as it was.";
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{
+                  box(changed, MessageIcon::Critical, "Error copying the file Db-a.dat"),
+                  box("A back up of your ICQ Contact List(s) in D:\\Vellorin is incomplete.\r"
+                      "1 file changed while it was copied, each time it was copied, and was not "
+                      "copied:\rDb\\Db-a.dat",
+                      MessageIcon::Exclamation, "Back up incomplete")}));
+    EXPECT_EQ(prefix.readFile(host("D:\\Vellorin\\1") / "Db-a.dat"), "the earlier backup");
+    EXPECT_EQ(prefix.readFile(host("D:\\Vellorin\\1") / "Db-b.idx"), std::string(300, 'D'));
+    EXPECT_EQ(backup.lastResult().filesChanged, std::vector<std::string>{"Db\\Db-a.dat"});
 }
 
 TEST_F(BackupTest, SecondFileOfANameThatDiffersOnlyInCaseIsReportedNotCopiedOverTheFirst) {
