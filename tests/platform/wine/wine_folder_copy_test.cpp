@@ -277,23 +277,39 @@ TEST_F(FolderCopyTest, ATargetThatIsALinkIsReplacedNeverWrittenThrough) {
 
 TEST_F(FolderCopyTest, LeftoversWhoseWriterIsGoneAreRemovedWhenTheFolderIsWritten) {
     temp.writeFile(icq / "Db" / "contacts.dat", "contacts");
+    temp.writeFile(icq / "Db" / "Old" / "old.dat", "old");
     const fs::path set = driveD / "Set" / "1";
-    temp.writeFile(set / ".vellorin-tmp-abandoned", std::string(100000, 'x'));
-    temp.writeFile(set / ".vellorin-tmp-inuse", "a writer holds it");
-    temp.writeFile(set / ".vellorin-other", "not ours");
-    temp.writeFile(set / "kept.dat", "kept");
+    const std::string abandoned = ".vellorin-tmp-0123456789abcdef";
+    const std::string inUse = ".vellorin-tmp-fedcba9876543210";
+    // Names the user gave files, which only look like the program's.
+    const std::vector<std::string> users = {".vellorin-tmp-x", ".vellorin-tmp-short",
+                                            ".vellorin-tmp-abcdefABCDEF",
+                                            ".vellorin-tmp-0123456789abcdef0", ".vellorin-other"};
+    for (const fs::path& folder : {set, set / "Old"}) {
+        temp.writeFile(folder / abandoned, std::string(100000, 'x'));
+        temp.writeFile(folder / inUse, "a writer holds it");
+        for (const std::string& name : users)
+            temp.writeFile(folder / name, "the user's");
+    }
     // Another writer at work: it holds its lock.
-    const FileDescriptor inUse(::open((set / ".vellorin-tmp-inuse").c_str(), O_RDONLY));
-    ASSERT_EQ(::flock(inUse.get(), LOCK_EX), 0);
+    const FileDescriptor held(::open((set / inUse).c_str(), O_RDONLY));
+    ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
 
     copyAll("C:\\Icq\\Db", "D:\\Set\\1");
-    EXPECT_THAT(entryNames(set),
-                ElementsAre(".vellorin-other", ".vellorin-tmp-inuse", "contacts.dat", "kept.dat"));
+    std::vector<std::string> wanted = users;
+    wanted.push_back(inUse);
+    wanted.push_back("contacts.dat");
+    wanted.push_back("Old");
+    EXPECT_THAT(entryNames(set), ::testing::UnorderedElementsAreArray(wanted));
+    wanted = users;
+    wanted.push_back("old.dat");
+    EXPECT_THAT(entryNames(set / "Old"), ::testing::UnorderedElementsAreArray(wanted));
 
     // Writing one file (the information file) into a folder clears it as well.
-    temp.writeFile(driveD / "Set" / ".vellorin-tmp-old", "left by a crash");
+    temp.writeFile(driveD / "Set" / abandoned, "left by a crash");
+    temp.writeFile(driveD / "Set" / ".vellorin-tmp-x", "the user's");
     files.writeFile("D:\\Set\\Vellorin.txt", "info");
-    EXPECT_THAT(entryNames(driveD / "Set"), ElementsAre("1", "Vellorin.txt"));
+    EXPECT_THAT(entryNames(driveD / "Set"), ElementsAre(".vellorin-tmp-x", "1", "Vellorin.txt"));
 }
 
 // Copies as the kernel does, but a rename never ends: the writer is stuck with its temporary
