@@ -23,6 +23,10 @@ void CommandHost::setActionCaption(std::string_view caption) {
         progress_.setStep(std::string(caption));
 }
 
+void CommandHost::showNotice(std::string_view text) {
+    progress_.printLine("vellorin: " + std::string(text));
+}
+
 void CommandHost::resetIcqSideToDriveC() {
     icqFolder_ = kDriveC;
 }

@@ -22,6 +22,9 @@ public:
     void setActionCaption(std::string_view caption) override;
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return stopRequested_.load(); }
+    // A line on standard error, after the progress line is cleared.
+    void showNotice(std::string_view text) override;
+    bool unattended() const override { return true; }
 
 private:
     std::string icqFolder_;

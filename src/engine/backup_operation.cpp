@@ -9,6 +9,7 @@
 #include "engine/captions.h"
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
+#include "engine/folder_holds.h"
 #include "engine/icq_release.h"
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
@@ -110,6 +111,36 @@ MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
         .icon = MessageIcon::Information};
 }
 
+// Before a backup while a Windows program runs in the prefix: the messenger may write its lists
+// while they are copied. The window asks (Cancel by default); the command line goes on and says
+// so. True when the backup goes on.
+bool goesOnBesideRunningPrograms(const OperationContext& context) {
+    const platform::ProgramActivity* programs = context.platform.programs;
+    if (programs == nullptr || !programs->windowsProgramsRunning())
+        return true;
+    if (context.host.unattended()) {
+        context.host.showNotice(platform::translate(
+            "Backup",
+            "ICQ or another Windows program is running in this Wine prefix and may change the "
+            "contact lists while they are copied; a file that changes while it is copied is "
+            "copied again."));
+        return true;
+    }
+    const MessageBox question{
+        .text = platform::translate(
+            "Backup",
+            "ICQ or another Windows program is running in this Wine prefix. It may change the "
+            "contact lists while they are copied; a file that changes while it is copied is "
+            "copied again.\r"
+            "\r"
+            "Click ''OK'' to back up anyway or click ''Cancel'' to abort the back up."),
+        .icon = MessageIcon::Exclamation,
+        .buttons = MessageButtons::OkCancel,
+        .title = platform::translate("Backup", "ICQ is running"),
+        .defaultButton = MessageAnswer::Cancel};
+    return context.dialogs.showMessage(question) == MessageAnswer::Ok;
+}
+
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the
 // copies, the flush, the information file, and the mark removed. Returns normally only when
 // everything copied is on the disk; what was not copied is in `result`.
@@ -122,6 +153,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     host.setActionCaption(platform::translate("Backup", "Creating information for you..."));
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
+    const FolderHolds holds = holdFolders(context, {inputs.icqFolder, setFolder});
     // Where an earlier set is, the mark is on the medium before the first copy can change it.
     // Without one there is nothing to protect: until the information file is written after the
     // copies' flush, the folder is no set at all.
@@ -182,6 +214,8 @@ bool checkAndBackUp(const OperationContext& context, const OperationInputs& inpu
             dialogs.showMessage(releaseMissingBox());
             return false;
         }
+        if (!goesOnBesideRunningPrograms(context))
+            return false;
         result.outcome = OperationOutcome::Incomplete;  // until the end is reached
         createAndFillSet(context, inputs, *inputs.selection.release, setFolder, result);
         context.host.setActionCaption(backUpNowCaption());
@@ -192,6 +226,10 @@ bool checkAndBackUp(const OperationContext& context, const OperationInputs& inpu
             result.outcome = OperationOutcome::Completed;
             dialogs.showMessage(savedBox(inputs.selection, setFolder));
         }
+    } catch (const FolderInUse& busy) {
+        result.outcome = OperationOutcome::Refused;
+        context.host.setActionCaption(backUpNowCaption());
+        dialogs.showMessage(folderInUseBox(busy.folder()));
     } catch (const platform::RuntimeError& error) {
         result.stoppedBy = error.description();
         if (error.number() == platform::err::kBadFileName) {

@@ -82,6 +82,8 @@ public:
     void setActionCaption(std::string_view caption) override;
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return closing_.load(); }
+    void showNotice(std::string_view text) override;
+    bool unattended() const override { return unattended_; }
 
 private:
     InterfaceCalls& calls_;
@@ -90,6 +92,7 @@ private:
     std::string icqFolder_;
     std::string backupFolder_;
     Selection selection_;
+    bool unattended_;
 };
 
 }  // namespace vellorin

@@ -679,11 +679,46 @@ TEST_F(BackupTest, SecondFileOfANameThatDiffersOnlyInCaseIsReportedNotCopiedOver
 
 // ---- Remembering the location -------------------------------------------------------------------
 
+const MessageBox kProgramsRunning{
+    .text =
+        "ICQ or another Windows program is running in this Wine prefix. It may change the "
+        "contact lists while they are copied; a file that changes while it is copied is "
+        "copied again.\r\rClick ''OK'' to back up anyway or click ''Cancel'' to abort the "
+        "back up.",
+    .icon = MessageIcon::Exclamation,
+    .buttons = MessageButtons::OkCancel,
+    .title = "ICQ is running",
+    .defaultButton = MessageAnswer::Cancel};
+
+// While Wine runs for the prefix the window asks first, Cancel by default; the command line goes
+// on and says so.
+TEST_F(BackupTest, WhileWineRunsTheWindowAsksFirstAndTheCommandLineGoesOn) {
+    FakeWineServer running(serverFolder());
+    backUp("D:\\", {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{kProgramsRunning});
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Refused);
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin")));
+
+    dialogs.boxes.clear();
+    window.withoutAnyone = true;
+    backUp("D:\\", {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(window.notices,
+              std::vector<std::string>{
+                  "ICQ or another Windows program is running in this Wine prefix and may change "
+                  "the contact lists while they are copied; a file that changes while it is "
+                  "copied is copied again."});
+    EXPECT_EQ(dialogs.boxes.front().text,
+              "A back up of your ICQ Bookmarks\ris now saved in D:\\Vellorin.");
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+}
+
 TEST_F(BackupTest, LocationNotRememberedWhileWineRunsIsToldAfterTheClosingBox) {
     FakeWineServer running(serverFolder());
+    dialogs.answer(MessageAnswer::Ok);  // back up while ICQ runs
     backUp("D:\\", {false, true, false, IcqRelease::Icq98a});
     EXPECT_EQ(dialogs.boxes,
               (std::vector<MessageBox>{
+                  kProgramsRunning,
                   box("A back up of your ICQ Bookmarks\ris now saved in D:\\Vellorin.",
                       MessageIcon::Information),
                   box("Vellorin could not remember where this back up was saved, so the next "
