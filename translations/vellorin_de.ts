@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>This user may not change the registry of the Wine prefix.</source>
-        <translation>Dieser Benutzer darf die Registry des Wine-Präfixes nicht ändern.</translation>
+        <translation>Dieser Benutzer darf die Registrierung des Wine-Präfixes nicht ändern.</translation>
     </message>
     <message>
         <source>A Windows program still runs in this Wine prefix, and Wine holds its registry until it ends.</source>
-        <translation>In diesem Wine-Präfix läuft noch ein Windows-Programm, und Wine hält dessen Registry, bis es endet.</translation>
+        <translation>In diesem Wine-Präfix läuft noch ein Windows-Programm, und Wine hält die Registrierung des Präfixes, bis es endet.</translation>
     </message>
     <message>
         <source>The registry could not be changed.</source>
-        <translation>Die Registry konnte nicht geändert werden.</translation>
+        <translation>Die Registrierung konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>Vellorin could not remember where this back up was saved, so the next start will not find it by itself.<byte value="xd"/>Registry status %1: %2</source>
-        <translation>Vellorin konnte sich nicht merken, wo diese Sicherung gespeichert wurde; der nächste Start findet sie daher nicht von selbst.<byte value="xd"/>Registry-Status %1: %2</translation>
+        <translation>Vellorin konnte sich nicht merken, wo diese Sicherung gespeichert wurde; der nächste Start findet sie daher nicht von selbst.<byte value="xd"/>Status der Registrierung %1: %2</translation>
     </message>
     <message>
         <source>You haven&apos;t selected anything to back up!</source>
@@ -62,6 +62,13 @@
     <message>
         <source>ICQ is running</source>
         <translation>ICQ läuft</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSet</name>
+    <message>
+        <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
+        <translation>Datenträger voll: Auf dem Datenträger war kein Platz mehr für die Informationsdatei %1, daher ist %2 keine vollständige Sicherung. Schaffen Sie Platz auf dem Datenträger und sichern Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -102,7 +109,7 @@
     </message>
     <message>
         <source>The restore into %1 is incomplete.<byte value="xd"/></source>
-        <translation>Die Wiederherstellung nach %1 ist unvollständig.<byte value="xd"/></translation>
+        <translation>Die Wiederherstellung in %1 ist unvollständig.<byte value="xd"/></translation>
     </message>
     <message>
         <source>The files not copied are as they were before; mend the cause and restore again.<byte value="xd"/></source>
@@ -147,18 +154,6 @@
     <message>
         <source>Work on the Wine prefix in &lt;dir&gt; (instead of $WINEPREFIX).</source>
         <translation>Mit dem Wine-Präfix in &lt;dir&gt; arbeiten (statt $WINEPREFIX).</translation>
-    </message>
-    <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation>backup: der Ordner, der die Sicherung „Vellorin“ aufnimmt, als Windows-Pfad (D:\Backups).</translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation>restore: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin).</translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation>Der ICQ-Ordner, als Windows-Pfad (C:\Program Files\ICQ); ohne diese Angabe der Ordner, den ICQ eingetragen hat.</translation>
     </message>
     <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
@@ -268,12 +263,36 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>The Wine prefix &quot;%1&quot; given with --prefix does not exist or has no drives (no dosdevices folder).</source>
         <translation>Das mit --prefix angegebene Wine-Präfix „%1“ gibt es nicht, oder es hat keine Laufwerke (kein Ordner dosdevices).</translation>
     </message>
+    <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation>backup: der Ordner, der die Sicherung „Vellorin“ aufnimmt, als Windows-Pfad (D:\Backups) oder als Linux-Pfad (/media/me/STICK).</translation>
+    </message>
+    <message>
+        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin) oder als Linux-Pfad.</translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation>Der ICQ-Ordner, als Windows-Pfad (C:\Program Files\ICQ) oder als Linux-Pfad; ohne diese Angabe der Ordner, den ICQ eingetragen hat.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation>Die Option %1 braucht einen Ordner, keinen leeren Text.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
         <translation>Unterbrochen: Der Vorgang hielt zwischen zwei Dateien an, und jede kopierte Datei ist vollständig.</translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation>kein Laufwerk des Wine-Präfixes führt zu diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
+        <translation>%1 ist %2 auf den Laufwerken des Wine-Präfixes.</translation>
     </message>
 </context>
 <context>
@@ -400,6 +419,17 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>Error closing key.</source>
         <translation>Fehler beim Schließen des Schlüssels.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -571,7 +601,7 @@ Mehr mit &apos;vellorin --help&apos;.
     </message>
     <message>
         <source>The last back up into %1 did not finish, so this back up may be incomplete: some of its files may come from an earlier back up and some from the unfinished one.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore from it anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
-        <translation>Die letzte Sicherung nach %1 wurde nicht abgeschlossen, daher kann diese Sicherung unvollständig sein: Manche ihrer Dateien können aus einer früheren Sicherung stammen und manche aus der unvollendeten.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um trotzdem daraus wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
+        <translation>Die letzte Sicherung in %1 wurde nicht abgeschlossen, daher kann diese Sicherung unvollständig sein: Manche ihrer Dateien können aus einer früheren Sicherung stammen und manche aus der unvollendeten.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um trotzdem daraus wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
     </message>
     <message>
         <source>Back up not finished!</source>
@@ -580,6 +610,22 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>The specified ICQ back up path is not correct.<byte value="xd"/>You must include the folder &quot;Vellorin&quot; in the specified path.</source>
         <translation>Der angegebene Pfad der ICQ-Sicherung ist nicht richtig.<byte value="xd"/>Der angegebene Pfad muss den Ordner „Vellorin“ enthalten.</translation>
+    </message>
+    <message>
+        <source>every file in %1, older since %2<byte value="xd"/></source>
+        <translation>jede Datei in %1, veraltet seit %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>%1, older since %2<byte value="xd"/></source>
+        <translation>%1, veraltet seit %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
+        <translation>Die letzte Sicherung in %1 konnte nicht alle Dateien erneuern. Diese Dateien der Sicherung sind älter als die übrigen:<byte value="xd"/>%2<byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um sie trotzdem wiederherzustellen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um das Wiederherstellen abzubrechen.</translation>
+    </message>
+    <message>
+        <source>Back up partly older!</source>
+        <translation>Sicherung teilweise veraltet!</translation>
     </message>
 </context>
 <context>
@@ -651,6 +697,34 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>Drive %1: is not available.<byte value="xd"/>Insert its disk or connect it again, then try once more.</source>
         <translation>Laufwerk %1: ist nicht verfügbar.<byte value="xd"/>Legen Sie seinen Datenträger ein oder verbinden Sie es wieder, und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The medium is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Drive %1: is read-only.</source>
+        <translation>Laufwerk %1: ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in this folder.</source>
+        <translation>Sie haben keine Berechtigung, in diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in %1.</source>
+        <translation>Sie haben keine Berechtigung, in %1 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name. FAT, exFAT and NTFS refuse the characters &quot; * / : &lt; &gt; ? \ | and control characters in names.</source>
+        <translation>Der Datenträger erlaubt diesen Namen nicht. FAT, exFAT und NTFS lassen die Zeichen &quot; * / : &lt; &gt; ? \ | und Steuerzeichen in Namen nicht zu.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
+        <translation>Die Datei ist größer, als der Datenträger erlaubt. FAT32 fasst Dateien von höchstens 4 GiB weniger ein Byte; exFAT und NTFS fassen größere.</translation>
     </message>
 </context>
 <context>
@@ -744,10 +818,9 @@ up in a safe place.</source>
         <translation>SO SICHERN SIE IHRE ICQ-KONTAKTLISTE(N),<byte value="xd"/>
 LESEZEICHEN UND UIN(S) MIT TARNWICK VELLORIN<byte value="xd"/>
 <byte value="xd"/>
-Dies ist Version 3.5 von Vellorin. Sie speichert Ihre Sicherung<byte value="xd"/>
-auf einem beliebigen Laufwerk, sichert auch ICQ99b, hat eine<byte value="xd"/>
-eigene Hilfe und findet den ICQ-Ordner auf Ihrem Computer<byte value="xd"/>
-von selbst.<byte value="xd"/>
+Diese Version 3.5 von Vellorin speichert Ihre Sicherung auf<byte value="xd"/>
+einem beliebigen Laufwerk, sichert auch ICQ99b, hat eine eigene<byte value="xd"/>
+Hilfe und findet den ICQ-Ordner auf Ihrem Computer von selbst.<byte value="xd"/>
 <byte value="xd"/>
 Gehen Sie nach dem Start von Vellorin so vor:<byte value="xd"/>
 <byte value="xd"/>
@@ -881,8 +954,8 @@ Tarnwick Vellorin ist kostenlos und bleibt es auch.<byte value="xd"/>
 Wenn Ihnen Vellorin nützt, können Sie mir mit<byte value="xd"/>
 einem kleinen freiwilligen Betrag helfen, weiter<byte value="xd"/>
 kostenlose Programme zu schreiben: Schicken Sie<byte value="xd"/>
-einen Scheck über 5 US-Dollar an die Adresse<byte value="xd"/>
-unten.<byte value="xd"/>
+einen Scheck über 5 US-Dollar an die unten<byte value="xd"/>
+genannte Adresse.<byte value="xd"/>
 <byte value="xd"/>
 Bitte geben Sie Ihren Namen und Ihre E-Mail-<byte value="xd"/>
 Adresse an. Wer zahlt, erhält lebenslang Hilfe<byte value="xd"/>

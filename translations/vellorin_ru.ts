@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Vellorin could not remember where this back up was saved, so the next start will not find it by itself.<byte value="xd"/>Registry status %1: %2</source>
-        <translation>Vellorin не смог запомнить, где сохранена эта резервная копия, поэтому при следующем запуске он не найдёт её сам.<byte value="xd"/>Состояние реестра %1: %2</translation>
+        <translation>Vellorin не удалось запомнить, где сохранена эта резервная копия, поэтому при следующем запуске программа не найдёт её сама.<byte value="xd"/>Состояние реестра %1: %2</translation>
     </message>
     <message>
         <source>You haven&apos;t selected anything to back up!</source>
@@ -62,6 +62,13 @@
     <message>
         <source>ICQ is running</source>
         <translation>ICQ запущен</translation>
+    </message>
+</context>
+<context>
+    <name>BackupSet</name>
+    <message>
+        <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
+        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — не полная резервная копия. Освободите место на носителе и повторите резервное копирование.</translation>
     </message>
 </context>
 <context>
@@ -151,18 +158,6 @@
     <message>
         <source>Work on the Wine prefix in &lt;dir&gt; (instead of $WINEPREFIX).</source>
         <translation>Работать с префиксом Wine в &lt;dir&gt; (вместо $WINEPREFIX).</translation>
-    </message>
-    <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups).</translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation>restore: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin).</translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ); без неё — папка, которую зарегистрировал ICQ.</translation>
     </message>
     <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
@@ -270,12 +265,36 @@ Try &apos;vellorin --help&apos; for more.
         <source>The Wine prefix &quot;%1&quot; given with --prefix does not exist or has no drives (no dosdevices folder).</source>
         <translation>Префикс Wine «%1», указанный в --prefix, не существует или не имеет дисков (нет папки dosdevices).</translation>
     </message>
+    <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups) или пути Linux (/media/me/STICK).</translation>
+    </message>
+    <message>
+        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin) или пути Linux.</translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ) или пути Linux; без неё — папка, которую зарегистрировал ICQ.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation>Параметру %1 нужна папка, а не пустая строка.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
         <translation>Прервано: операция остановилась между двумя файлами, и каждый скопированный файл цел.</translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation>ни один диск префикса Wine не ведёт к этой папке.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
+        <translation>%1 — это %2 на дисках префикса Wine.</translation>
     </message>
 </context>
 <context>
@@ -402,6 +421,17 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>Error closing key.</source>
         <translation>Ошибка при закрытии раздела.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -560,7 +590,7 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Before restoring make sure that ICQ and NetDetect Agent are closed.<byte value="xd"/><byte value="xd"/>To close NetDetect Agent hit CTRL+ALT+DELETE only once.<byte value="xd"/>Highlight Ndetect and click &apos;&apos;End task&apos;&apos;.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to continue or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
-        <translation>Перед восстановлением убедитесь, что ICQ и NetDetect Agent закрыты.<byte value="xd"/><byte value="xd"/>Чтобы закрыть NetDetect Agent, нажмите CTRL+ALT+DELETE один раз.<byte value="xd"/>Выделите Ndetect и нажмите &apos;&apos;Снять задачу&apos;&apos;.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы продолжить, или &apos;&apos;Отмена&apos;&apos;, чтобы прервать восстановление.</translation>
+        <translation>Перед восстановлением убедитесь, что ICQ и NetDetect Agent закрыты.<byte value="xd"/><byte value="xd"/>Чтобы закрыть NetDetect Agent, нажмите CTRL+ALT+DELETE один раз.<byte value="xd"/>Выделите Ndetect и нажмите &apos;&apos;Завершить задачу&apos;&apos;.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы продолжить, или &apos;&apos;Отмена&apos;&apos;, чтобы прервать восстановление.</translation>
     </message>
     <message>
         <source>IMPORTANT!</source>
@@ -585,6 +615,22 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>The specified ICQ back up path is not correct.<byte value="xd"/>You must include the folder &quot;Vellorin&quot; in the specified path.</source>
         <translation>Указанный путь к резервной копии ICQ неверен.<byte value="xd"/>Путь должен включать папку «Vellorin».</translation>
+    </message>
+    <message>
+        <source>every file in %1, older since %2<byte value="xd"/></source>
+        <translation>все файлы в %1, устарели с %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>%1, older since %2<byte value="xd"/></source>
+        <translation>%1, устарел с %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The last back up into %1 could not refresh every file. These files of the back up are older than the others:<byte value="xd"/>%2<byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to restore them anyway or click &apos;&apos;Cancel&apos;&apos; to abort restoring.</source>
+        <translation>Последнее резервное копирование в %1 не смогло обновить все файлы. Эти файлы резервной копии старше остальных:<byte value="xd"/>%2<byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы всё равно восстановить их, или &apos;&apos;Отмена&apos;&apos;, чтобы прервать восстановление.</translation>
+    </message>
+    <message>
+        <source>Back up partly older!</source>
+        <translation>Резервная копия частично устарела!</translation>
     </message>
 </context>
 <context>
@@ -656,6 +702,34 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>Drive %1: is not available.<byte value="xd"/>Insert its disk or connect it again, then try once more.</source>
         <translation>Диск %1: недоступен.<byte value="xd"/>Вставьте носитель или подключите диск снова, затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The medium is read-only.</source>
+        <translation>Носитель доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>Drive %1: is read-only.</source>
+        <translation>Диск %1: доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in this folder.</source>
+        <translation>У вас нет прав на запись в эту папку.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write in %1.</source>
+        <translation>У вас нет прав на запись в %1.</translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name. FAT, exFAT and NTFS refuse the characters &quot; * / : &lt; &gt; ? \ | and control characters in names.</source>
+        <translation>Носитель не допускает такое имя. FAT, exFAT и NTFS не допускают в именах символы &quot; * / : &lt; &gt; ? \ | и управляющие символы.</translation>
+    </message>
+    <message>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <translation>Имя слишком длинное для носителя. FAT, exFAT и NTFS допускают в имени не более 255 символов.</translation>
+    </message>
+    <message>
+        <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
+        <translation>Файл больше, чем допускает носитель. FAT32 вмещает файлы не более 4 ГиБ без одного байта; exFAT и NTFS вмещают файлы больше.</translation>
     </message>
 </context>
 <context>
@@ -758,20 +832,21 @@ up in a safe place.</source>
 1. Выберите СОХРАНИТЬ и нажмите «Далее».<byte value="xd"/>
 <byte value="xd"/>
 2. Слева выберите диск, на котором установлен ICQ.<byte value="xd"/>
-   Обычно Vellorin находит его сам.<byte value="xd"/>
+   Обычно Vellorin находит его автоматически.<byte value="xd"/>
 <byte value="xd"/>
 3. Если ICQ не найден, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле под ним не появится нужный путь,<byte value="xd"/>
    например «C:\Program Files\Icq».<byte value="xd"/>
 <byte value="xd"/>
 4. Справа выберите диск, на котором должна лежать<byte value="xd"/>
-   резервная копия. Если Vellorin v3.0 или v3.5 уже<byte value="xd"/>
-   создавал копию, место последней копии находится само.<byte value="xd"/>
+   резервная копия. Если копию уже создавала программа<byte value="xd"/>
+   Vellorin v3.0 или v3.5, место последней копии<byte value="xd"/>
+   находится автоматически.<byte value="xd"/>
 <byte value="xd"/>
 5. Если оно не найдено, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле не появится путь для копии,<byte value="xd"/>
-   например «C:\Backup». Под этим путём сама создаётся<byte value="xd"/>
-   новая папка «Vellorin».<byte value="xd"/>
+   например «C:\Backup». Под этим путём автоматически<byte value="xd"/>
+   создаётся новая папка «Vellorin».<byte value="xd"/>
 <byte value="xd"/>
 6. Выберите, что сохранить: список контактов, закладки<byte value="xd"/>
    и UIN.<byte value="xd"/>
@@ -827,14 +902,14 @@ restored.</source>
 1. Выберите ВОССТАНОВИТЬ и нажмите «Далее».<byte value="xd"/>
 <byte value="xd"/>
 2. Слева выберите диск, на котором установлен ICQ.<byte value="xd"/>
-   Обычно Vellorin находит его сам.<byte value="xd"/>
+   Обычно Vellorin находит его автоматически.<byte value="xd"/>
 <byte value="xd"/>
 3. Если ICQ не найден, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле под ним не появится нужный путь,<byte value="xd"/>
    например «C:\Program Files\Icq».<byte value="xd"/>
 <byte value="xd"/>
 4. Справа выберите диск, на котором сохранена резервная<byte value="xd"/>
-   копия. Обычно Vellorin находит его сам.<byte value="xd"/>
+   копия. Обычно Vellorin находит его автоматически.<byte value="xd"/>
 <byte value="xd"/>
 5. Если он не найден, дважды щёлкайте в списке папок,<byte value="xd"/>
    пока в текстовом поле не появится путь к копии,<byte value="xd"/>
@@ -876,8 +951,8 @@ Sweden<byte value="xd"/>
 THANK YOU FOR YOUR SUPPORT!!</source>
         <translation>ВЫ МОЖЕТЕ МНЕ ПОМОЧЬ!<byte value="xd"/>
 <byte value="xd"/>
-Tarnwick Vellorin бесплатна и останется<byte value="xd"/>
-бесплатной.<byte value="xd"/>
+Программа Tarnwick Vellorin бесплатна<byte value="xd"/>
+и останется бесплатной.<byte value="xd"/>
 <byte value="xd"/>
 Если Vellorin вам полезна, вы можете помочь<byte value="xd"/>
 мне и дальше писать бесплатные программы<byte value="xd"/>
@@ -926,7 +1001,7 @@ Sweden<byte value="xd"/>
     <name>vellorin::ui::frmAbout</name>
     <message>
         <source>Tarnwick Vellorin is a small and simple application, that&apos;s really easy to use. It creates a back up of your ICQ contactlist, which means that if you have to reinstall you can easily restore your contactlist. You can of course do this manually, but if you don&apos;t know which files you should back up, this little application does the job for you. Very simple to use.</source>
-        <translation>Tarnwick Vellorin — маленькая и простая программа. Она создаёт резервную копию списка контактов ICQ, так что после переустановки его легко восстановить. Конечно, это можно сделать и вручную, но если вы не знаете, какие файлы сохранять, эта программа сделает всё за вас.</translation>
+        <translation>Tarnwick Vellorin — маленькая, простая и по-настоящему удобная программа. Она создаёт резервную копию списка контактов ICQ, чтобы после переустановки его было легко восстановить. Это можно сделать и вручную, но если вы не знаете, какие файлы сохранять, программа сделает всё за вас. Очень просто.</translation>
     </message>
     <message>
         <source>This version is FREEWARE and if you decide to use this application, I would appreciate if you would send me som feedback. (Click my name below.) See more info in the Help section of Vellorin.</source>

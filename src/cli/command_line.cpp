@@ -28,19 +28,20 @@ struct Options {
         QStringLiteral("to"),
         QCoreApplication::translate("CommandLine",
                                     "backup: the folder that receives the backup set \"Vellorin\", "
-                                    "as a Windows path (D:\\Backups)."),
+                                    "as a Windows path (D:\\Backups) or a Linux path "
+                                    "(/media/me/STICK)."),
         QStringLiteral("folder")};
     QCommandLineOption from{
         QStringLiteral("from"),
         QCoreApplication::translate("CommandLine",
                                     "restore: the backup set folder itself, as a Windows path "
-                                    "(D:\\Backups\\Vellorin)."),
+                                    "(D:\\Backups\\Vellorin) or a Linux path."),
         QStringLiteral("folder")};
     QCommandLineOption icq{
         QStringLiteral("icq"),
         QCoreApplication::translate("CommandLine",
-                                    "The ICQ folder, as a Windows path (C:\\Program Files\\ICQ); "
-                                    "without it, the folder ICQ registered."),
+                                    "The ICQ folder, as a Windows path (C:\\Program Files\\ICQ) or "
+                                    "a Linux path; without it, the folder ICQ registered."),
         QStringLiteral("folder")};
     QCommandLineOption items{
         QStringLiteral("items"),
@@ -162,6 +163,11 @@ QString readOperationOptions(const QCommandLineParser& parser, const Options& op
             .arg(line.command == Command::Backup ? QStringLiteral("backup")
                                                  : QStringLiteral("restore"),
                  optionName(folder));
+    for (const QCommandLineOption* given : {&folder, &options.icq})
+        if (parser.isSet(*given) && parser.value(*given).isEmpty())
+            return QCoreApplication::translate("CommandLine",
+                                               "The option %1 needs a folder, not an empty text.")
+                .arg(optionName(*given));
     line.folder = parser.value(folder).toStdString();
     if (parser.isSet(options.icq))
         line.icqFolder = parser.value(options.icq).toStdString();
@@ -233,13 +239,14 @@ QString helpText() {
     Options options;
     QCommandLineParser parser;
     describe(parser, options);
-    // The usage line names the program as the user calls it, not the path it was started by.
+    // The usage line names the program as the user calls it, not the path it was started by, in
+    // whatever words Qt's catalogue for the language gives that line.
     QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
-    const QString usage = text.left(lineEnd);
-    const qsizetype afterName = usage.indexOf(QLatin1String(" ["));
-    if (usage.startsWith(QLatin1String("Usage: ")) && afterName > 0)
-        text.replace(0, afterName, QStringLiteral("Usage: vellorin"));
+    const qsizetype afterName = text.left(lineEnd).indexOf(QLatin1String(" ["));
+    const qsizetype name = text.left(afterName).indexOf(QLatin1String(": ")) + 2;
+    if (afterName > 0 && name > 1)
+        text.replace(name, afterName - name, QStringLiteral("vellorin"));
     return text +
            QCoreApplication::translate(
                "CommandLine",

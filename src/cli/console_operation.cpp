@@ -25,14 +25,42 @@ Confirmation confirmationFor(const CommandLine& line, const Terminal& terminal) 
     return terminal.inIsTerminal ? Confirmation::AskOnTerminal : Confirmation::Refused;
 }
 
-// The folder list's form of a folder given on the command line; nothing, after one line on
-// standard error, when the window could not show it (not there, drive not ready, bad name).
-std::optional<std::string> givenFolder(const platform::FileSystem& files, const std::string& path,
+// A folder given on the command line as a Windows path: a Linux path (one that starts with "/")
+// is named by the prefix's drive whose folder holds it, and both forms are told on standard
+// error. Nothing, after one line there, when no drive holds it.
+std::optional<std::string> windowsFormOf(const platform::FileSystem& files, const std::string& path,
+                                         std::ostream& err) {
+    if (!path.starts_with('/'))
+        return path;
+    const std::optional<std::string> windows = files.windowsPathOf(path);
+    if (!windows) {
+        err << "vellorin: " << path << ": "
+            << QCoreApplication::translate("ConsoleOperation",
+                                           "no drive of the Wine prefix leads to this folder.")
+                   .toStdString()
+            << std::endl;
+        return std::nullopt;
+    }
+    err << "vellorin: "
+        << QCoreApplication::translate("ConsoleOperation", "%1 is %2 on the Wine prefix's drives.")
+               .arg(QString::fromStdString(path), QString::fromStdString(*windows))
+               .toStdString()
+        << std::endl;
+    return windows;
+}
+
+// The folder list's form of a folder given on the command line, as a Windows or a Linux path;
+// nothing, after one line on standard error, when the window could not show it (not there,
+// drive not ready, bad name).
+std::optional<std::string> givenFolder(const platform::FileSystem& files, const std::string& given,
                                        std::ostream& err) {
+    const std::optional<std::string> path = windowsFormOf(files, given, err);
+    if (!path)
+        return std::nullopt;
     try {
-        return files.existingFolder(path);
+        return files.existingFolder(*path);
     } catch (const platform::RuntimeError& error) {
-        err << "vellorin: " << path << ": " << error.description() << std::endl;
+        err << "vellorin: " << *path << ": " << error.description() << std::endl;
         return std::nullopt;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/backup_operation.h"
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/file_names.h"
 #include "engine/folder_holds.h"
 #include "engine/icq_release.h"
+#include "engine/incomplete_set_mark.h"
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
 #include "engine/registry_keys.h"
@@ -141,6 +143,39 @@ bool goesOnBesideRunningPrograms(const OperationContext& context) {
     return context.dialogs.showMessage(question) == MessageAnswer::Ok;
 }
 
+// How much of each list of what was left out an operation's result holds: where one item's
+// copy began.
+struct LeftOutCounts {
+    std::size_t files, changed, notRead, notMade, missing;
+
+    static LeftOutCounts of(const OperationResult& result) {
+        return {result.filesNotCopied.size(), result.filesChanged.size(),
+                result.foldersNotRead.size(), result.foldersNotMade.size(),
+                result.missingFolders.size()};
+    }
+};
+
+// Adds to `notRefreshed` what the copy of `item` left as it was in the set, as paths below the
+// set: each file not copied (or that kept changing) and each folder below left out since
+// `before` in the result, or the whole numbered folder when the item's own folder was not there
+// and the set holds files from an earlier backup.
+void notRefreshedIn(const platform::FileSystem& files, const std::string& setFolder,
+                    const ItemFolders& item, const OperationResult& result,
+                    const LeftOutCounts& before, std::vector<std::string>& notRefreshed) {
+    const std::string shownAs = std::string(item.icqFolder) + "\\";
+    const std::pair<const std::vector<std::string>*, std::size_t> lists[] = {
+        {&result.filesNotCopied, before.files},
+        {&result.filesChanged, before.changed},
+        {&result.foldersNotRead, before.notRead},
+        {&result.foldersNotMade, before.notMade}};
+    for (const auto& [list, from] : lists)
+        for (std::size_t i = from; i < list->size(); ++i)
+            notRefreshed.push_back(item.setFolder + ("\\" + (*list)[i].substr(shownAs.size())));
+    if (result.missingFolders.size() > before.missing &&
+        files.tallyPlainFiles(setFolder + "\\" + item.setFolder).files != 0)
+        notRefreshed.emplace_back(item.setFolder);
+}
+
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the
 // copies, the flush, the information file, and the mark removed. Returns normally only when
 // everything copied is on the disk; what was not copied is in `result`.
@@ -153,6 +188,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     host.setActionCaption(platform::translate("Backup", "Creating information for you..."));
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
+    requireSetFolder(files, setFolder);
     const FolderHolds holds = holdFolders(context, {inputs.icqFolder, setFolder});
     // Where an earlier set is, the mark is on the medium before the first copy can change it.
     // Without one there is nothing to protect: until the information file is written after the
@@ -173,16 +209,20 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         return inputs.icqFolder + "\\" + item.icqFolder + "\\";
     };
     std::vector<std::string> sources;
+    sources.reserve(items.size());
     for (const ItemFolders& item : items)
         sources.push_back(source(item));
     announceCopies(context, sources);
+    std::vector<std::string> notRefreshed;
     for (const ItemFolders& item : items) {
         host.setActionCaption(copyingCaption(item.item));
+        const LeftOutCounts before = LeftOutCounts::of(result);
         copyItem(context,
                  {.source = source(item),
                   .target = setFolder + "\\" + item.setFolder + "\\",
                   .shownAs = item.icqFolder},
                  result);
+        notRefreshedIn(files, setFolder, item, result, before, notRefreshed);
     }
     // The closing message promises the backup is on the medium. The information file and the
     // mark's removal come only after the copies are there, so that a set which says it is whole
@@ -190,6 +230,12 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     announceFlush(context);
     flushTarget(files, setFolder);
     writeInformationFile(files, setFolder);
+    std::vector<std::string> copiedFolders;
+    copiedFolders.reserve(items.size());
+    for (const ItemFolders& item : items)
+        copiedFolders.emplace_back(item.setFolder);
+    recordIncompleteBackup(files, setFolder, copiedFolders, notRefreshed,
+                           markTime(std::chrono::system_clock::now()));
     markFinished(files, setFolder);
     flushTarget(files, setFolder);
 }

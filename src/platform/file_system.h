@@ -106,9 +106,12 @@ public:
     // Hears a large file's bytes while they are copied: the bytes copied since the last call,
     // and, right after the file's `done`, the negative sum of all heard of it. Adding them up
     // gives the bytes of the files still at work. Called from the copying threads; set before
-    // the first copy. Copies that cannot tell hear nothing.
+    // the first copy. Copies that cannot tell hear nothing. Taken by value: a copy that hears
+    // keeps it.
     using PartCopied = std::function<void(std::int64_t bytes)>;
-    virtual void hearParts(PartCopied heard) { (void)heard; }
+    virtual void hearParts(PartCopied heard) {  // NOLINT(performance-unnecessary-value-param)
+        static_cast<void>(heard);
+    }
 
     // Which bits the files get (FromSource unless told otherwise); set before the first copy.
     virtual void giveModes(CopyModes modes) { (void)modes; }
@@ -127,6 +130,14 @@ public:
 
     // The drives that exist, in letter order.
     virtual std::vector<DriveInfo> drives() const = 0;
+
+    // The Windows path by which the drives reach the absolute host path `hostPath` (a Linux path
+    // given on the command line): on the drive whose folder holds it, the longest match. Nothing
+    // when no drive holds it, as this default says of every path.
+    virtual std::optional<std::string> windowsPathOf(std::string_view hostPath) const {
+        static_cast<void>(hostPath);
+        return std::nullopt;
+    }
 
     // The OF_EXIST probe: false only when the file is not there in a folder that is there
     // (Win32 code 2); true for a present file and for every other outcome (missing folder,

@@ -57,9 +57,12 @@ cmake --install "$build" --prefix "$root/usr" >/dev/null
 for program in "$build/bin/vellorin" "$root/usr/bin/vellorin"; do
     where=${program%/bin/vellorin}
     expect "German help ($where)" "Diese Hilfe zeigen und beenden." "$(run "$program" de_DE --help)"
+    # The usage line, in Qt's words where its catalogue is installed, names the program.
+    expect "German usage ($where)" ": vellorin [" "$(run "$program" de_DE --help | head -n 1)"
     expect "German box ($where)" "ICQ nicht gefunden!: Der angegebene Pfad für ICQ ist nicht richtig." \
         "$(run "$program" de_DE "${backup[@]}")"
     expect "Russian help ($where)" "Показать эту справку и выйти." "$(run "$program" ru_RU --help)"
+    expect "Russian usage ($where)" ": vellorin [" "$(run "$program" ru_RU --help | head -n 1)"
     expect "Russian box ($where)" "ICQ не найден!: Указанный путь к ICQ неверен." \
         "$(run "$program" ru_RU "${backup[@]}")"
     for language in en_US fr_FR; do

@@ -1,6 +1,7 @@
 // The backup through Operations on a real temporary prefix: every combination of the three items
 // and the release, the information file, a second backup into the same set, the refusals and the
 // failures.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/captions.h"
+#include "engine/incomplete_set_mark.h"
 #include "engine_fixture.h"
 #include "file_write_counter.h"
 #include "forwarding_registry.h"
@@ -483,6 +485,26 @@ TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsIncomplete) {
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
 }
 
+TEST_F(BackupTest, AnIncompleteBackupMarksWhatIsOlderUntilABackupRefreshesIt) {
+    const fs::path locked = host("D:\\Vellorin\\3") / "Uin-a.dat";
+    prefix.writeFile(locked, "old");
+    ::chmod(locked.c_str(), 0444);
+    const fs::path mark = host("D:\\Vellorin") / "Vellorin.incomplete";
+
+    backUp("D:\\", {false, true, true, IcqRelease::Icq99a});
+    backUp("D:\\", {false, true, false, IcqRelease::Icq99a});  // the UINs are not refreshed
+    const std::vector<OlderFile> older = readIncompleteMark(files, "D:\\Vellorin");
+    ASSERT_EQ(older.size(), 1u);
+    EXPECT_EQ(older[0].path, "3\\Uin-a.dat");
+    EXPECT_THAT(older[0].since, ::testing::MatchesRegex("20[0-9][0-9]-[01][0-9]-[0-3][0-9] "
+                                                        "[0-2][0-9]:[0-5][0-9] UTC"));
+
+    ::chmod(locked.c_str(), 0644);
+    backUp("D:\\", {false, false, true, IcqRelease::Icq99a});
+    EXPECT_FALSE(fs::exists(mark));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+}
+
 // Drive D on a small file system of its own, so that "disk full" is the kernel's own answer.
 // Mounting needs rights that not every machine gives; the test skips there.
 class FullMediumTest : public BackupTest {
@@ -512,6 +534,26 @@ TEST_F(FullMediumTest, BackupOntoAFullMediumEndsIncompleteNamingWhatDidNotFit) {
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
     EXPECT_TRUE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
     EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.unfinished")));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+}
+
+TEST_F(FullMediumTest, AMediumThatFillsUpAtTheInformationFileSaysTheSetIsNotComplete) {
+    // Everything is copied; then the medium fills up before the information file is written.
+    files.beforeFlush = [&] {
+        files.beforeFlush = {};
+        std::ofstream filler(drive_ / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            ;
+    };
+    backUp("D:\\", {true, false, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              std::vector<MessageBox>{box(
+                  "Disk full: there was no room left on the medium for the information file "
+                  "Vellorin.txt, so D:\\Vellorin is not a complete back up set. Make room on the "
+                  "medium and back up again.",
+                  MessageIcon::Critical)});
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 

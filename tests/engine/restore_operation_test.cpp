@@ -395,6 +395,38 @@ TEST_F(RestoreTest, SetOfABackupThatDidNotFinishWarnsBeforeCopyingAnything) {
     EXPECT_EQ(restored("Db"), saved("1"));
 }
 
+TEST_F(RestoreTest, FilesTheLastBackupCouldNotRefreshAreNamedBeforeCopyingAnything) {
+    prefix.writeFile(host(kSet) / "Vellorin.incomplete",
+                     "heading\r\n2027-01-02 17:20 UTC\t1\\saved-1.dat\r\n"
+                     "2027-01-01 09:00 UTC\t3\r\n");
+    const Selection contactsAndUins{true, false, true, IcqRelease::Icq98a};
+
+    restore(kSet, contactsAndUins);  // answered with its default button, Cancel
+    MessageBox older =
+        box("The last back up into D:\\Backup\\Vellorin could not refresh every "
+            "file. These files of the back up are older than the others:\r"
+            "1\\saved-1.dat, older since 2027-01-02 17:20 UTC\r"
+            "every file in 3, older since 2027-01-01 09:00 UTC\r"
+            "\rClick ''OK'' to restore them anyway or click ''Cancel'' to abort "
+            "restoring.",
+            MessageIcon::Exclamation, "Back up partly older!", MessageButtons::OkCancel);
+    older.defaultButton = MessageAnswer::Cancel;
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{older});
+    EXPECT_TRUE(restored("Db").empty());
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Refused);
+
+    // OK restores; a restore of folders the mark does not name asks nothing.
+    dialogs.boxes.clear();
+    dialogs.answer(MessageAnswer::Ok);
+    dialogs.answer(MessageAnswer::Ok);
+    restore(kSet, contactsAndUins);
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(restored("Db"), saved("1"));
+    dialogs.boxes.clear();
+    restore(kSet, {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes.front(), kConfirmationBox);
+}
+
 TEST_F(RestoreTest, SetOnADriveThatIsNotReadyEndsWithM7) {
     prefix.addEmptyDrive('a');
     restore("a:\\Vellorin", {true, true, false, IcqRelease::Icq98a});

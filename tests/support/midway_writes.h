@@ -20,12 +20,12 @@ public:
 
     explicit MidwayWrites(Midway midway) : midway_(std::move(midway)) {}
 
-    void copy(int from, int to, off_t size) override {
+    void copy(int from, int to, off_t size, platform::Sha256& hasher) override {
         ++copies;
         const off_t half = size / 2;
-        FileWrites::copy(from, to, half);
+        FileWrites::copy(from, to, half, hasher);
         midway_(from);
-        FileWrites::copy(from, to, size - half);
+        FileWrites::copy(from, to, size - half, hasher);
     }
 
     std::atomic<int> copies{0};  // the files' copies begun, every attempt counted

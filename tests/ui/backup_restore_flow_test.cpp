@@ -2,6 +2,7 @@
 // closing message, checking the files on disk and the remembered locations in system.reg.
 #include <filesystem>
 
+#include "cli/program_translations.h"
 #include "frm_vellorin_fixture.h"
 
 namespace vellorin::testing {
@@ -78,6 +79,33 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     seam.boxes.clear();
     click(kExitButton);
     EXPECT_TRUE(seam.boxes.empty());
+}
+
+// In another language the action button's caption, which is the mode, is translated, and each
+// page still runs its own operation.
+TEST_F(BackupRestoreFlowTest, EachPageRunsItsOperationInAnotherLanguage) {
+    const cli::ProgramTranslations russian(QLocale(QLocale::Russian),
+                                           QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
+    open();
+    enterBackupPage();
+    pickDrive(kBackupDrives, 'd');
+    chooseEverything();
+    click(kActionButton);
+    ASSERT_EQ(seam.boxes.size(), 1u) << seam.texts().front();
+    EXPECT_EQ(seam.boxes[0].text.substr(seam.boxes[0].text.find('\r')),
+              "\rтеперь сохранена в d:\\Vellorin.");
+    EXPECT_EQ(prefix.readFile(dataDrive / "Vellorin" / "1" / "1234.dat"), "contacts");
+
+    prefix.writeFile(icq / "Db" / "1234.dat", "damaged");
+    seam.boxes.clear();
+    menu("mnuRestore");
+    EXPECT_EQ(button(kActionButton).text().toStdString(), "&Восстановить");
+    chooseEverything();
+    seam.answer(MessageAnswer::Ok);
+    click(kActionButton);
+    ASSERT_EQ(seam.boxes.size(), 2u) << seam.texts().front();
+    EXPECT_EQ(seam.boxes[0].title, "ВАЖНО!");
+    EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "contacts");
 }
 
 TEST_F(BackupRestoreFlowTest, ClosingDuringABackupEndsItBetweenTwoFiles) {

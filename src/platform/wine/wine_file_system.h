@@ -26,6 +26,7 @@ public:
     std::filesystem::path hostPath(std::string_view windowsPath) const;
 
     std::vector<DriveInfo> drives() const override;
+    std::optional<std::string> windowsPathOf(std::string_view hostPath) const override;
     bool fileExists(std::string_view path) const override;
     bool isPlainFile(std::string_view path) const override;
     std::string existingFolder(std::string_view path) const override;

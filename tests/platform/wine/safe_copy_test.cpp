@@ -40,7 +40,7 @@ std::string randomBytes(std::size_t size) {
 class DiskFullAfter : public FileWrites {
 public:
     explicit DiskFullAfter(std::size_t bytes) : bytes_(bytes) {}
-    void copy(int from, int to, off_t) override {
+    void copy(int from, int to, off_t, Sha256&) override {
         std::string buffer(bytes_, '\0');
         const ssize_t n = ::pread(from, buffer.data(), buffer.size(), 0);
         if (n > 0 && ::write(to, buffer.data(), static_cast<std::size_t>(n)) != n)
@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(SafeCopyTest, KernelCopyIsExactAndKeepsModeAndTimes) {
+TEST_F(SafeCopyTest, CopyIsExactAndKeepsModeAndTimes) {
     const std::string content = randomBytes(3 * 1024 * 1024 + 17);
     const fs::path source = temp.writeFile(sources / "Contacts.dat", content);
     ::chmod(source.c_str(), 0640);
@@ -145,9 +145,9 @@ class TargetAppearsDuringCopy : public FileWrites {
 public:
     TargetAppearsDuringCopy(testing::TempPrefix& temp, fs::path target)
         : temp_(temp), target_(std::move(target)) {}
-    void copy(int from, int to, off_t size) override {
+    void copy(int from, int to, off_t size, Sha256& hasher) override {
         temp_.writeFile(target_, "written by someone else");
-        FileWrites::copy(from, to, size);
+        FileWrites::copy(from, to, size, hasher);
     }
 
 private:

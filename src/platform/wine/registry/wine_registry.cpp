@@ -290,8 +290,9 @@ LONG WineRegistry::queryValue(HKEY hKey, const std::u16string& name, DWORD* lpRe
     *lpcbData = size;
     if (room < size)
         return ERROR_MORE_DATA;
+    // The data as stored; a string's zero, when it lacks one, is added below where it fits.
     if (size > 0)
-        std::memcpy(lpData, bytes.data(), size);
+        std::memcpy(lpData, bytes.data(), size);  // NOLINT(bugprone-not-null-terminated-result)
     // Windows ends a string stored without its zero when the buffer has room for one.
     const DWORD zeroSize = form == TextForm::Ansi ? 1 : 2;
     if (isStringType(value->type) && size > 0 && size + zeroSize <= room && bytes.back() != '\0') {
