@@ -29,6 +29,7 @@ MarshalledHost::MarshalledHost(InterfaceCalls& calls, OperationHost& host,
       icqFolder_(host.icqFolder()),
       backupFolder_(host.backupFolder()),
       selection_(host.selection()),
+      saveFolderToRemember_(host.saveFolderToRemember()),
       unattended_(host.unattended()) {}
 
 void MarshalledHost::setActionCaption(std::string_view caption) {

@@ -213,6 +213,10 @@ public:
     // nothing: the operation's own steps report what is wrong there.
     virtual std::unique_ptr<FolderHold> tryHoldFolder(std::string_view path) = 0;
 
+    // Removes the empty folder `path`. 76 when it is not there, 75 when it is not empty or may
+    // not be removed, 68 when the drive is missing or not ready.
+    virtual void removeFolder(std::string_view path) = 0;
+
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for
     // a bad name, 68 when the drive is missing or not ready.

@@ -298,6 +298,29 @@ std::unique_ptr<FolderHold> WineFileSystem::tryHoldFolder(std::string_view path)
     return tryHoldHostFolder(host);
 }
 
+void WineFileSystem::removeFolder(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found() || !isFolder(resolved.host))
+        throw RuntimeError(err::kPathNotFound);
+    if (resolved.isRoot())
+        throw RuntimeError(err::kPathFileAccess);
+    if (::rmdir(resolved.host.c_str()) != 0) {
+        switch (errno) {
+            case ENOTEMPTY:
+            case EEXIST:
+            case EACCES:
+            case EPERM:
+            case EBUSY:
+            case EROFS:
+                // RmDir reports a folder it may not remove as a path/file access error.
+                throw RuntimeError(err::kPathFileAccess);
+            default:
+                throwFromErrno(errno);
+        }
+    }
+    index_->forget(resolved.host.parent_path());
+}
+
 void WineFileSystem::flushToDisk(std::string_view path) {
     // The file system that holds `path` is that of its nearest existing ancestor.
     fs::path host = hostPath(path);

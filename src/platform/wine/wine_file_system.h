@@ -42,6 +42,7 @@ public:
     std::optional<std::int64_t> modificationTime(std::string_view path) const override;
     void removeFile(std::string_view path) override;
     std::unique_ptr<FolderHold> tryHoldFolder(std::string_view path) override;
+    void removeFolder(std::string_view path) override;
     void flushToDisk(std::string_view path) override;
 
 private:
