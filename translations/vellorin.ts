@@ -51,6 +51,18 @@
         <source>Creating folders...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix and may change the contact lists while they are copied; a file that changes while it is copied is copied again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix. It may change the contact lists while they are copied; a file that changes while it is copied is copied again.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to back up anyway or click &apos;&apos;Cancel&apos;&apos; to abort the back up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICQ is running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupSet</name>
@@ -198,10 +210,6 @@ Wine prefix. Without a command it opens its window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -276,6 +284,10 @@ Exit status:
         <source>Usage: vellorin [--prefix DIR] [backup|restore|verify|list] [options]
 Try &apos;vellorin --help&apos; for more.
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore, verify: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -371,6 +383,21 @@ Try &apos;vellorin --help&apos; for more.
     <name>FolderCopy</name>
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderHolds</name>
+    <message>
+        <source>Waiting for another back up or restore to finish with %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another back up or restore is using the folder %1 and did not finish within 10 seconds.<byte value="xd"/>Try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder in use</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,7 +778,7 @@ Try &apos;vellorin --help&apos; for more.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -51,6 +51,18 @@
         <source>Creating folders...</source>
         <translation>Ordner werden erstellt...</translation>
     </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix and may change the contact lists while they are copied; a file that changes while it is copied is copied again.</source>
+        <translation>ICQ oder ein anderes Windows-Programm läuft in diesem Wine-Präfix und kann die Kontaktlisten ändern, während sie kopiert werden; eine Datei, die sich beim Kopieren ändert, wird erneut kopiert.</translation>
+    </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix. It may change the contact lists while they are copied; a file that changes while it is copied is copied again.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to back up anyway or click &apos;&apos;Cancel&apos;&apos; to abort the back up.</source>
+        <translation>ICQ oder ein anderes Windows-Programm läuft in diesem Wine-Präfix. Es kann die Kontaktlisten ändern, während sie kopiert werden; eine Datei, die sich beim Kopieren ändert, wird erneut kopiert.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um trotzdem zu sichern, oder auf &apos;&apos;Abbrechen&apos;&apos;, um die Sicherung abzubrechen.</translation>
+    </message>
+    <message>
+        <source>ICQ is running</source>
+        <translation>ICQ läuft</translation>
+    </message>
 </context>
 <context>
     <name>BackupSet</name>
@@ -204,10 +216,6 @@ und stellt sie wieder her. Ohne Befehl öffnet es sein Fenster.</translation>
         <translation>backup: der Ordner, der die Sicherung „Vellorin“ aufnimmt, als Windows-Pfad (D:\Backups) oder als Linux-Pfad (/media/me/STICK).</translation>
     </message>
     <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
-        <translation>restore: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin) oder als Linux-Pfad.</translation>
-    </message>
-    <message>
         <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
         <translation>Der ICQ-Ordner, als Windows-Pfad (C:\Program Files\ICQ) oder als Linux-Pfad; ohne diese Angabe der Ordner, den ICQ eingetragen hat.</translation>
     </message>
@@ -309,6 +317,10 @@ Try &apos;vellorin --help&apos; for more.
 Mehr mit &apos;vellorin --help&apos;.
 </translation>
     </message>
+    <message>
+        <source>restore, verify: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore, verify: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin) oder als Linux-Pfad.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
@@ -403,6 +415,21 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
         <translation>Die Datei hat sich bei jedem Kopieren geändert; sie wurde nicht kopiert, und eine frühere Kopie von ihr bleibt, wie sie war.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHolds</name>
+    <message>
+        <source>Waiting for another back up or restore to finish with %1...</source>
+        <translation>Warten, bis eine andere Sicherung oder Wiederherstellung mit %1 fertig ist...</translation>
+    </message>
+    <message>
+        <source>Another back up or restore is using the folder %1 and did not finish within 10 seconds.<byte value="xd"/>Try again when it has finished.</source>
+        <translation>Eine andere Sicherung oder Wiederherstellung verwendet den Ordner %1 und war nach 10 Sekunden nicht fertig.<byte value="xd"/>Versuchen Sie es erneut, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>Folder in use</source>
+        <translation>Ordner wird verwendet</translation>
     </message>
 </context>
 <context>
@@ -785,8 +812,8 @@ Mehr mit &apos;vellorin --help&apos;.
         <translation>Der Datenträger erlaubt diesen Namen nicht. FAT, exFAT und NTFS lassen die Zeichen &quot; * / : &lt; &gt; ? \ | und Steuerzeichen in Namen nicht zu.</translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
-        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen.</translation>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
+        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen, Linux-Dateisysteme 255 Byte.</translation>
     </message>
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>

@@ -28,7 +28,15 @@ void CommandHost::setActionCaption(std::string_view caption) {
 bool CommandHost::closeRequested() const {
     if (stopSignal_.load() == 0)
         return false;
-    return watched_ == nullptr || watched_->snapshot().phase != OperationProgress::Phase::Flushing;
+    if (watched_ == nullptr)
+        return true;
+    using Phase = OperationProgress::Phase;
+    const Phase phase = watched_->snapshot().phase;
+    return phase == Phase::Idle || phase == Phase::Preparing || phase == Phase::Copying;
+}
+
+void CommandHost::showNotice(std::string_view text) {
+    progress_.printLine("vellorin: " + std::string(text));
 }
 
 void CommandHost::resetIcqSideToDriveC() {

@@ -37,9 +37,12 @@ public:
 
     // A backup into a generation's folder remembers the folder the user gave, which holds it.
     void rememberSaveFolder(std::string folder) { rememberedSaveFolder_ = std::move(folder); }
-    // A stop asked for once the copies are done is not passed on: the flush and the closing box
-    // come all the same, so that the run reports the set as it is.
+    // A stop asked for once the copies are done is not passed on: the flush, whatever follows it
+    // and the closing box come all the same, so that the run reports the set as it is.
     bool closeRequested() const override;
+    // A line on standard error, after the progress line is cleared.
+    void showNotice(std::string_view text) override;
+    bool unattended() const override { return true; }
 
 private:
     std::string icqFolder_;

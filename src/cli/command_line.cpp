@@ -33,12 +33,12 @@ struct Options {
                                     "as a Windows path (D:\\Backups) or a Linux path "
                                     "(/media/me/STICK)."),
         QStringLiteral("folder")};
-    QCommandLineOption from{
-        QStringLiteral("from"),
-        QCoreApplication::translate("CommandLine",
-                                    "restore: the backup set folder itself, as a Windows path "
-                                    "(D:\\Backups\\Vellorin) or a Linux path."),
-        QStringLiteral("folder")};
+    QCommandLineOption from{QStringLiteral("from"),
+                            QCoreApplication::translate(
+                                "CommandLine",
+                                "restore, verify: the backup set folder itself, as a Windows path "
+                                "(D:\\Backups\\Vellorin) or a Linux path."),
+                            QStringLiteral("folder")};
     QCommandLineOption icq{
         QStringLiteral("icq"),
         QCoreApplication::translate("CommandLine",

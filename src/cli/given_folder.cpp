@@ -16,7 +16,7 @@ std::optional<std::string> windowsFormOf(const platform::FileSystem& files, cons
                                          std::ostream& err) {
     if (!path.starts_with('/'))
         return path;
-    const std::optional<std::string> windows = files.windowsPathOf(path);
+    std::optional<std::string> windows = files.windowsPathOf(path);
     if (!windows) {
         err << "vellorin: " << escapedForLine(path) << ": "
             << QCoreApplication::translate("ConsoleOperation",

@@ -176,6 +176,7 @@ int verifySetCommand(const CommandLine& line, platform::Platform& platform, Term
     }
     const std::vector<CheckedFolder> folders = checkedFolders(line.selection);
     std::vector<std::string> numbers;
+    numbers.reserve(folders.size());
     for (const CheckedFolder& folder : folders)
         numbers.emplace_back(folder.number);
 

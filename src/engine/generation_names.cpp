@@ -95,8 +95,8 @@ std::string createGenerationFolder(platform::FileSystem& files, std::string_view
     // before an older one (the first of the second may have been removed meanwhile).
     const int first = nextNumber(files, folder, generationFolderName(localTime));
     for (int number = first;; ++number) {
-        const std::string path = platform::joinPath(folder, generationFolderName(localTime, number),
-                                                    platform::kLettersAtoN);
+        std::string path = platform::joinPath(folder, generationFolderName(localTime, number),
+                                              platform::kLettersAtoN);
         try {
             files.createFolder(path);
             return path;

@@ -125,6 +125,19 @@ TEST_F(ProgramGenerations, AnIncompleteSetDoesNotPushOutAWholeOne) {
     for (const auto& [name, contacts] : contactsByGeneration())
         contents.push_back(contacts);
     EXPECT_EQ(contents, (std::vector<std::string>{"second", "cut short", "fourth"}));
+
+    // A backup that leaves a file out removes nothing, even with --keep 1; one that is refused
+    // leaves no folder behind.
+    fs::create_symlink("/etc/hostname", icq / "Bookmark" / "elsewhere.htm");
+    EXPECT_EQ(backUp("fifth", 1).exitCode, 1);
+    EXPECT_EQ(contactsByGeneration().size(), 4u);
+    fs::remove(icq / "Bookmark" / "elsewhere.htm");
+    const std::vector<std::string> before = folders();
+    const ProgramRun refused =
+        runProgram({"--prefix", QString::fromStdString(prefix.root()), "backup", "--to",
+                    "E:\\Nightly", "--release", "99b", "--keep", "1"});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_EQ(folders(), before);
 }
 
 // `list` shows the kept sets newest first, and each line's set restores.

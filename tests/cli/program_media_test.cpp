@@ -157,6 +157,31 @@ INSTANTIATE_TEST_SUITE_P(Media, ProgramMediaTest,
 INSTANTIATE_TEST_SUITE_P(Media, RefusingMediaTest,
                          ::testing::Values(MediumKind::Fat, MediumKind::ExFat), mediumTestName);
 
+// exFAT counts a name in UTF-16 units, Linux file systems in bytes: a Cyrillic name of 200
+// letters fits on the stick but not in the ICQ folder, and its box says why.
+TEST_F(MediaProgramTest, ANameTooLongForTheIcqFolderIsNamedAsSuch) {
+    FuseMedium medium(MediumKind::ExFat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+    ASSERT_EQ(run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"}).exitCode,
+              0);
+    std::string longName;
+    for (int i = 0; i < 200; ++i)
+        longName += "\u0434";
+    longName += ".htm";
+    prefix.writeFile(stick / "Vellorin" / "2" / longName, "long");
+
+    const ProgramRun restore = run(
+        {"restore", "--from", "E:\\Vellorin", "--items", "bookmarks", "--release", "99b", "--yes"});
+    EXPECT_EQ(restore.exitCode, 1) << restore.err;
+    EXPECT_NE(restore.err.find("Error copying the file " + longName +
+                               ": The name is too long for the medium. FAT, exFAT and NTFS allow "
+                               "at most 255 characters in a name, Linux file systems 255 bytes.\n"),
+              std::string::npos)
+        << restore.err;
+    EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "<a href=x>x</a>");
+}
+
 // The stick as the desktop mounts it, given by its Linux path: the drive whose folder holds it
 // names it, and both forms are told.
 TEST_F(MediaProgramTest, ALinuxPathIsTheDriveWhoseFolderHoldsIt) {
