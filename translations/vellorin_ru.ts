@@ -56,7 +56,7 @@
     <name>BackupSet</name>
     <message>
         <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
-        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — не полная резервная копия. Освободите место на носителе и повторите резервное копирование.</translation>
+        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — неполная резервная копия. Освободите место на носителе и повторите сохранение.</translation>
     </message>
 </context>
 <context>
@@ -338,7 +338,7 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Interrupted while the copies were being written to the disk: that was waited for, and the message above says what the back up or restore holds.</source>
-        <translation>Прервано во время записи копий на диск: запись дождались до конца, а сообщение выше говорит, что содержит резервная копия или восстановление.</translation>
+        <translation>Прервано во время записи копий на диск: программа дождалась окончания записи, а сообщение выше говорит, что в итоге сохранено или восстановлено.</translation>
     </message>
     <message>
         <source>Interrupted: nothing was done.</source>
