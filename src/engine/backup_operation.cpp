@@ -170,7 +170,8 @@ void notRefreshedIn(const platform::FileSystem& files, const std::string& setFol
         {&result.foldersNotMade, before.notMade}};
     for (const auto& [list, from] : lists)
         for (std::size_t i = from; i < list->size(); ++i)
-            notRefreshed.push_back(item.setFolder + ("\\" + (*list)[i].substr(shownAs.size())));
+            notRefreshed.push_back(
+                std::string(item.setFolder).append("\\").append((*list)[i], shownAs.size()));
     if (result.missingFolders.size() > before.missing &&
         files.tallyPlainFiles(setFolder + "\\" + item.setFolder).files != 0)
         notRefreshed.emplace_back(item.setFolder);

@@ -50,7 +50,7 @@ std::string generationFolderName(const std::tm& localTime, int number) {
                   localTime.tm_sec);
     std::string name = stamp;
     if (number > 1)
-        name += "-" + std::to_string(number);
+        name.append("-").append(std::to_string(number));
     return name;
 }
 

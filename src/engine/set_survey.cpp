@@ -134,7 +134,7 @@ std::string itemsText(const SurveyedSet& set) {
         items.emplace_back("uins");
     std::string text;
     for (const std::string& item : items)
-        text += (text.empty() ? "" : ",") + item;
+        text.append(text.empty() ? "" : ",").append(item);
     return text.empty() ? "-" : text;
 }
 
@@ -144,7 +144,7 @@ std::string releasesText(const SurveyedSet& set) {
         {"1", "98a"}, {"4", "99a"}, {"5", "99b"}};
     for (const auto& [number, release] : releases)
         if (holds(set.numberedFolders, number))
-            text += (text.empty() ? "" : ",") + std::string(release);
+            text.append(text.empty() ? "" : ",").append(release);
     return text.empty() ? "-" : text;
 }
 
