@@ -137,6 +137,33 @@ TEST_F(BackupSideTest, ADriveThatDoesNotAnswerHoldsUpNeitherTheStartNorThePages)
     EXPECT_THROW(drives.setDrive(QStringLiteral("h:")), platform::RuntimeError);
 }
 
+// Under a dark desktop theme the window keeps the classic colours it was designed in: the option
+// buttons' rims stand out from the grey face, and the status line is red on the menu grey.
+TEST_F(BackupSideTest, ColoursKeepTheirDesignedContrastUnderADarkDesktopTheme) {
+    startUnderADarkDesktopTheme();
+    writeBackupSet(dataDrive / "Backups" / "Vellorin");
+    rememberBackup("D:\\Backups", "D:\\Backups\\Vellorin");
+    open();
+    savePictureIfAsked(*window, QStringLiteral("Start page under a dark theme"));
+    QImage picture = window->grab().toImage();
+    for (const char* name : {kChooseBackupOption, kChooseRestoreOption}) {
+        SCOPED_TRACE(name);
+        QWidget& choice = find<QWidget>(name);
+        const QRect indicator(choice.mapTo(window.get(), QPoint(0, 0)), QSize(14, choice.height()));
+        EXPECT_EQ(backgroundIn(picture, indicator), QColor(212, 208, 200));
+        EXPECT_GT(highestContrastIn(picture, indicator), 4.0);
+    }
+    enterRestorePage();
+    ASSERT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
+    savePictureIfAsked(*window, QStringLiteral("Restore page under a dark theme"));
+    picture = window->grab().toImage();
+    QWidget& status = find<QWidget>(kBackupStatusText);
+    const QRect line(status.mapTo(window.get(), QPoint(0, 0)), status.size());
+    EXPECT_EQ(backgroundIn(picture, line), QColor(212, 208, 200));
+    // Red on that grey, as designed: 2.6 to 1.
+    EXPECT_GT(highestContrastIn(picture, line), 2.5);
+}
+
 TEST_F(BackupSideTest, AKeyThatCannotBeClosed) {
     rememberBackup("D:\\Data", "D:\\Data\\Vellorin");
     writeBackupSet(dataDrive / "Data" / "Vellorin");
