@@ -1,5 +1,8 @@
 // The registry on a system.reg of real size.
 //
+// (0) Reading what a run needs from a generated 1.7 MB system.reg, from the file on disk (in the
+//     page cache) to the values: the messenger's registered folder, the ANSI code page and the
+//     two remembered locations.
 // (a) The backup's registry step, as the backup does it: two keys created and two values set
 //     through the registry agent, in one change group, on a generated 1.7 MB system.reg; a first
 //     backup (the keys are new) and a later one (they exist). Timed beside `dd conv=fsync`
@@ -68,6 +71,63 @@ void backupRegistryStep(platform::Registry& registry) {
         agent.setKeyValue(value);
         agent.SetValue();
     }
+}
+
+// The values a run reads, each through its own open key as the program reads them; false when
+// one is missing.
+bool readRunValues(platform::Registry& registry) {
+    const std::pair<const char*, const char*> values[] = {
+        {"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe", "Path"},
+        {"System\\CurrentControlSet\\Control\\Nls\\Codepage", "ACP"},
+        {"Software\\Tarnwick Software\\Vellorin\\Back up", "Path"},
+        {"Software\\Tarnwick Software\\Vellorin\\Restore", "Path"}};
+    bool found = true;
+    for (const auto& [path, name] : values) {
+        platform::HKEY key{};
+        if (registry.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, path, 0, platform::KEY_READ,
+                                   &key) != 0) {
+            found = false;
+            continue;
+        }
+        char data[512] = {};
+        platform::DWORD size = sizeof data;
+        found = registry.RegQueryValueExA(key, name, nullptr, nullptr,
+                                          reinterpret_cast<platform::BYTE*>(data), &size) == 0 &&
+                found;
+        registry.RegCloseKey(key);
+    }
+    return found;
+}
+
+// The real-size file with what a run reads: the messenger's registration, the code page and
+// the remembered locations (sections appended at the end: the reader needs no order).
+std::string withRunValues(std::string text) {
+    text +=
+        "\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\ICQ.exe] "
+        "1797900842\n\"Path\"=\"C:\\\\Program Files\\\\ICQ\"\n"
+        "\n[Software\\\\Tarnwick Software\\\\Vellorin\\\\Back up] 1797900842\n"
+        "\"Path\"=\"D:\\\\Saves\\\\Vellorin\"\n"
+        "\n[Software\\\\Tarnwick Software\\\\Vellorin\\\\Restore] 1797900842\n"
+        "\"Path\"=\"D:\\\\Saves\"\n"
+        "\n[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\Codepage] 1797900842\n"
+        "\"ACP\"=\"1252\"\n\"OEMCP\"=\"437\"\n";
+    return text;
+}
+
+double measureRead(const fs::path& root, const std::string& text, int repetitions) {
+    writeFile(root / "system.reg", withRunValues(text));
+    const platform::Prefix prefix(root);
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        platform::WineRegistry registry(prefix, noServers(root));
+        if (!readRunValues(registry)) {
+            std::fprintf(stderr, "a value the run reads is missing\n");
+            std::exit(1);
+        }
+        times.push_back(secondsSince(start));
+    }
+    return median(times);
 }
 
 struct StepFigures {
@@ -155,6 +215,9 @@ int main(int argc, char** argv) {
     fs::create_directories(root);
 
     const bench::GeneratedRegistry real = bench::generateRegistry(kRealSize);
+    std::printf("(0) reading what a run needs from a %.2f MB system.reg: %.2f ms (median of %d)\n",
+                real.text.size() / 1e6, measureRead(root, real.text, 4 * repetitions + 1) * 1e3,
+                4 * repetitions + 1);
     std::printf(
         "(a) the backup's registry step on a %.2f MB system.reg (%zu keys), medians of %d\n",
         real.text.size() / 1e6, real.keys, repetitions);

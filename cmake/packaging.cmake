@@ -3,7 +3,8 @@
 # what it uses at run time without linking it: Qt's platform plugins for the window, the fonts
 # the windows are drawn in (Liberation Sans and DejaVu Sans Bold, which ui/dialog_font finds
 # through fontconfig and loads), and xdg-open for the Help menu's addresses. Wine itself is
-# recommended: the program works on a prefix's files without it, but the messenger needs it.
+# recommended: the program works on a prefix's files without it, but the messenger needs it. So
+# are Qt's own catalogues, which put the text fields' context menus into the user's language.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vellorin)
 set(CPACK_PACKAGE_VENDOR "Tarnwick Software")
@@ -27,6 +28,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELLORIN_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation, fonts-dejavu-core, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, qt6-translations-l10n")
 
 include(CPack)

@@ -11,10 +11,24 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sub-folder(s) were not copied (only the files directly in each folder are copied):<byte value="xd"/></source>
+        <source>%n file(s) changed while they were copied, each time they were copied, and were not copied:<byte value="xd"/></source>
         <translation>
-            <numerusform>%n sub-folder was not copied (only the files directly in each folder are copied):<byte value="xd"/></numerusform>
-            <numerusform>%n sub-folders were not copied (only the files directly in each folder are copied):<byte value="xd"/></numerusform>
+            <numerusform>%n file changed while it was copied, each time it was copied, and was not copied:<byte value="xd"/></numerusform>
+            <numerusform>%n files changed while they were copied, each time they were copied, and were not copied:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so nothing in them was copied:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n folder could not be read, so nothing in it was copied:<byte value="xd"/></numerusform>
+            <numerusform>%n folders could not be read, so nothing in them was copied:<byte value="xd"/></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be created, so nothing was copied into them:<byte value="xd"/></source>
+        <translation>
+            <numerusform>%n folder could not be created, so nothing was copied into it:<byte value="xd"/></numerusform>
+            <numerusform>%n folders could not be created, so nothing was copied into them:<byte value="xd"/></numerusform>
         </translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "engine/backup_operation.h"
 
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
 #include "engine/icq_release.h"
+#include "engine/incomplete_set_mark.h"
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
 #include "engine/registry_keys.h"
@@ -110,6 +112,23 @@ MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
         .icon = MessageIcon::Information};
 }
 
+// Adds to `notRefreshed` what the copy of `item` left as it was in the set, as paths below the
+// set: each file not copied since `failedBefore` in the result, or the whole numbered folder
+// when the item's own folder was not there and the set holds files from an earlier backup.
+void notRefreshedIn(const platform::FileSystem& files, const std::string& setFolder,
+                    const ItemFolders& item, const OperationResult& result,
+                    std::size_t failedBefore, std::size_t missingBefore,
+                    std::vector<std::string>& notRefreshed) {
+    const std::string shownAs = std::string(item.icqFolder) + "\\";
+    for (std::size_t i = failedBefore; i < result.filesNotCopied.size(); ++i) {
+        const std::string& file = result.filesNotCopied[i];
+        notRefreshed.push_back(item.setFolder + ("\\" + file.substr(shownAs.size())));
+    }
+    if (result.missingFolders.size() > missingBefore &&
+        !files.listPlainFiles(setFolder + "\\" + item.setFolder).empty())
+        notRefreshed.emplace_back(item.setFolder);
+}
+
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the
 // copies, the flush, the information file, and the mark removed. Returns normally only when
 // everything copied is on the disk; what was not copied is in `result`.
@@ -122,6 +141,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     host.setActionCaption(platform::translate("Backup", "Creating information for you..."));
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
+    requireSetFolder(files, setFolder);
     // Where an earlier set is, the mark is on the medium before the first copy can change it.
     // Without one there is nothing to protect: until the information file is written after the
     // copies' flush, the folder is no set at all.
@@ -141,16 +161,21 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         return inputs.icqFolder + "\\" + item.icqFolder + "\\";
     };
     std::vector<std::string> sources;
+    sources.reserve(items.size());
     for (const ItemFolders& item : items)
         sources.push_back(source(item));
     announceCopies(context, sources);
+    std::vector<std::string> notRefreshed;
     for (const ItemFolders& item : items) {
         host.setActionCaption(copyingCaption(item.item));
+        const std::size_t failedBefore = result.filesNotCopied.size();
+        const std::size_t missingBefore = result.missingFolders.size();
         copyItem(context,
                  {.source = source(item),
                   .target = setFolder + "\\" + item.setFolder + "\\",
                   .shownAs = item.icqFolder},
                  result);
+        notRefreshedIn(files, setFolder, item, result, failedBefore, missingBefore, notRefreshed);
     }
     // The closing message promises the backup is on the medium. The information file and the
     // mark's removal come only after the copies are there, so that a set which says it is whole
@@ -158,6 +183,12 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     announceFlush(context);
     flushTarget(files, setFolder);
     writeInformationFile(files, setFolder);
+    std::vector<std::string> copiedFolders;
+    copiedFolders.reserve(items.size());
+    for (const ItemFolders& item : items)
+        copiedFolders.emplace_back(item.setFolder);
+    recordIncompleteBackup(files, setFolder, copiedFolders, notRefreshed,
+                           markTime(std::chrono::system_clock::now()));
     markFinished(files, setFolder);
     flushTarget(files, setFolder);
 }
@@ -224,8 +255,8 @@ OperationResult runBackup(const OperationContext& context,
     keptAgent = std::make_unique<clsRegistryAgent>(context.platform.registry);
     OperationResult remembered;
     std::future<void> remembering = std::async(std::launch::async, [&] {
-        rememberLocations(*keptAgent, context.platform.registry, setFolder, inputs.backupFolder,
-                          remembered);
+        rememberLocations(*keptAgent, context.platform.registry, setFolder,
+                          inputs.rememberedSaveFolder, remembered);
     });
     const bool begun = checkAndBackUp(context, inputs, setFolder, result);
     remembering.get();

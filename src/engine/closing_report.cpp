@@ -28,18 +28,31 @@ std::string leftOutLines(const OperationResult& result) {
             platform::translate("ClosingReport", "%n file(s) were not copied:\r", nullptr, files);
         lines += namedList(result.filesNotCopied);
     }
+    if (const std::size_t files = result.filesChanged.size(); files != 0) {
+        lines += platform::translate("ClosingReport",
+                                     "%n file(s) changed while they were copied, each time they "
+                                     "were copied, and were not copied:\r",
+                                     nullptr, files);
+        lines += namedList(result.filesChanged);
+    }
+    if (const std::size_t folders = result.foldersNotRead.size(); folders != 0) {
+        lines += platform::translate(
+            "ClosingReport", "%n folder(s) could not be read, so nothing in them was copied:\r",
+            nullptr, folders);
+        lines += namedList(result.foldersNotRead);
+    }
+    if (const std::size_t folders = result.foldersNotMade.size(); folders != 0) {
+        lines += platform::translate(
+            "ClosingReport",
+            "%n folder(s) could not be created, so nothing was copied into them:\r", nullptr,
+            folders);
+        lines += namedList(result.foldersNotMade);
+    }
     for (const std::string& folder : result.missingFolders)
         lines += platform::withArguments(
             platform::translate("ClosingReport",
                                 "The folder %1 was not found, so nothing was copied from it.\r"),
             {folder});
-    if (const std::size_t folders = result.subfoldersNotCopied.size(); folders != 0) {
-        lines += platform::translate("ClosingReport",
-                                     "%n sub-folder(s) were not copied (only the files directly "
-                                     "in each folder are copied):\r",
-                                     nullptr, folders);
-        lines += namedList(result.subfoldersNotCopied);
-    }
     return lines;
 }
 
@@ -61,7 +74,7 @@ MessageBox restoreIncompleteBox(const std::string& icqFolder, const OperationRes
             platform::translate("ClosingReport", "The restore into %1 is incomplete.\r"),
             {icqFolder}) +
         leftOutLines(result);
-    if (!result.filesNotCopied.empty())
+    if (!result.filesNotCopied.empty() || !result.filesChanged.empty())
         text += platform::translate(
             "ClosingReport",
             "The files not copied are as they were before; mend the cause and restore again.\r");

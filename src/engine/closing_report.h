@@ -9,7 +9,7 @@
 
 namespace vellorin {
 
-// How many files and sub-folders the box names before it says "and N more.".
+// How many files and folders each list of the box names before it says "and N more.".
 inline constexpr std::size_t kNamedInBox = 5;
 
 // "<summary> in <set folder> is incomplete." and what was left out; exclamation icon, title

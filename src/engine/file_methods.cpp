@@ -37,6 +37,16 @@ std::vector<bool> twinsOfEarlier(const std::vector<std::string>& names) {
     return twins;
 }
 
+bool changedWhileCopied(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::ChangedWhileCopied&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 // One CopyFile call: its copy running, its outcomes reported in listing order, its rounds of
@@ -54,6 +64,7 @@ public:
         const std::vector<std::string>& names = copy_.names();
         CopyReport report;
         for (std::size_t i = 0; i < names.size(); ++i) {
+            reportFoldersBefore(i, report);
             std::exception_ptr failure = outcomeOf(i);
             if (!failure) {
                 // The counter stops at its largest value instead of wrapping.
@@ -62,15 +73,35 @@ public:
                 stopIfClosing();
                 continue;
             }
-            report.notCopied.push_back(names[i]);
-            methods_.reportFailure(names[i], failureDescription(failure));
+            (changedWhileCopied(failure) ? report.changed : report.notCopied).push_back(names[i]);
+            methods_.reportFailure(
+                platform::withArguments(
+                    platform::translate("FileMethods", "Error copying the file %1"), {names[i]}),
+                failureDescription(failure));
             eventRound();
         }
+        reportFoldersBefore(names.size(), report);
         eventRound();
         return report;
     }
 
 private:
+    // The boxes of the folders left out that the listing puts before file `index`.
+    void reportFoldersBefore(std::size_t index, CopyReport& report) {
+        const std::vector<platform::FolderNotCopied>& folders = copy_.foldersNotCopied();
+        for (; nextFolder_ < folders.size() && folders[nextFolder_].before <= index;
+             ++nextFolder_) {
+            const platform::FolderNotCopied& folder = folders[nextFolder_];
+            report.foldersNotCopied.push_back(folder);
+            methods_.reportFailure(
+                platform::withArguments(
+                    platform::translate("FileMethods", "Error copying the folder %1"),
+                    {folder.path}),
+                failureDescription(platform::RuntimeError(folder.error)));
+            eventRound();
+        }
+    }
+
     // Waits for file i, handling pending events meanwhile; notes its name when it was copied.
     std::exception_ptr outcomeOf(std::size_t i) {
         if (copying_.kept(i)) {
@@ -115,6 +146,7 @@ private:
     platform::FolderCopy& copy_;
     ConcurrentCopy copying_;
     std::unordered_set<std::string> copiedNames_;
+    std::size_t nextFolder_ = 0;  // the first of copy_.foldersNotCopied() not yet reported
     std::chrono::steady_clock::time_point lastRound_;
 };
 
@@ -137,13 +169,12 @@ CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::i
     return CopyRun(*this, *copy).run(NumFiles);
 }
 
-void FileMethods::reportFailure(const std::string& name, const std::string& description) {
+void FileMethods::reportFailure(const std::string& title, const std::string& description) {
     dialogs_.beep();
     MessageBox box;
     box.text = description;
     box.icon = MessageIcon::Critical;
-    box.title = platform::withArguments(
-        platform::translate("FileMethods", "Error copying the file %1"), {name});
+    box.title = title;
     dialogs_.showMessage(box);
 }
 

@@ -1,11 +1,12 @@
 // The main window's three file methods: CopyFile, CreateNewDirectory and FileExists.
 //
-// CopyFile copies the plain files of one folder level, one box per failed file in the order of
-// the listing, and tells its copy listener (when it has one) of every file put in place. The
-// files are copied by a small pool of threads while the calling thread reports their outcomes
-// and lets the window process pending events at least every 10 ms (and after every box);
-// closing the window ends the copy between two files. CreateNewDirectory creates every missing
-// level of a path and never reports anything. FileExists is the OF_EXIST probe.
+// CopyFile copies the plain files of a folder and of every visible folder below it, one box per
+// failed file or left-out folder in the order of the listing, and tells its copy listener (when it
+// has one) of every file put in place. The files are copied by a small pool of threads while the
+// calling thread reports their outcomes and lets the window process pending events at least every
+// 10 ms (and after every box); closing the window ends the copy between two files.
+// CreateNewDirectory creates every missing level of a path and never reports anything. FileExists
+// is the OF_EXIST probe.
 #pragma once
 
 #include <cstdint>
@@ -26,10 +27,14 @@ namespace vellorin {
 // to Operations::actionClicked, the one place that expects it.
 struct OperationAbandoned {};
 
-// What one CopyFile call left behind: the names of the listed files it did not copy, in listing
-// order (each one also had its own box).
+// What one CopyFile call left behind, in listing order, each with its path below the source
+// folder ("12345678\history.dat"), each one also told in its own box: the listed files it did
+// not copy, those among them that kept changing while they were copied, and the folders below
+// the source that it left out whole.
 struct CopyReport {
     std::vector<std::string> notCopied;
+    std::vector<std::string> changed;
+    std::vector<platform::FolderNotCopied> foldersNotCopied;
 };
 
 class FileMethods {
@@ -39,14 +44,16 @@ public:
     FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
                 std::function<bool()> stopRequested = {}, CopyListener* listener = nullptr);
 
-    // Copies every plain file directly in SrcDir into TrgtDir, replacing files of the same name.
-    // A failed file: beep, then a critical box titled "Error copying the file " + name with the
-    // error's standard description; the loop goes on. A file whose name differs only in case
-    // from one this call already copied is not copied (58, "File already exists"): it would
-    // replace that copy. NumFiles ends as the number of files copied; the report names the files
-    // that were not. A listing failure (a drive that is not ready: 52) passes to the caller as a
-    // platform::RuntimeError. Throws OperationAbandoned when stopRequested() turns true.
-    // The files get the bits `modes` says.
+    // Copies every plain file in SrcDir and in the visible folders below it into the same place
+    // below TrgtDir, replacing files of the same name and making the folders that are missing.
+    // A failed file: beep, then a critical box titled "Error copying the file " + its path below
+    // SrcDir with the error's standard description; the loop goes on. A folder below SrcDir that
+    // cannot be read or made: the same, titled "Error copying the folder " + its path. A file
+    // whose name differs only in case from one this call already copied into the same folder is
+    // not copied (58, "File already exists"): it would replace that copy. NumFiles ends as the
+    // number of files copied; the report names the files that were not. A listing failure (a drive
+    // that is not ready: 52) passes to the caller as a platform::RuntimeError. Throws
+    // OperationAbandoned when stopRequested() turns true. The files get the bits `modes` says.
     CopyReport CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles,
                         platform::CopyModes modes = platform::CopyModes::FromSource);
 
@@ -61,7 +68,7 @@ public:
 
 private:
     class CopyRun;
-    void reportFailure(const std::string& name, const std::string& description);
+    void reportFailure(const std::string& title, const std::string& description);
 
     platform::FileSystem& files_;
     UserDialogs& dialogs_;

@@ -12,6 +12,10 @@ inline constexpr const char* kInformationFileName = "Vellorin.txt";
 // GNU sha256sum (see checksum_file.h).
 inline constexpr const char* kChecksumFileName = "Vellorin.sha256";
 
+// Inside a backup set after a backup that could not refresh every file: which files are older
+// than the rest, and since when (see incomplete_set_mark.h).
+inline constexpr const char* kIncompleteMarkName = "Vellorin.incomplete";
+
 // Inside a backup set while a backup into it has not finished (see backup_set.h).
 inline constexpr const char* kUnfinishedMarkName = "Vellorin.unfinished";
 

@@ -32,17 +32,8 @@ std::string shownFolder(const std::string& folder) {
     }
 }
 
-std::vector<std::string> subfoldersOf(const platform::FileSystem& files,
-                                      const std::string& folder) {
-    try {
-        return files.subfolders(folder);
-    } catch (const platform::RuntimeError&) {
-        return {};  // the copy's own listing reports a folder that cannot be read
-    }
-}
-
-std::string named(std::string_view shownAs, const std::string& name) {
-    return std::string(shownAs) + "\\" + name;
+std::string named(std::string_view shownAs, const std::string& path) {
+    return std::string(shownAs) + "\\" + path;
 }
 
 }  // namespace
@@ -57,11 +48,13 @@ void copyItem(const OperationContext& context, const ItemCopy& copy, OperationRe
     std::int16_t copied = 0;
     const CopyReport report =
         context.fileMethods.CopyFile(copy.source, copy.target, copied, copy.modes);
-    for (const std::string& name : report.notCopied)
-        result.filesNotCopied.push_back(named(copy.shownAs, name));
-    if (state == FolderState::Present)
-        for (const std::string& name : subfoldersOf(files, copy.source))
-            result.subfoldersNotCopied.push_back(named(copy.shownAs, name));
+    for (const std::string& path : report.notCopied)
+        result.filesNotCopied.push_back(named(copy.shownAs, path));
+    for (const std::string& path : report.changed)
+        result.filesChanged.push_back(named(copy.shownAs, path));
+    for (const platform::FolderNotCopied& folder : report.foldersNotCopied)
+        (folder.unreadable ? result.foldersNotRead : result.foldersNotMade)
+            .push_back(named(copy.shownAs, folder.path));
 }
 
 void announceCopies(const OperationContext& context,

@@ -1,7 +1,8 @@
 // The copying of a backup or a restore: its start and its flush told to the progress, each
 // item's copy with what it left behind recorded in the operation's result (the files CopyFile
-// did not copy, the source folder when it was not there, and the sub-folders that a copy of one
-// folder level does not take along), and the flush that makes the copies durable.
+// did not copy, those that kept changing apart, the folders below it that could not be read or
+// made, and the source folder when it was not there), and the flush that makes the copies
+// durable.
 #pragma once
 
 #include <string>

@@ -2,10 +2,11 @@
 // command line's exit status, for example).
 //
 // An operation is complete only when every file of every selected item was copied and made
-// durable. Anything else that ran is incomplete and lists what was not copied: the files, the
-// selected items' source folders that were not there, and the sub-folders a one-level copy
-// leaves behind. A refused operation (a check failed, the user said no) copied nothing; an
-// abandoned one was cut short because the window closed.
+// durable. Anything else that ran is incomplete and lists what was not copied: the files, those
+// that kept changing while they were copied, the folders below an item's folder that could not
+// be read or made, and the selected items' source folders that were not there. A refused operation
+// (a check failed, the user said no) copied nothing; an abandoned one was cut short because the
+// window closed.
 #pragma once
 
 #include <string>
@@ -21,16 +22,23 @@ struct OperationResult {
     OperationOutcome outcome = OperationOutcome::Refused;
 
     // Files that were listed but not copied, in the order they were tried, each named by the
-    // item's folder in the ICQ installation and the file name ("Db\1234.dat").
+    // item's folder in the ICQ installation and the file's path below it ("Db\1234.dat",
+    // "Uin\12345678\history.dat").
     std::vector<std::string> filesNotCopied;
+
+    // Files that were not copied because they changed while they were copied, each time; named
+    // as above.
+    std::vector<std::string> filesChanged;
+
+    // Folders below the items' folders whose source could not be read, and those that could not
+    // be made in the target, named as the files are ("Uin\12345678"); nothing in them was
+    // copied.
+    std::vector<std::string> foldersNotRead;
+    std::vector<std::string> foldersNotMade;
 
     // Source folders of selected items that were not there (Windows paths); nothing was copied
     // from them.
     std::vector<std::string> missingFolders;
-
-    // Sub-folders of the copied folders, which a copy of one folder level does not take along,
-    // each named as the files are ("Uin\12345678").
-    std::vector<std::string> subfoldersNotCopied;
 
     // Why the operation stopped before its end (the failure's description); empty when it ran
     // to its end.
@@ -43,8 +51,8 @@ struct OperationResult {
 
     // True when something selected was not copied, so success must not be claimed.
     bool somethingLeftOut() const {
-        return !filesNotCopied.empty() || !missingFolders.empty() || !subfoldersNotCopied.empty() ||
-               !stoppedBy.empty();
+        return !filesNotCopied.empty() || !filesChanged.empty() || !foldersNotRead.empty() ||
+               !foldersNotMade.empty() || !missingFolders.empty() || !stoppedBy.empty();
     }
 };
 

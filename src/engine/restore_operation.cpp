@@ -9,6 +9,7 @@
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
 #include "engine/icq_release.h"
+#include "engine/incomplete_set_mark.h"
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
 #include "platform/runtime_error.h"
@@ -94,6 +95,49 @@ MessageBox unfinishedSetBox(const std::string& setFolder) {
 }
 
 // A backup set that cannot be read: the path must include the set's own folder.
+// One line for each file the last backup could not refresh, at most kNamedInBox of them.
+std::string olderLines(const std::vector<OlderFile>& older) {
+    std::string lines;
+    for (std::size_t i = 0; i < older.size() && i < kNamedInBox; ++i) {
+        const OlderFile& file = older[i];
+        const bool wholeFolder = file.path.find('\\') == std::string::npos;
+        lines += platform::withArguments(
+            wholeFolder ? platform::translate("Restore", "every file in %1, older since %2\r")
+                        : platform::translate("Restore", "%1, older since %2\r"),
+            {file.path, file.since});
+    }
+    if (older.size() > kNamedInBox)
+        lines += platform::withArguments(platform::translate("ClosingReport", "and %1 more.\r"),
+                                         {std::to_string(older.size() - kNamedInBox)});
+    return lines;
+}
+
+// Before the confirmation: the last backup into the set could not refresh some of the files
+// that would be restored.
+MessageBox olderFilesBox(const std::string& setFolder, const std::vector<OlderFile>& older) {
+    return {.text = platform::withArguments(
+                platform::translate("Restore",
+                                    "The last back up into %1 could not refresh every file. "
+                                    "These files of the back up are older than the others:\r"
+                                    "%2"
+                                    "\r"
+                                    "Click ''OK'' to restore them anyway or click ''Cancel'' to "
+                                    "abort restoring."),
+                {setFolder, olderLines(older)}),
+            .icon = MessageIcon::Exclamation,
+            .buttons = MessageButtons::OkCancel,
+            .title = platform::translate("Restore", "Back up partly older!"),
+            .defaultButton = MessageAnswer::Cancel};
+}
+
+// The numbered folders the restore copies from.
+std::vector<std::string> numberedFoldersOf(const Selection& selection) {
+    std::vector<std::string> folders;
+    for (const ItemFolders& item : selectedItems(selection, *selection.release))
+        folders.emplace_back(item.setFolder);
+    return folders;
+}
+
 MessageBox setPathWrongBox() {
     return {.text = platform::translate(
                 "Restore",
@@ -135,6 +179,11 @@ bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
     if (context.platform.files.isPlainFile(file(inputs.backupFolder, kUnfinishedMarkName)) &&
         dialogs.showMessage(unfinishedSetBox(inputs.backupFolder)) != MessageAnswer::Ok)
         return false;
+    const std::vector<OlderFile> older = readIncompleteMark(
+        context.platform.files, inputs.backupFolder, numberedFoldersOf(inputs.selection));
+    if (!older.empty() &&
+        dialogs.showMessage(olderFilesBox(inputs.backupFolder, older)) != MessageAnswer::Ok)
+        return false;
     return dialogs.showMessage(confirmationBox()) == MessageAnswer::Ok;
 }
 
@@ -157,6 +206,7 @@ OperationResult runRestore(const OperationContext& context) {
             return inputs.backupFolder + "\\" + item.setFolder + "\\";
         };
         std::vector<std::string> sources;
+        sources.reserve(items.size());
         for (const ItemFolders& item : items)
             sources.push_back(source(item));
         announceCopies(context, sources);

@@ -12,11 +12,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/sha256.h"
+#include "platform/translation.h"
 
 namespace vellorin::platform {
 
@@ -32,6 +34,26 @@ struct FolderTally {
     std::uint64_t bytes = 0;
 };
 
+// A folder below a copied one whose files were not copied: its source could not be read (or
+// leads out of its parent, or back up to a folder above it), or its target could not be made.
+struct FolderNotCopied {
+    std::string path;    // below the copied folder, with backslashes: "12345678\Archive"
+    bool unreadable;     // the source could not be read; else the target could not be made
+    int error;           // the run-time error that kept it out
+    std::size_t before;  // the index of the first file listed after it (names().size() if none)
+};
+
+// A file that kept changing while it was copied: its size, its times or its identity differed
+// between the open and the end of each of its copies. Nothing of it was put in place.
+class ChangedWhileCopied : public std::runtime_error {
+public:
+    ChangedWhileCopied()
+        : std::runtime_error(translate("FolderCopy",
+                                       "The file changed while it was copied, each time it was "
+                                       "copied; it was not copied, and an earlier copy of it "
+                                       "stays as it was.")) {}
+};
+
 // Which permission bits the files that a folder copy writes get.
 enum class CopyModes {
     // The source file's, where the target's medium holds modes (a backup keeps them).
@@ -41,25 +63,32 @@ enum class CopyModes {
     KeptOrNew,
 };
 
-// The copy of the plain files of one folder into another, both folders resolved and opened once.
-// Files may be copied from several threads at once, each index once. A file that replaces
-// another may have to wait for a flush it shares with other files; its outcome then comes later,
-// from whichever thread puts it in place.
+// The copy of one folder into another with everything below it: the plain files at every
+// level, and every visible folder, made in the target when it is not there. Both folders are
+// resolved and opened once. Files may be copied from several threads at once, each index once.
+// A file that replaces another may have to wait for a flush it shares with other files; its
+// outcome then comes later, from whichever thread puts it in place.
 class FolderCopy {
 public:
     // How one file ended: no exception when it is in place (`bytes` then says how large it is),
     // else the RuntimeError that kept it from being copied (the old target, if any, is untouched
-    // then).
+    // then), or ChangedWhileCopied.
     using Done =
         std::function<void(std::size_t index, std::uint64_t bytes, std::exception_ptr failure)>;
 
     virtual ~FolderCopy() = default;
 
-    // The plain files of the source folder, in the order the file system returns them.
+    // The plain files of the source folder and of the folders below it, each by its path below
+    // the source folder with backslashes ("12345678\history.dat"): a folder's own files in the
+    // order the file system returns them, then each of its folders in that order, depth first.
     virtual const std::vector<std::string>& names() const = 0;
 
-    // Copies names()[index] into the target folder, replacing a file of that name (matched
-    // without regard to case). `done` runs exactly once for it, perhaps after copy returns.
+    // The folders below the source folder that were left out, in the listing's order.
+    virtual const std::vector<FolderNotCopied>& foldersNotCopied() const = 0;
+
+    // Copies names()[index] into its folder in the target, replacing a file of that name
+    // (matched without regard to case). A file that changes while it is copied is copied
+    // again, up to three times. `done` runs exactly once for it, perhaps after copy returns.
     virtual void copy(std::size_t index, const Done& done) = 0;
 
     // Puts every file still waiting in place; their `done` has run when it returns.
@@ -70,15 +99,19 @@ public:
     virtual void abandon() = 0;
 
     // Checks that the two folders are still what their paths name (the drive there, the folder
-    // not moved); when not, the files after this point follow the paths as they are now.
+    // not moved); when not, the files after this point follow the paths as they are now (the
+    // folders below them opened, or made, again).
     virtual void recheck() = 0;
 
     // Hears a large file's bytes while they are copied: the bytes copied since the last call,
     // and, right after the file's `done`, the negative sum of all heard of it. Adding them up
     // gives the bytes of the files still at work. Called from the copying threads; set before
-    // the first copy. Copies that cannot tell hear nothing.
+    // the first copy. Copies that cannot tell hear nothing. Taken by value: a copy that hears
+    // keeps it.
     using PartCopied = std::function<void(std::int64_t bytes)>;
-    virtual void hearParts(PartCopied heard) { (void)heard; }
+    virtual void hearParts(PartCopied heard) {  // NOLINT(performance-unnecessary-value-param)
+        static_cast<void>(heard);
+    }
 
     // Which bits the files get (FromSource unless told otherwise); set before the first copy.
     virtual void giveModes(CopyModes modes) { (void)modes; }
@@ -90,6 +123,14 @@ public:
 
     // The drives that exist, in letter order.
     virtual std::vector<DriveInfo> drives() const = 0;
+
+    // The Windows path by which the drives reach the absolute host path `hostPath` (a Linux path
+    // given on the command line): on the drive whose folder holds it, the longest match. Nothing
+    // when no drive holds it, as this default says of every path.
+    virtual std::optional<std::string> windowsPathOf(std::string_view hostPath) const {
+        static_cast<void>(hostPath);
+        return std::nullopt;
+    }
 
     // The OF_EXIST probe: false only when the file is not there in a folder that is there
     // (Win32 code 2); true for a present file and for every other outcome (missing folder,
@@ -114,34 +155,33 @@ public:
     // that is not there yields nothing; a drive that is missing or not ready throws 52.
     virtual std::vector<std::string> listPlainFiles(std::string_view folder) const = 0;
 
-    // The copy of the plain files directly in `source` into the folder `target` (CopyFile's
-    // work). The listing is taken here: a drive that is missing or not ready throws 52, a source
+    // The copy of the plain files in `source` and in every visible folder below it into the
+    // folder `target` (CopyFile's work). The listing is taken here, and the folders below the
+    // target that are missing are made: a drive that is missing or not ready throws 52, a source
     // folder that is not there yields no names. A target folder that cannot be used fails each
     // file (76 when it is not there). Inside both folders no symbolic link is followed to a
     // place outside the folder: such a file fails with 75.
     virtual std::unique_ptr<FolderCopy> openFolderCopy(std::string_view source,
                                                        std::string_view target) = 0;
 
-    // A quick estimate of what listPlainFiles(folder) would yield and how large those files are,
-    // for showing progress: it may count hidden or system files that the listing leaves out.
+    // A quick estimate of how many files the copy of `folder` takes (at every level) and how
+    // large they are, for showing progress: it may count hidden or system files that the copy
+    // leaves out.
     // Never throws; a folder that cannot be read tallies nothing, as does this default.
     virtual FolderTally tallyPlainFiles(std::string_view folder) const {
         static_cast<void>(folder);
         return {};
     }
 
-    // Copies one file over `target`, replacing it, through a temporary file in the target folder
-    // renamed into place, so a failure never damages the old target or leaves a partial file.
-    // Keeps the source's modification time. A read-only target fails with 70. Returns the number
-    // of bytes copied.
-    virtual std::uint64_t copyFile(std::string_view source, std::string_view target) = 0;
-
     // Creates one folder level. 75 when it exists, 76 when the parent is missing, 52 for a bad
     // name, 68 when the drive is missing or not ready.
     virtual void createFolder(std::string_view path) = 0;
 
-    // Writes `bytes` as the whole content of the file `path` (created or replaced), by the same
-    // safe replacement as copyFile.
+    // Writes `bytes` as the whole content of the file `path` (created or replaced), through a
+    // temporary file in its folder put in place when complete, so a failure never damages the
+    // old file or leaves a partial one. An existing file is matched without regard to case and
+    // keeps its name. 76 when the folder is not there, 70 for a read-only file, 75 for a folder,
+    // 52 for a bad name, 68 when the drive is missing or not ready.
     virtual void writeFile(std::string_view path, std::string_view bytes) = 0;
 
     // The whole content of the file `path`. 53 when it is not there, 76 when its folder is not,
@@ -159,6 +199,10 @@ public:
     // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFile(std::string_view path) = 0;
+
+    // Removes the empty folder `path`. 76 when it is not there, 75 when it is not empty or may
+    // not be removed, 68 when the drive is missing or not ready.
+    virtual void removeFolder(std::string_view path) = 0;
 
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for

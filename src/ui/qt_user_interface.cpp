@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/user_interface.h"
 
@@ -37,6 +38,12 @@ MessageAnswer QtUserInterface::showMessage(const MessageBox& box) {
     QMessageBox dialog(iconFor(box.icon), QString::fromStdString(box.title), screenText(box.text),
                        withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                        QApplication::activeWindow());
+    // The buttons in the program's language, as the texts that name them ("click ''Cancel''")
+    // have it, whether or not Qt's own catalogue for that language is installed.
+    dialog.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MessageBox", "OK"));
+    if (withCancel)
+        dialog.button(QMessageBox::Cancel)
+            ->setText(QCoreApplication::translate("MessageBox", "Cancel"));
     // Paths and names in the texts are shown as they are, never read as markup.
     dialog.setTextFormat(Qt::PlainText);
     const bool cancelIsDefault = withCancel && box.defaultButton == MessageAnswer::Cancel;

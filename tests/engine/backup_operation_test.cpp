@@ -1,15 +1,18 @@
 // The backup through Operations on a real temporary prefix: every combination of the three items
 // and the release, the information file, a second backup into the same set, the refusals and the
 // failures.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/captions.h"
+#include "engine/incomplete_set_mark.h"
 #include "engine_fixture.h"
 #include "file_write_counter.h"
 #include "forwarding_registry.h"
@@ -339,16 +342,17 @@ TEST_F(BackupTest, EveryCaptionButExactlyRestoreNowRunsTheBackup) {
 
 // ---- The registry file ---------------------------------------------------------------------
 
-TEST_F(BackupTest, EachBackupWritesSystemRegOnce) {
+TEST_F(BackupTest, EachBackupWritesSystemRegOnceAtMost) {
     prefix.writeFile(prefix.root() / "system.reg",
                      "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
                      "#arch=win64\n\n[Software\\\\Classes\\\\.txt] 1797900842\n"
                      "#time=1dd91aeefeef66a\n@=\"txtfile\"\n");
     FileWriteCounter writes(prefix.root(), "system.reg");
-    // The first backup creates both keys and sets both values; a second one sets them again.
-    for (const char* save : {"D:\\", "D:\\"}) {
-        backUp(save, {false, false, true, IcqRelease::Icq99b});
-        EXPECT_EQ(writes.take(), 1);
+    // The first backup creates both keys and sets both values; a second one to the same place
+    // finds them set already and, as Wine, leaves the file as it is.
+    for (const int expectedWrites : {1, 0}) {
+        backUp("D:\\", {false, false, true, IcqRelease::Icq99b});
+        EXPECT_EQ(writes.take(), expectedWrites);
         EXPECT_EQ(registryPath(kBackupSetKey), "D:\\Vellorin");
         EXPECT_EQ(registryPath(kSaveFolderKey), "D:\\");
     }
@@ -480,6 +484,26 @@ TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsIncomplete) {
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
 }
 
+TEST_F(BackupTest, AnIncompleteBackupMarksWhatIsOlderUntilABackupRefreshesIt) {
+    const fs::path locked = host("D:\\Vellorin\\3") / "Uin-a.dat";
+    prefix.writeFile(locked, "old");
+    ::chmod(locked.c_str(), 0444);
+    const fs::path mark = host("D:\\Vellorin") / "Vellorin.incomplete";
+
+    backUp("D:\\", {false, true, true, IcqRelease::Icq99a});
+    backUp("D:\\", {false, true, false, IcqRelease::Icq99a});  // the UINs are not refreshed
+    const std::vector<OlderFile> older = readIncompleteMark(files, "D:\\Vellorin");
+    ASSERT_EQ(older.size(), 1u);
+    EXPECT_EQ(older[0].path, "3\\Uin-a.dat");
+    EXPECT_THAT(older[0].since, ::testing::MatchesRegex("20[0-9][0-9]-[01][0-9]-[0-3][0-9] "
+                                                        "[0-2][0-9]:[0-5][0-9] UTC"));
+
+    ::chmod(locked.c_str(), 0644);
+    backUp("D:\\", {false, false, true, IcqRelease::Icq99a});
+    EXPECT_FALSE(fs::exists(mark));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+}
+
 // Drive D on a small file system of its own, so that "disk full" is the kernel's own answer.
 // Mounting needs rights that not every machine gives; the test skips there.
 class FullMediumTest : public BackupTest {
@@ -509,6 +533,26 @@ TEST_F(FullMediumTest, BackupOntoAFullMediumEndsIncompleteNamingWhatDidNotFit) {
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
     EXPECT_TRUE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
     EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.unfinished")));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+}
+
+TEST_F(FullMediumTest, AMediumThatFillsUpAtTheInformationFileSaysTheSetIsNotComplete) {
+    // Everything is copied; then the medium fills up before the information file is written.
+    files.beforeFlush = [&] {
+        files.beforeFlush = {};
+        std::ofstream filler(drive_ / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            ;
+    };
+    backUp("D:\\", {true, false, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes,
+              std::vector<MessageBox>{box(
+                  "Disk full: there was no room left on the medium for the information file "
+                  "Vellorin.txt, so D:\\Vellorin is not a complete back up set. Make room on the "
+                  "medium and back up again.",
+                  MessageIcon::Critical)});
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 
@@ -563,18 +607,60 @@ TEST_F(BackupTest, FailedFlushIsReportedAndNeverAsSuccess) {
 
 // ---- What a one-level copy leaves behind, and names that differ only in case -------------------
 
-TEST_F(BackupTest, SubFoldersOfTheCopiedFoldersAreNamedAsLeftOut) {
-    prefix.writeFile(host(std::string(kIcq) + "\\Uin\\12345678") / "history.dat", "kept out");
-    prefix.writeFile(host(std::string(kIcq) + "\\Uin\\87654321") / "history.dat", "kept out");
+// Per-account data three levels below Uin, an empty folder and hidden ones at several levels.
+TEST_F(BackupTest, DataFoldersAreBackedUpWithEverythingBelowThem) {
+    const fs::path uin = host(std::string(kIcq) + "\\Uin");
+    prefix.writeFile(uin / "12345678" / "history.dat", "history");
+    prefix.writeFile(uin / "12345678" / "Archive" / "2001" / "old.dat", std::string(9000, 'o'));
+    prefix.writeFile(uin / "12345678" / ".hidden", "not copied");
+    prefix.writeFile(uin / ".cache" / "x.dat", "not copied");
+    prefix.writeFile(uin / "12345678" / "Archive" / ".trash" / "y.dat", "not copied");
+    fs::create_directories(uin / "87654321" / "Empty");
+
     backUp("D:\\", {false, false, true, IcqRelease::Icq98a});
+
     EXPECT_EQ(dialogs.boxes,
-              std::vector<MessageBox>{box("A back up of your UIN(s) in D:\\Vellorin is "
-                                          "incomplete.\r2 sub-folders were not copied (only the "
-                                          "files directly in each folder are copied):\r"
-                                          "Uin\\12345678\rUin\\87654321",
-                                          MessageIcon::Exclamation, "Back up incomplete")});
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
-    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\3\\12345678")));
+              std::vector<MessageBox>{box("A back up of your UIN(s)\ris now saved in D:\\Vellorin.",
+                                          MessageIcon::Information)});
+    const std::map<std::string, std::string> wanted = {
+        {"Uin-a.dat", "Uin first file"},
+        {"Uin-b.idx", std::string(300, 'U')},
+        {"12345678", "<dir>"},
+        {"12345678/history.dat", "history"},
+        {"12345678/Archive", "<dir>"},
+        {"12345678/Archive/2001", "<dir>"},
+        {"12345678/Archive/2001/old.dat", std::string(9000, 'o')},
+        {"87654321", "<dir>"},
+        {"87654321/Empty", "<dir>"},
+    };
+    EXPECT_EQ(tree(host("D:\\Vellorin\\3")), wanted);
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+}
+
+TEST_F(BackupTest, AFolderBelowThatCannotBeReadOrMadeHasItsBoxAndIsNamed) {
+    const fs::path uin = host(std::string(kIcq) + "\\Uin");
+    prefix.writeFile(uin / "Blocked" / "c.dat", "c");
+    prefix.writeFile(uin / "Fine" / "f.dat", "f");
+    prefix.writeFile(prefix.root() / "outside" / "secret.dat", "secret");
+    fs::create_symlink(prefix.root() / "outside", uin / "Out");
+    prefix.writeFile(host("D:\\Vellorin\\3") / "Blocked", "a file where the folder would go");
+
+    backUp("D:\\", {false, false, true, IcqRelease::Icq98a});
+
+    ASSERT_EQ(dialogs.boxes.size(), 3u) << dialogs.boxes.front().text;
+    std::vector<std::string> folderBoxes = {dialogs.boxes[0].title + ": " + dialogs.boxes[0].text,
+                                            dialogs.boxes[1].title + ": " + dialogs.boxes[1].text};
+    std::sort(folderBoxes.begin(), folderBoxes.end());
+    EXPECT_EQ(folderBoxes,
+              (std::vector<std::string>{"Error copying the folder Blocked: Path not found",
+                                        "Error copying the folder Out: Path/File access error"}));
+    EXPECT_EQ(dialogs.boxes[2],
+              box("A back up of your UIN(s) in D:\\Vellorin is incomplete.\r"
+                  "1 folder could not be read, so nothing in it was copied:\rUin\\Out\r"
+                  "1 folder could not be created, so nothing was copied into it:\rUin\\Blocked",
+                  MessageIcon::Exclamation, "Back up incomplete"));
+    EXPECT_EQ(prefix.readFile(host("D:\\Vellorin\\3\\Fine\\f.dat")), "f");
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 
 TEST_F(BackupTest, SecondFileOfANameThatDiffersOnlyInCaseIsReportedNotCopiedOverTheFirst) {

@@ -59,11 +59,11 @@ public:
     std::chrono::milliseconds delay{0};
     std::atomic<int> flushes{0};
 
-    void copy(int from, int to, off_t size) override {
+    void copy(int from, int to, off_t size, platform::Sha256& hasher) override {
         std::this_thread::sleep_for(delay);
         if (!failing.empty() && nameOf(from) == failing)
             platform::throwFromErrno(error);
-        FileWrites::copy(from, to, size);
+        FileWrites::copy(from, to, size, hasher);
     }
     void flushFileSystem(int fd) override {
         ++flushes;
@@ -157,7 +157,12 @@ TEST_F(CopyFileConcurrencyTest, AFailureInTheMiddleCostsThatFileAlone) {
     const struct {
         int error;
         const char* text;
-    } faults[] = {{ENOSPC, "Disk full"}, {EIO, "Device I/O error"}, {EROFS, "Permission denied"}};
+    } faults[] = {{ENOSPC, "Disk full"},
+                  {EIO, "Device I/O error"},
+                  {EROFS, "Drive d: is read-only."},
+                  {EFBIG,
+                   "The file is larger than the medium allows. FAT32 holds files of at most 4 GiB "
+                   "less one byte; exFAT and NTFS hold larger ones."}};
     for (const bool replacing : {false, true}) {
         for (const auto& fault : faults) {
             SCOPED_TRACE(std::string(fault.text) + (replacing ? ", replacing" : ", new files"));

@@ -91,18 +91,6 @@ public:
         if (afterCopy)
             afterCopy();
     }
-    std::uint64_t copyFile(std::string_view source, std::string_view target) override {
-        {
-            std::lock_guard lock(copyTargetsMutex);
-            copyTargets.emplace_back(target);
-        }
-        const std::uint64_t bytes = WineFileSystem::copyFile(source, target);
-        std::lock_guard lock(copyTargetsMutex);
-        changed();
-        if (afterCopy)
-            afterCopy();
-        return bytes;
-    }
     void writeFile(std::string_view path, std::string_view bytes) override {
         WineFileSystem::writeFile(path, bytes);
         changed();

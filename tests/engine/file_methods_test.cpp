@@ -58,7 +58,7 @@ protected:
         return result;
     }
 
-    // C:\Icq\NewDB with three plain files, a sub-folder and a hidden file.
+    // C:\Icq\NewDB with three plain files, a sub-folder with one and a hidden file.
     void makeSource() {
         const fs::path source = host("C:\\Icq\\NewDB");
         prefix.writeFile(source / "Contacts.dat", "contacts");
@@ -75,13 +75,15 @@ protected:
     FileMethods methods{files, dialogs, [this] { return stop; }};
 };
 
+// What the copy of makeSource's folder holds at its top.
 const std::map<std::string, std::string> kPlainFiles = {
+    {"Archive", "<dir>"},
     {"Contacts.dat", "contacts"},
     {"Contacts.idx", std::string(70000, 'x')},
     {"Owner.dat", "owner"},
 };
 
-TEST_F(FileMethodsTest, CopyFileCopiesPlainFilesWhateverTheTrailingBackslashes) {
+TEST_F(FileMethodsTest, CopyFileCopiesTheWholeFolderWhateverTheTrailingBackslashes) {
     const struct {
         const char* source;
         const char* target;
@@ -100,21 +102,26 @@ TEST_F(FileMethodsTest, CopyFileCopiesPlainFilesWhateverTheTrailingBackslashes) 
         std::int16_t copied = -1;
         methods.CopyFile(form.source, form.target, copied);
         EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")), kPlainFiles);
-        EXPECT_EQ(copied, 3);
+        EXPECT_EQ(filesIn(host("D:\\Vellorin\\3\\Archive")),
+                  (std::map<std::string, std::string>{{"old.dat", "old"}}));
+        EXPECT_EQ(copied, 4);
         EXPECT_GE(dialogs.pendingEventCalls, 1);  // at least once, after the last file
         EXPECT_TRUE(dialogs.boxes.empty());
     }
 }
 
-TEST_F(FileMethodsTest, CopyFileOfAnEmptyOrMissingFolderDoesNothing) {
-    fs::create_directories(host("C:\\Empty\\Sub"));
+TEST_F(FileMethodsTest, CopyFileOfAnEmptyOrMissingFolderCopiesNoFile) {
+    fs::create_directories(host("C:\\Empty\\Sub\\Deeper"));
     fs::create_directories(host("D:\\Target"));
     for (const char* source : {"C:\\Empty", "C:\\Missing", "C:\\Missing\\Deeper"}) {
         std::int16_t copied = 7;
         methods.CopyFile(source, "D:\\Target", copied);
         EXPECT_EQ(copied, 0) << source;
     }
-    EXPECT_TRUE(filesIn(host("D:\\Target")).empty());
+    // Empty folders are copied as they are.
+    EXPECT_EQ(filesIn(host("D:\\Target")), (std::map<std::string, std::string>{{"Sub", "<dir>"}}));
+    EXPECT_EQ(filesIn(host("D:\\Target\\Sub")),
+              (std::map<std::string, std::string>{{"Deeper", "<dir>"}}));
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(dialogs.beeps, 0);
 }
@@ -128,7 +135,7 @@ TEST_F(FileMethodsTest, ReadOnlyTargetGivesOneBoxAndTheOthersAreCopied) {
     std::int16_t copied = 0;
     const CopyReport report = methods.CopyFile("C:\\Icq\\NewDB", "D:\\Target", copied);
 
-    EXPECT_EQ(copied, 2);
+    EXPECT_EQ(copied, 3);
     EXPECT_EQ(report.notCopied, std::vector<std::string>{"Owner.dat"});
     MessageBox expected;
     expected.text = "Permission denied";
@@ -154,7 +161,7 @@ TEST_F(FileMethodsTest, VanishedSourceFileGivesOneBoxAndTheOthersAreCopied) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file Owner.dat");
     EXPECT_EQ(dialogs.boxes[0].text, "File not found");
-    EXPECT_EQ(copied, 2);
+    EXPECT_EQ(copied, 3);
     std::map<std::string, std::string> wanted = kPlainFiles;
     wanted.erase("Owner.dat");
     EXPECT_EQ(filesIn(target), wanted);
@@ -165,12 +172,13 @@ TEST_F(FileMethodsTest, MissingTargetFolderFailsFileByFile) {
     std::int16_t copied = 0;
     const CopyReport report = methods.CopyFile("C:\\Icq\\NewDB", "D:\\Nowhere", copied);
     EXPECT_EQ(copied, 0);
-    EXPECT_EQ(dialogs.boxes.size(), 3u);
-    EXPECT_EQ(dialogs.beeps, 3);
+    EXPECT_EQ(dialogs.boxes.size(), 4u);
+    EXPECT_EQ(dialogs.beeps, 4);
     for (const MessageBox& box : dialogs.boxes)
         EXPECT_EQ(box.text, "Path not found");
-    // Named in the order of the listing, as their boxes came.
-    EXPECT_EQ(report.notCopied, files.listPlainFiles("C:\\Icq\\NewDB"));
+    // Named in the order of the listing, as their boxes came, those below by their path.
+    EXPECT_EQ(report.notCopied, files.openFolderCopy("C:\\Icq\\NewDB", "D:\\Nowhere")->names());
+    EXPECT_EQ(report.notCopied.back(), "Archive\\old.dat");
     for (std::size_t i = 0; i < report.notCopied.size(); ++i)
         EXPECT_EQ(dialogs.boxes[i].title, "Error copying the file " + report.notCopied[i]);
 }
@@ -226,6 +234,9 @@ public:
             names_.push_back("f" + std::to_string(i));
     }
     const std::vector<std::string>& names() const override { return names_; }
+    const std::vector<platform::FolderNotCopied>& foldersNotCopied() const override {
+        return none_;
+    }
     void copy(std::size_t index, const Done& done) override { done(index, 0, nullptr); }
     void settle() override {}
     void abandon() override {}
@@ -233,6 +244,7 @@ public:
 
 private:
     std::vector<std::string> names_;
+    std::vector<platform::FolderNotCopied> none_;
 };
 
 class ManyFiles : public platform::WineFileSystem {

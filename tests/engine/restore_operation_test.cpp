@@ -306,16 +306,26 @@ TEST_F(RestoreTest, ManyFilesNotCopiedNameTheFirstFiveAndCountTheRest) {
                   "restore again.");
 }
 
-TEST_F(RestoreTest, SubFoldersOfTheSetAreCountedAsLeftOut) {
-    prefix.writeFile(host(kSet) / "3" / "12345678" / "history.dat", "not copied");
+TEST_F(RestoreTest, NumberedFoldersAreRestoredWithEverythingBelowThem) {
+    const fs::path saved3 = host(kSet) / "3";
+    prefix.writeFile(saved3 / "12345678" / "history.dat", "saved history");
+    prefix.writeFile(saved3 / "12345678" / "Archive" / "2001" / "old.dat", "saved old");
+    fs::create_directories(saved3 / "87654321" / "Empty");
+    // What the ICQ folder holds below Uin already: replaced where the set has the file, kept
+    // where it does not, and matched without regard to case.
+    const fs::path uin = host(kIcq) / "Uin";
+    prefix.writeFile(uin / "12345678" / "ARCHIVE" / "2001" / "old.dat", "current old");
+    prefix.writeFile(uin / "12345678" / "newer.dat", "kept");
+
     restore(kSet, {false, false, true, IcqRelease::Icq98a});
+
     EXPECT_EQ(dialogs.boxes.back(),
-              box("The restore into C:\\Program Files\\Icq is incomplete.\r"
-                  "1 sub-folder was not copied (only the files directly in each folder are "
-                  "copied):\rUin\\12345678",
-                  MessageIcon::Exclamation, "Restore incomplete"));
-    EXPECT_EQ(restored("Uin"), saved("3"));
-    EXPECT_FALSE(fs::exists(host(kIcq) / "Uin" / "12345678"));
+              box("Your ICQ UIN(s) are now restored.", MessageIcon::Information));
+    EXPECT_EQ(prefix.readFile(uin / "12345678" / "history.dat"), "saved history");
+    EXPECT_EQ(prefix.readFile(uin / "12345678" / "ARCHIVE" / "2001" / "old.dat"), "saved old");
+    EXPECT_FALSE(fs::exists(uin / "12345678" / "Archive"));
+    EXPECT_EQ(prefix.readFile(uin / "12345678" / "newer.dat"), "kept");
+    EXPECT_TRUE(fs::is_directory(uin / "87654321" / "Empty"));
 }
 
 // ---- Before the confirmation --------------------------------------------------------------------
@@ -383,6 +393,38 @@ TEST_F(RestoreTest, SetOfABackupThatDidNotFinishWarnsBeforeCopyingAnything) {
                   kUnfinished, kConfirmationBox,
                   box("Your ICQ Contact List(s) is now restored.", MessageIcon::Information)}));
     EXPECT_EQ(restored("Db"), saved("1"));
+}
+
+TEST_F(RestoreTest, FilesTheLastBackupCouldNotRefreshAreNamedBeforeCopyingAnything) {
+    prefix.writeFile(host(kSet) / "Vellorin.incomplete",
+                     "heading\r\n2027-01-02 17:20 UTC\t1\\saved-1.dat\r\n"
+                     "2027-01-01 09:00 UTC\t3\r\n");
+    const Selection contactsAndUins{true, false, true, IcqRelease::Icq98a};
+
+    restore(kSet, contactsAndUins);  // answered with its default button, Cancel
+    MessageBox older =
+        box("The last back up into D:\\Backup\\Vellorin could not refresh every "
+            "file. These files of the back up are older than the others:\r"
+            "1\\saved-1.dat, older since 2027-01-02 17:20 UTC\r"
+            "every file in 3, older since 2027-01-01 09:00 UTC\r"
+            "\rClick ''OK'' to restore them anyway or click ''Cancel'' to abort "
+            "restoring.",
+            MessageIcon::Exclamation, "Back up partly older!", MessageButtons::OkCancel);
+    older.defaultButton = MessageAnswer::Cancel;
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{older});
+    EXPECT_TRUE(restored("Db").empty());
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Refused);
+
+    // OK restores; a restore of folders the mark does not name asks nothing.
+    dialogs.boxes.clear();
+    dialogs.answer(MessageAnswer::Ok);
+    dialogs.answer(MessageAnswer::Ok);
+    restore(kSet, contactsAndUins);
+    EXPECT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(restored("Db"), saved("1"));
+    dialogs.boxes.clear();
+    restore(kSet, {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes.front(), kConfirmationBox);
 }
 
 TEST_F(RestoreTest, SetOnADriveThatIsNotReadyEndsWithM7) {

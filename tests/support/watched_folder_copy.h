@@ -31,6 +31,9 @@ public:
           after_(std::move(after)) {}
 
     const std::vector<std::string>& names() const override { return real_->names(); }
+    const std::vector<platform::FolderNotCopied>& foldersNotCopied() const override {
+        return real_->foldersNotCopied();
+    }
 
     void copy(std::size_t index, const Done& done) override {
         const std::string target = targetFolder_ + real_->names()[index];

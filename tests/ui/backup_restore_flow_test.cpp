@@ -1,8 +1,13 @@
 // A whole backup and then a whole restore through the real main window, from "Next >>" to the
 // closing message, checking the files on disk and the remembered locations in system.reg.
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "cli/program_translations.h"
 #include "frm_vellorin_fixture.h"
+#include "program_run.h"
 
 namespace vellorin::testing {
 namespace {
@@ -12,6 +17,11 @@ namespace fs = std::filesystem;
 class BackupRestoreFlowTest : public WholeOperationTest {};
 
 TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
+    // An account's data three levels below Uin.
+    const std::string history(70000, 'h');
+    prefix.writeFile(icq / "Uin" / "1234" / "Archive" / "2001" / "history.dat", history);
+    prefix.writeFile(icq / "Uin" / "1234" / "owner.dat", "owner");
+
     // The backup: first run, so the backup side starts on "c:\" and the user goes to D:\Data.
     open();
     enterBackupPage();
@@ -33,6 +43,8 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     EXPECT_EQ(prefix.readFile(set / "1" / "1234.idx"), "index");
     EXPECT_EQ(prefix.readFile(set / "2" / "links.htm"), "bookmarks");
     EXPECT_EQ(prefix.readFile(set / "3" / "1234.uin"), "account");
+    EXPECT_EQ(prefix.readFile(set / "3" / "1234" / "Archive" / "2001" / "history.dat"), history);
+    EXPECT_EQ(prefix.readFile(set / "3" / "1234" / "owner.dat"), "owner");
     const std::string systemReg = prefix.readFile(prefix.root() / "system.reg");
     EXPECT_NE(systemReg.find("Tarnwick Software\\\\Vellorin\\\\Back up] "), std::string::npos);
     EXPECT_NE(systemReg.find("Tarnwick Software\\\\Vellorin\\\\Restore] "), std::string::npos);
@@ -45,6 +57,7 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     // The contact lists are lost or damaged; the next run's restore page starts on the set.
     fs::remove(icq / "Db" / "1234.dat");
     prefix.writeFile(icq / "Db" / "1234.idx", "damaged");
+    fs::remove_all(icq / "Uin" / "1234" / "Archive");
     seam.boxes.clear();
     open();
     enterRestorePage();
@@ -63,12 +76,40 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.idx"), "index");
     EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "bookmarks");
     EXPECT_EQ(prefix.readFile(icq / "Uin" / "1234.uin"), "account");
+    EXPECT_EQ(prefix.readFile(icq / "Uin" / "1234" / "Archive" / "2001" / "history.dat"), history);
 
     // A restore writes nothing to the registry; leaving the restore page shows no farewell.
     EXPECT_EQ(prefix.readFile(prefix.root() / "system.reg"), systemReg);
     seam.boxes.clear();
     click(kExitButton);
     EXPECT_TRUE(seam.boxes.empty());
+}
+
+// In another language the action button's caption, which is the mode, is translated, and each
+// page still runs its own operation.
+TEST_F(BackupRestoreFlowTest, EachPageRunsItsOperationInAnotherLanguage) {
+    const cli::ProgramTranslations russian(QLocale(QLocale::Russian),
+                                           QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
+    open();
+    enterBackupPage();
+    pickDrive(kBackupDrives, 'd');
+    chooseEverything();
+    click(kActionButton);
+    ASSERT_EQ(seam.boxes.size(), 1u) << seam.texts().front();
+    EXPECT_EQ(seam.boxes[0].text.substr(seam.boxes[0].text.find('\r')),
+              "\rтеперь сохранена в d:\\Vellorin.");
+    EXPECT_EQ(prefix.readFile(dataDrive / "Vellorin" / "1" / "1234.dat"), "contacts");
+
+    prefix.writeFile(icq / "Db" / "1234.dat", "damaged");
+    seam.boxes.clear();
+    menu("mnuRestore");
+    EXPECT_EQ(button(kActionButton).text().toStdString(), "&Восстановить");
+    chooseEverything();
+    seam.answer(MessageAnswer::Ok);
+    click(kActionButton);
+    ASSERT_EQ(seam.boxes.size(), 2u) << seam.texts().front();
+    EXPECT_EQ(seam.boxes[0].title, "ВАЖНО!");
+    EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "contacts");
 }
 
 TEST_F(BackupRestoreFlowTest, ClosingDuringABackupEndsItBetweenTwoFiles) {
@@ -93,6 +134,40 @@ TEST_F(BackupRestoreFlowTest, ClosingDuringABackupEndsItBetweenTwoFiles) {
     const fs::path set = dataDrive / "Data" / "Vellorin";
     EXPECT_FALSE(fs::exists(set / "2" / "links.htm"));
     EXPECT_FALSE(fs::exists(set / "3" / "1234.uin"));
+}
+
+// Nightly generations made by the command line: the window's restore page opens on the newest
+// set, its backup page on the folder that holds them, and the newest set restores.
+TEST_F(BackupRestoreFlowTest, TheRestorePageOpensOnTheNewestGeneration) {
+    const QStringList nightly{"--prefix", QString::fromStdString(prefix.root()),
+                              "backup",   "--to",
+                              "D:\\Data", "--items",
+                              "all",      "--release",
+                              "98a",      "--keep",
+                              "2"};
+    for (const char* night : {"monday", "tuesday", "wednesday"}) {
+        prefix.writeFile(icq / "Db" / "1234.dat", night);
+        const ProgramRun run = runProgram(nightly);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    std::vector<std::string> generations;
+    for (const auto& entry : fs::directory_iterator(dataDrive / "Data"))
+        generations.push_back(entry.path().filename().string());
+    std::sort(generations.begin(), generations.end());
+    ASSERT_EQ(generations.size(), 2u);
+
+    prefix.writeFile(icq / "Db" / "1234.dat", "lost");
+    open();
+    enterRestorePage();
+    ASSERT_TRUE(seam.boxes.empty()) << seam.texts().front();
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data\\" + generations.back() + "\\Vellorin");
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
+    chooseEverything();
+    seam.answer(MessageAnswer::Ok);
+    click(kActionButton);
+    EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "wednesday");
+    menu(kBackupMenuEntry);
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data");
 }
 
 }  // namespace

@@ -120,6 +120,35 @@ TEST_F(OperationOutcomeTest, RestoreIntoAnIcqFolderTheUserMayNotWriteSaysWhatDid
     EXPECT_EQ(prefix.readFile(icq / "Uin" / "1234.uin"), "account");
 }
 
+TEST_F(OperationOutcomeTest, BackupIntoAFolderOfAnotherUserSaysSo) {
+    // d:\Data is root's; an ordinary user may look into it but not write there.
+    prefix.openToOtherUsers();
+    fs::permissions(dataDrive, fs::perms::all);
+    const fs::path report = prefix.root() / "boxes.txt";
+    prefix.writeFile(report, "");
+    fs::permissions(report, fs::perms::all);
+
+    const int status = runAsOrdinaryUser([&] {
+        open();
+        enterBackupPage();
+        doubleClickFolder(kIcqFolders, "c:\\Program Files");
+        doubleClickFolder(kIcqFolders, "c:\\Program Files\\Icq");
+        pickDrive(kBackupDrives, 'd');
+        doubleClickFolder(kBackupFolders, "d:\\Data");
+        chooseEverything();
+        seam.boxes.clear();
+        click(kActionButton);
+        std::ofstream(report) << boxLines(seam.boxes);
+        return 0;
+    });
+    ASSERT_EQ(status, 0);
+    // The registry's own refusal follows as a box of its own.
+    EXPECT_TRUE(prefix.readFile(report).starts_with(
+        "1 Tarnwick Vellorin v3.5: You have no permission to write in d:\\Data.\n"))
+        << prefix.readFile(report);
+    EXPECT_FALSE(fs::exists(dataDrive / "Data" / "Vellorin"));
+}
+
 // ---- Exit in the middle of a backup, then a restore from that set -------------------------------
 
 TEST_F(OperationOutcomeTest, ExitDuringABackupLeavesASetTheRestoreWarnsAbout) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "cli/program_translations.h"
 #include "gui_test_support.h"
 #include "ui/user_interface.h"
 
@@ -24,6 +25,7 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     Qt::TextFormat format = Qt::AutoText;
+    QStringList captions;  // the buttons', from left to right
 };
 
 using UserAction = std::function<void(QMessageBox&)>;
@@ -49,7 +51,11 @@ MessageAnswer showAndAnswer(const MessageBox& box, const UserAction& act, SeenBo
                 shown->windowTitle(),
                 shown->standardButtons(),
                 shown->standardButton(shown->defaultButton()),
-                shown->textFormat()};
+                shown->textFormat(),
+                {}};
+        for (QAbstractButton* button : shown->buttons())
+            seen.captions << button->text();
+        seen.captions.sort();
         act(*shown);
     });
     QtUserInterface seam;
@@ -125,6 +131,21 @@ TEST(QtUserInterface, CarriageReturnsBreakLinesAndTextIsNeverMarkup) {
     EXPECT_EQ(seen.text, "Stay in touch.\nBack up often.\n\nThank you <b>&amp;</b>");
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.title, "Tarnwick Vellorin v3.5");
+}
+
+// The boxes' own texts name their buttons ("click ''Cancel''"), so the buttons speak the same
+// language as the texts, with Qt's catalogues or without.
+TEST(QtUserInterface, ButtonsSpeakTheProgramsLanguage) {
+    const MessageBox box{"x", MessageIcon::Exclamation, MessageButtons::OkCancel};
+    const std::pair<const char*, QStringList> languages[] = {
+        {"en", {"Cancel", "OK"}}, {"de", {"Abbrechen", "OK"}}, {"ru", {"OK", "Отмена"}}};
+    for (const auto& [language, captions] : languages) {
+        const cli::ProgramTranslations translations(QLocale(QString::fromLatin1(language)),
+                                                    QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
+        SeenBox seen;
+        showAndAnswer(box, pressEsc, seen);
+        EXPECT_EQ(seen.captions, captions) << language;
+    }
 }
 
 TEST(QtUserInterface, PendingEventsRunAndModalWindowsReturnTheirResult) {

@@ -1,6 +1,7 @@
-// Every window of the program as a user meets it, looked over control by control: each caption
-// of a fixed-size control is whole on screen, each frame keeps its border off its controls, and
-// each control has a name that assistive technology can speak.
+// Every window of the program as a user meets it, in each language the program speaks, looked
+// over control by control: each caption of a fixed-size control is whole on screen, each frame
+// keeps its border off its controls, and each control has a name that assistive technology can
+// speak. A translation that does not fit its control is shortened, never its font.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -91,6 +92,28 @@ private:
     }
 };
 
+// The same survey with the program's catalogues of a language installed, each window opened in it.
+class LanguageSurveyTest : public WindowSurveyTest,
+                           public ::testing::WithParamInterface<const char*> {
+protected:
+    LanguageSurveyTest()
+        : translations_(QLocale(QString::fromLatin1(GetParam())),
+                        QStringLiteral(VELLORIN_CATALOGUE_FOLDER)) {}
+
+    void SetUp() override {
+        WindowSurveyTest::SetUp();
+        ASSERT_TRUE(translations_.found()) << "no catalogue for " << GetParam();
+    }
+
+private:
+    const cli::ProgramTranslations translations_;
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageSurveyTest, ::testing::Values("en", "de", "ru"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 // The program's own controls: named by their design name, Qt's inner parts left out, and the
 // plain containers and drawn lines, which are no controls, too.
 std::vector<QWidget*> controlsOf(QWidget& window) {
@@ -106,8 +129,23 @@ std::vector<QWidget*> controlsOf(QWidget& window) {
     return controls;
 }
 
+// The caption a control shows, empty for one without.
+QString captionOf(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return frame->title();
+    return {};
+}
+
+// A control by its name and kind, and its caption, so that a translation that does not fit is
+// named.
 std::string describe(const QWidget& control) {
-    return control.objectName().toStdString() + " (" + control.metaObject()->className() + ")";
+    const QString caption = captionOf(control);
+    return control.objectName().toStdString() + " (" + control.metaObject()->className() + ")" +
+           (caption.isEmpty() ? "" : " \"" + caption.toStdString() + "\"");
 }
 
 // Where a control draws: the letters of a label sized to its text, the whole box of any other.
@@ -128,7 +166,7 @@ bool showsAPath(const QWidget& control) {
     return qobject_cast<const ui::ElidedLabel*>(&control) != nullptr;
 }
 
-TEST_F(WindowSurveyTest, EveryFixedSizeCaptionFitsItsControl) {
+TEST_P(LanguageSurveyTest, EveryFixedSizeCaptionFitsItsControl) {
     surveyEveryWindow([](QWidget& shownWindow) {
         for (QWidget* control : controlsOf(shownWindow)) {
             if (showsAPath(*control)) {
@@ -147,17 +185,6 @@ TEST_F(WindowSurveyTest, EveryFixedSizeCaptionFitsItsControl) {
             }
         }
     });
-}
-
-// The caption a control shows, empty for one without.
-QString captionOf(const QWidget& control) {
-    if (const auto* label = qobject_cast<const QLabel*>(&control))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return button->text();
-    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
-        return frame->title();
-    return {};
 }
 
 // A kind of text: the face, its weight and slant (an underlined link is of its neighbours' kind).
@@ -264,7 +291,7 @@ bool showsATextCursor(QPlainTextEdit& text, double scale) {
 
 // One size for each kind of text in a window, its design size, so neighbouring captions never
 // differ, and labels that stand side by side on one line write on one baseline.
-TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
+TEST_P(LanguageSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
     surveyEveryWindow([](QWidget& shownWindow) {
         EXPECT_EQ(captionSizeFaults(shownWindow), std::vector<std::string>{});
     });
@@ -272,7 +299,7 @@ TEST_F(WindowSurveyTest, CaptionsOfOneKindShareOneSizeAndLineUp) {
 
 // The Help windows' texts break their lines only where the texts break them: every line stands
 // whole within the box, the box wraps none of them again, and the read-only text shows no cursor.
-TEST_F(WindowSurveyTest, HelpTextsKeepTheirOwnLineBreaks) {
+TEST_P(LanguageSurveyTest, HelpTextsKeepTheirOwnLineBreaks) {
     int textsSeen = 0;
     surveyEveryWindow([&](QWidget& shownWindow) {
         for (auto* text : shownWindow.findChildren<QPlainTextEdit*>("Text1")) {
@@ -400,7 +427,7 @@ TEST(SurveyChecks, FindHelpTextLinesTheBoxWrapsOrCuts) {
 
 // As on Windows: the top border runs through the middle of the caption, the caption stands on it
 // near the left, and no control inside lies on a border line or under the caption.
-TEST_F(WindowSurveyTest, FramesKeepTheirBorderAndCaptionOffTheirControls) {
+TEST_P(LanguageSurveyTest, FramesKeepTheirBorderAndCaptionOffTheirControls) {
     int framesSeen = 0;
     surveyEveryWindow([&](QWidget& shownWindow) {
         for (auto* frame : shownWindow.findChildren<ui::WindowsFrame*>()) {
@@ -455,7 +482,7 @@ void collectSpoken(QAccessibleInterface& root, std::set<QObject*>& reached) {
 // Every control on screen and every menu, as assistive technology finds them (a hidden control
 // is not offered; a menu is whenever it drops down), has a name; decorations are not found at all
 // in the window's accessible tree.
-TEST_F(WindowSurveyTest, EveryControlHasAnAccessibleNameAndDecorationsAreLeftOut) {
+TEST_P(LanguageSurveyTest, EveryControlHasAnAccessibleNameAndDecorationsAreLeftOut) {
     int decorationsSeen = 0;
     surveyEveryWindow([&](QWidget& shownWindow) {
         std::set<QObject*> reached;

@@ -1,5 +1,5 @@
-// Counting a host folder's files for progress: one pass over the folder through its descriptor,
-// cheap enough to run before every copy.
+// Counting a host folder's files for progress: one pass over the folder and every folder below
+// it through their descriptors, cheap enough to run before every copy.
 #pragma once
 
 #include <filesystem>
@@ -8,8 +8,9 @@
 
 namespace vellorin::platform {
 
-// The regular files directly in `folder` (links followed) whose names do not start with "."
-// and the sum of their sizes. A folder that cannot be read tallies nothing. Never throws.
+// The regular files in `folder` and in the folders below it (links to files followed, links to
+// folders not) whose names do not start with ".", and the sum of their sizes. A folder that
+// cannot be read tallies nothing. Never throws.
 FolderTally tallyRegularFiles(const std::filesystem::path& folder);
 
 }  // namespace vellorin::platform

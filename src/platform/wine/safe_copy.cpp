@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/file.h>
-#include <sys/sendfile.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -17,13 +16,14 @@
 #include <string>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/file_reading.h"
+#include "platform/wine/hashing_copy.h"
 #include "platform/wine/leftover_files.h"
+#include "platform/wine/write_failure.h"
 
 namespace vellorin::platform {
 
 namespace {
-
-constexpr std::size_t kChunk = std::size_t{1} << 30;
 
 // The part of a large file copied between two reports of progress.
 constexpr off_t kProgressPart = off_t{32} << 20;
@@ -42,46 +42,42 @@ bool isRetryable(int error) {
     // The folder itself missing is "Path not found", not "File not found".
     if (error == ENOENT || error == ENOTDIR)
         throw RuntimeError(err::kPathNotFound);
+    if (error == EACCES)
+        throw RuntimeError(err::kPermissionDenied, ErrorCause::NoPermission);
     throwFromErrno(error);
 }
 
-// copy_file_range for `size` bytes or until the end of the file. False when the kernel cannot
-// copy these two files this way and nothing was copied yet.
-bool copyWithCopyFileRange(int from, int to, off_t size) {
-    off_t copied = 0;
-    while (copied < size) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, wanted, 0);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n == 0)
-            return true;
-        if (isRetryable(errno))
-            continue;
-        if (copied == 0 && meansUnsupported(errno))
-            return false;
-        throwFromErrno(errno);
-    }
-    return true;
+// A character that FAT, exFAT and NTFS (as Windows writes it) refuse in a name.
+bool refusedOnMedia(unsigned char c) {
+    return c < 0x20 ||
+           std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-void copyWithSendfile(int from, int to, off_t size) {
-    off_t copied = 0;
-    while (copied < size) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - copied, kChunk));
-        const ssize_t n = ::sendfile(to, from, nullptr, wanted);
-        if (n > 0) {
-            copied += n;
-            continue;
-        }
-        if (n == 0)
-            return;
-        if (isRetryable(errno))
-            continue;
-        throwFromErrno(errno);
+// The length of the UTF-8 `name` in UTF-16 units, as those file systems count it.
+std::size_t utf16Length(std::string_view name) {
+    std::size_t units = 0;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
     }
+    return units;
+}
+
+// The failure to give a file the name `name`, in the words of its cause where the name is the
+// cause: a medium refuses a name in ways that differ by file system (EINVAL from the kernel's
+// vfat, EPERM from fusefat, ENOENT from exfat-fuse, ENAMETOOLONG).
+RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
+    const int n = error.number();
+    if (n != err::kBadFileName && n != err::kFileNotFound && n != err::kPermissionDenied &&
+        n != err::kPathFileAccess)
+        return error;
+    if (name.size() > 255 || utf16Length(name) > 255)
+        return RuntimeError(err::kBadFileName, ErrorCause::NameTooLong);
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return refusedOnMedia(static_cast<unsigned char>(c)); }))
+        return RuntimeError(err::kBadFileName, ErrorCause::NameRefused);
+    return error;
 }
 
 // ".vellorin-tmp-" and twelve random letters and digits.
@@ -128,9 +124,8 @@ void placeNow(TemporaryFile& temporary, const TargetMedium& medium, const std::s
 
 }  // namespace
 
-void FileWrites::copy(int from, int to, off_t size) {
-    if (!copyWithCopyFileRange(from, to, size))
-        copyWithSendfile(from, to, size);
+void FileWrites::copy(int from, int to, off_t size, Sha256& hasher) {
+    copyHashing(from, to, size, hasher);
 }
 
 void FileWrites::write(int fd, std::string_view bytes) {
@@ -139,7 +134,7 @@ void FileWrites::write(int fd, std::string_view bytes) {
         if (n < 0) {
             if (isRetryable(errno))
                 continue;
-            throwFromErrno(errno);
+            throwWriteFailure(errno, fd);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -162,6 +157,10 @@ void FileWrites::flushFileSystem(int fd) {
 void FileWrites::rename(int dirFd, const std::string& from, const std::string& to) {
     if (::renameat(dirFd, from.c_str(), dirFd, to.c_str()) != 0)
         throwFromErrno(errno);
+}
+
+Sha256Digest FileWrites::readBack(int fd) {
+    return digestFromMedium(fd);
 }
 
 int openBeneath(int dirFd, const std::string& name, int flags) {
@@ -264,15 +263,17 @@ void TemporaryFile::giveMode() {
 
 void TemporaryFile::fillWithCopy(int source, const struct stat& st,
                                  const std::function<void(off_t bytes)>& part) {
+    Sha256 hasher;
     if (!part || st.st_size <= kProgressPart) {
-        writes_.copy(source, fd_.get(), st.st_size);
+        writes_.copy(source, fd_.get(), st.st_size, hasher);
     } else {
         for (off_t at = 0; at < st.st_size; at += kProgressPart) {
             const off_t bytes = std::min(kProgressPart, st.st_size - at);
-            writes_.copy(source, fd_.get(), bytes);
+            writes_.copy(source, fd_.get(), bytes, hasher);
             part(bytes);
         }
     }
+    digest_ = hasher.finish();
     writes_.startWriteback(fd_.get());
     giveMode();
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
@@ -319,6 +320,22 @@ void TemporaryFile::nameUnnamed() {
 }
 
 bool TemporaryFile::placeAsNew(const std::string& name) {
+    try {
+        return placeAsNewNamed(name);
+    } catch (const RuntimeError& error) {
+        throw namingFailure(error, name);
+    }
+}
+
+void TemporaryFile::placeOver(const std::string& name) {
+    try {
+        placeOverNamed(name);
+    } catch (const RuntimeError& error) {
+        throw namingFailure(error, name);
+    }
+}
+
+bool TemporaryFile::placeAsNewNamed(const std::string& name) {
     if (name_.empty()) {
         if (!linkUnnamed(name))
             return false;
@@ -345,7 +362,7 @@ bool TemporaryFile::renameWithoutReplacing(const std::string& name) {
     return true;
 }
 
-void TemporaryFile::placeOver(const std::string& name) {
+void TemporaryFile::placeOverNamed(const std::string& name) {
     if (name_.empty())
         nameUnnamed();
     writes_.rename(dirFd_, name_, name);
@@ -359,23 +376,6 @@ WantedMode modeKeptAt(int dirFd, const std::string& name) {
     if (::fstatat(dirFd, name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode))
         return WantedMode::exactly(old.st_mode);
     return WantedMode::newFile();
-}
-
-std::uint64_t replaceWithCopy(const std::filesystem::path& source,
-                              const std::filesystem::path& target, FileWrites& writes) {
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!in.valid())
-        throwFromErrno(errno);
-    const struct stat st = regularFileStatus(in.get());
-    const FileDescriptor dir = openParentFolder(target);
-    const std::string name = target.filename().string();
-    const bool replacing = checkReplaceableAt(dir.get(), name);
-
-    TargetMedium medium(dir.get());
-    TemporaryFile temporary(dir.get(), medium, writes, WantedMode::exactly(st.st_mode));
-    temporary.fillWithCopy(in.get(), st);
-    placeNow(temporary, medium, name, replacing, writes);
-    return static_cast<std::uint64_t>(st.st_size);
 }
 
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sha256.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/target_medium.h"
 
@@ -39,9 +40,9 @@ class FileWrites {
 public:
     virtual ~FileWrites() = default;
     // Copies the next `size` bytes of `from` (fewer when it is shorter by now) to `to`, from
-    // both files' offsets on (0 for files just opened): copy_file_range (a reflink where the
-    // file system offers one), else sendfile. No byte passes through user space.
-    virtual void copy(int from, int to, off_t size);
+    // both files' offsets on (0 for files just opened), and adds them to `hasher`: read into a
+    // buffer, hashed and written in one pass (hashing_copy.h).
+    virtual void copy(int from, int to, off_t size, Sha256& hasher);
     virtual void write(int fd, std::string_view bytes);
     // Starts writing the data of `fd` to the disk without waiting for it (sync_file_range), so
     // that the flush that makes it durable finds little left to write. Never fails: the flush
@@ -53,6 +54,9 @@ public:
     virtual void flushFileSystem(int fd);
     // Renames `from` over `to`, both names in the folder `dirFd`.
     virtual void rename(int dirFd, const std::string& from, const std::string& to);
+    // The SHA-256 of the whole file `fd` as the medium gives it back: its cached pages are
+    // dropped first, so that once it is flushed the bytes come from the disk.
+    virtual Sha256Digest readBack(int fd);
 };
 
 // Opens `name` in the folder `dirFd` without following a symbolic link to a place outside that
@@ -103,15 +107,19 @@ public:
     // Fills the file with a copy of the open `source` whose status is `st`: content, then the
     // access and modification times where the medium keeps them, and the mode. A file of more
     // than 32 MiB is copied in parts of 32 MiB, each told to `part` (when given) once done, so
-    // that progress moves.
+    // that progress moves. The bytes are hashed as they are copied (digest()).
     void fillWithCopy(int source, const struct stat& st,
                       const std::function<void(off_t bytes)>& part = {});
+
+    // The SHA-256 of the bytes fillWithCopy copied.
+    const Sha256Digest& digest() const { return digest_; }
 
     // Fills the file with `bytes`, and gives it its mode.
     void fillWith(std::string_view bytes);
 
     // Puts the file in place as `name` when no entry of that name exists; false when one does
-    // (someone took the name meanwhile), and the file stays as it is.
+    // (someone took the name meanwhile), and the file stays as it is. A name the medium refuses
+    // fails with 52 and its cause (NameRefused, NameTooLong); so does placeOver.
     bool placeAsNew(const std::string& name);
 
     // Renames the file over `name`. The data must be durable already where the file system
@@ -124,6 +132,8 @@ private:
     void nameUnnamed();
     bool linkUnnamed(const std::string& name);
     bool renameWithoutReplacing(const std::string& name);
+    bool placeAsNewNamed(const std::string& name);
+    void placeOverNamed(const std::string& name);
     void giveMode();
 
     int dirFd_;
@@ -133,18 +143,12 @@ private:
     FileDescriptor fd_;
     std::string name_;  // empty while the file has no name
     bool placed_ = false;
+    Sha256Digest digest_{};
 };
 
 // The mode a file replacing `name` in `dirFd` keeps: that of the regular file there, else a new
 // file's.
 WantedMode modeKeptAt(int dirFd, const std::string& name);
-
-// Replaces `target` with a copy of `source`, keeping the source's permission bits and its
-// access and modification times. A missing source fails with 53, a source that is a folder
-// with 75, a missing target folder with 76. Returns the number of bytes copied. Used for one
-// file; CopyFile's folders go through FolderCopy.
-std::uint64_t replaceWithCopy(const std::filesystem::path& source,
-                              const std::filesystem::path& target, FileWrites& writes);
 
 // Replaces `target` with `bytes`; a new file gets a new file's mode (0666 less the umask), a
 // replaced one keeps its own. The program's leftovers in the target's folder are removed.

@@ -17,6 +17,7 @@
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/folder_tally.h"
+#include "platform/wine/host_path_drive.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
 #include "platform/wine/wine_folder_copy.h"
@@ -26,6 +27,15 @@ namespace vellorin::platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The folder that holds the normal Windows path `path`: "E:\Sets" for "E:\Sets\Vellorin", "E:\"
+// for "E:\Sets".
+std::string parentFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('\\');
+    if (slash == std::string::npos)
+        return path;
+    return slash <= 2 ? path.substr(0, 3) : path.substr(0, slash);
+}
 
 bool statFollowing(const fs::path& path, struct stat& st) {
     return ::stat(path.c_str(), &st) == 0;
@@ -97,6 +107,10 @@ std::vector<DriveInfo> WineFileSystem::drives() const {
     std::sort(result.begin(), result.end(),
               [](const DriveInfo& a, const DriveInfo& b) { return a.letter < b.letter; });
     return result;
+}
+
+std::optional<std::string> WineFileSystem::windowsPathOf(std::string_view hostPath) const {
+    return windowsPathOfHostPath(prefix_, fs::path(hostPath));
 }
 
 bool WineFileSystem::fileExists(std::string_view path) const {
@@ -175,18 +189,6 @@ FolderTally WineFileSystem::tallyPlainFiles(std::string_view folder) const {
     }
 }
 
-std::uint64_t WineFileSystem::copyFile(std::string_view source, std::string_view target) {
-    const ResolvedPath from = resolveWindowsPath(prefix_, source, index_.get());
-    if (!from.found()) {
-        const bool folderThere = from.parentFound() && isFolder(from.host.parent_path());
-        throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
-    }
-    const fs::path to = targetFile(prefix_, target, *index_);
-    const std::uint64_t bytes = replaceWithCopy(from.host, to, *writes_);
-    index_->noteAdded(to.parent_path(), to.filename().string());
-    return bytes;
-}
-
 void WineFileSystem::createFolder(std::string_view path) {
     const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
     if (resolved.isRoot() || resolved.found())
@@ -202,11 +204,15 @@ void WineFileSystem::createFolder(std::string_view path) {
         case ENOTDIR:
             throw RuntimeError(err::kPathNotFound);
         case EEXIST:
+            throw RuntimeError(err::kPathFileAccess);
+        // MkDir reports a folder it may not create as a path/file access error; the box says why.
         case EACCES:
         case EPERM:
+            throw RuntimeError(err::kPathFileAccess, ErrorCause::NoPermission,
+                               parentFolderOf(resolved.windowsPath));
         case EROFS:
-            // MkDir reports a folder it may not create as a path/file access error.
-            throw RuntimeError(err::kPathFileAccess);
+            throw RuntimeError(err::kPathFileAccess, ErrorCause::ReadOnlyMedium)
+                .onDrive(resolved.windowsPath.front());
         default:
             throwFromErrno(errno);
     }
@@ -214,7 +220,13 @@ void WineFileSystem::createFolder(std::string_view path) {
 
 void WineFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     const fs::path to = targetFile(prefix_, path, *index_);
-    replaceWithBytes(to, bytes, *writes_);
+    try {
+        replaceWithBytes(to, bytes, *writes_);
+    } catch (const RuntimeError& error) {
+        if (error.cause() != ErrorCause::ReadOnlyMedium || path.size() < 2 || path[1] != ':')
+            throw;
+        throw error.onDrive(path.front());
+    }
     index_->noteAdded(to.parent_path(), to.filename().string());
 }
 
@@ -261,6 +273,29 @@ void WineFileSystem::removeFile(std::string_view path) {
         throw RuntimeError(err::kPathFileAccess);
     if (::unlink(resolved.host.c_str()) != 0)
         throwFromErrno(errno);
+    index_->forget(resolved.host.parent_path());
+}
+
+void WineFileSystem::removeFolder(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found() || !isFolder(resolved.host))
+        throw RuntimeError(err::kPathNotFound);
+    if (resolved.isRoot())
+        throw RuntimeError(err::kPathFileAccess);
+    if (::rmdir(resolved.host.c_str()) != 0) {
+        switch (errno) {
+            case ENOTEMPTY:
+            case EEXIST:
+            case EACCES:
+            case EPERM:
+            case EBUSY:
+            case EROFS:
+                // RmDir reports a folder it may not remove as a path/file access error.
+                throw RuntimeError(err::kPathFileAccess);
+            default:
+                throwFromErrno(errno);
+        }
+    }
     index_->forget(resolved.host.parent_path());
 }
 

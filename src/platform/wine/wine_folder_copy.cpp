@@ -57,20 +57,100 @@ std::vector<std::string> namesOf(const std::vector<ListedEntry>& entries) {
     return names;
 }
 
-// The plain files of the open folder `dirFd` at `host`: regular files and links to them, not
-// hidden, not system files; in directory order.
-std::vector<std::string> plainFilesOf(int dirFd, const fs::path& host) {
+// The plain files and the visible folders of the open folder `dirFd` at `host`, each in
+// directory order.
+struct VisibleEntries {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+};
+
+VisibleEntries visibleEntriesOf(int dirFd, const fs::path& host) {
+    enum Kind : char { kOther, kFile, kFolder };
     const std::vector<ListedEntry> entries = entriesOf(dirFd);
-    std::vector<char> plain(entries.size(), 0);
+    std::vector<char> kinds(entries.size(), kOther);
     lookInShares(entries.size(), [&](std::size_t i) {
         const ListedEntry& entry = entries[i];
-        plain[i] = isPlainFileAt(dirFd, entry.name, entry.type, host / entry.name);
+        const fs::path path = host / entry.name;
+        if (isPlainFileAt(dirFd, entry.name, entry.type, path))
+            kinds[i] = kFile;
+        else if (isVisibleFolderAt(dirFd, entry.name, entry.type, path))
+            kinds[i] = kFolder;
     });
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (plain[i])
-            names.push_back(entries[i].name);
-    return names;
+    VisibleEntries visible;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (kinds[i] == kFile)
+            visible.files.push_back(entries[i].name);
+        else if (kinds[i] == kFolder)
+            visible.folders.push_back(entries[i].name);
+    }
+    return visible;
+}
+
+// What the copy finds in a source folder. A copy folder that leads out of its parent has its
+// files listed, so that each one is reported, but nothing in it is read.
+VisibleEntries sourceEntriesOf(const OpenFolder& source, bool isCopiedFolder) {
+    if (source.fd.valid())
+        return visibleEntriesOf(source.fd.get(), source.host);
+    if (!isCopiedFolder || source.failure != err::kPathFileAccess)
+        return {};
+    const FileDescriptor outside(::open(source.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!outside.valid())
+        return {};
+    return {visibleEntriesOf(outside.get(), source.host).files, {}};
+}
+
+// The target's spelling of each of `names` where the target holds it without regard to case
+// (the first in directory order wins); the name itself where it does not.
+class TargetNames {
+public:
+    explicit TargetNames(const std::vector<std::string>& names)
+        : exact_(names.begin(), names.end()) {
+        for (const std::string& name : names)
+            byFolded_.emplace(foldName(name), name);
+    }
+
+    // The name `name` takes in the target, and whether an entry of that name is there.
+    std::pair<std::string, bool> spellingOf(const std::string& name) const {
+        if (exact_.count(name) != 0)
+            return {name, true};
+        const auto folded = byFolded_.find(foldName(name));
+        if (folded != byFolded_.end())
+            return {folded->second, true};
+        return {name, false};
+    }
+
+    // Takes `name` as written by this copy.
+    void add(const std::string& name) {
+        if (exact_.insert(name).second)
+            byFolded_.emplace(foldName(name), name);
+    }
+
+private:
+    std::unordered_set<std::string> exact_;
+    std::unordered_map<std::string, std::string> byFolded_;
+};
+
+std::string pathBelow(const std::string& folderPath, const std::string& name) {
+    return folderPath.empty() ? name : folderPath + "\\" + name;
+}
+
+// How often a file that changed while it was copied is copied again before it is given up.
+constexpr int kCopiesAgain = 3;
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Whether the source file `name` in `folderFd`, open as `fd`, is as it was when it was opened
+// (`opened`): the same size, modification and status-change times, and still the file of that
+// name.
+bool unchangedSince(const struct stat& opened, int fd, int folderFd, const std::string& name) {
+    struct stat now {};
+    struct stat named {};
+    return ::fstat(fd, &now) == 0 && now.st_size == opened.st_size &&
+           sameTime(now.st_mtim, opened.st_mtim) && sameTime(now.st_ctim, opened.st_ctim) &&
+           ::fstatat(folderFd, name.c_str(), &named, 0) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
 }
 
 std::size_t batchFilesAllowed() {
@@ -93,25 +173,6 @@ off_t batchBytesFor(int dirFd) {
 
 }  // namespace
 
-struct WineFolderCopy::OpenFolder {
-    FileDescriptor fd;
-    dev_t device = 0;
-    ino_t inode = 0;
-    int failure = 0;  // the run-time error every file of the folder gets; 0 when usable
-    fs::path host;
-
-    bool sameAs(const OpenFolder& other) const {
-        return failure == other.failure &&
-               (failure != 0 || (device == other.device && inode == other.inode));
-    }
-};
-
-struct WineFolderCopy::Folders {
-    OpenFolder source;
-    OpenFolder target;
-    std::unique_ptr<TargetMedium> medium;  // what the target's medium can do, when it is open
-};
-
 struct WineFolderCopy::Waiting {
     std::size_t index;
     std::shared_ptr<const Folders> folders;  // outlives `file`, which writes into them
@@ -121,86 +182,34 @@ struct WineFolderCopy::Waiting {
     Done done;
 };
 
-namespace {
-
-using OpenFolder = WineFolderCopy::OpenFolder;
-
-int failureFor(int error) {
-    return error == ENOENT || error == ENOTDIR ? err::kPathNotFound : runtimeErrorFromErrno(error);
-}
-
-// The folder a Windows path names, opened. The folders above it are reached however their
-// paths lead (links included); the folder itself only when it lies in its parent folder.
-OpenFolder openCopyFolder(const Prefix& prefix, FolderIndex& index, std::string_view path) {
-    OpenFolder folder;
-    ResolvedPath resolved;
-    try {
-        resolved = resolveWindowsPath(prefix, path, &index);
-    } catch (const RuntimeError& error) {
-        folder.failure = error.number();
-        return folder;
-    }
-    folder.host = resolved.host;
-    if (!resolved.found()) {
-        folder.failure = err::kPathNotFound;
-        return folder;
-    }
-    if (resolved.isRoot()) {
-        folder.fd =
-            FileDescriptor(::open(resolved.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    } else {
-        const FileDescriptor parent(
-            ::open(resolved.host.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!parent.valid()) {
-            folder.failure = failureFor(errno);
-            return folder;
-        }
-        folder.fd = FileDescriptor(
-            openBeneath(parent.get(), resolved.host.filename().string(), O_RDONLY | O_DIRECTORY));
-    }
-    struct stat st {};
-    if (!folder.fd.valid() || ::fstat(folder.fd.get(), &st) != 0) {
-        folder.failure = failureFor(errno);
-        folder.fd.reset();
-        return folder;
-    }
-    folder.device = st.st_dev;
-    folder.inode = st.st_ino;
-    return folder;
-}
-
-}  // namespace
+// A folder waiting to be listed: where it lies, its names in the source and the target, and the
+// run-time error that keeps it out before it is opened (58 for a second folder whose name
+// differs only in case from one before it).
+struct WineFolderCopy::Subfolder {
+    std::size_t parent;
+    std::string sourceName;
+    std::string targetName;
+    int refused = 0;
+};
 
 WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWrites& writes,
                                std::string_view source, std::string_view target)
     : prefix_(prefix), index_(index), writes_(writes), sourcePath_(source), targetPath_(target) {
     auto folders = std::make_shared<Folders>();
-    folders->source = openCopyFolder(prefix, index, source);
-    const OpenFolder& from = folders->source;
+    folders->pairs.resize(1);
+    FolderPair& top = folders->pairs.front();
+    top.source = openCopyFolder(prefix, index, source);
     // The listing reports a drive that is missing or without a disk as a bad file name.
-    if (from.failure == err::kDeviceUnavailable || from.failure == err::kBadFileName)
+    if (top.source.failure == err::kDeviceUnavailable || top.source.failure == err::kBadFileName)
         throw RuntimeError(err::kBadFileName);
-    if (from.fd.valid()) {
-        names_ = plainFilesOf(from.fd.get(), from.host);
-    } else if (from.failure == err::kPathFileAccess) {
-        // A copy folder that leads out of its parent: its names are listed so that each file is
-        // reported, but nothing in it is read.
-        const FileDescriptor outside(::open(from.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (outside.valid())
-            names_ = plainFilesOf(outside.get(), from.host);
-    }
-
-    folders->target = openCopyFolder(prefix, index, target);
-    std::vector<std::string> targetNames;
-    if (folders->target.fd.valid() && !names_.empty()) {
-        const int dirFd = folders->target.fd.get();
-        targetNames = namesOf(entriesOf(dirFd));
-        removeLeftovers(dirFd, targetNames);
-        folders->medium = std::make_unique<TargetMedium>(dirFd);
-        batchBytes_ = batchBytesFor(dirFd);
+    top.target = openCopyFolder(prefix, index, target);
+    tree_.push_back({});
+    list(*folders);
+    const FolderPair& copied = folders->pairs.front();
+    if (copied.target.fd.valid() && !names_.empty()) {
+        batchBytes_ = batchBytesFor(copied.target.fd.get());
         batchFiles_ = batchFilesAllowed();
     }
-    planTargets(targetNames);
     done_.assign(names_.size(), 0);
     folders_ = std::move(folders);
 }
@@ -209,31 +218,95 @@ WineFolderCopy::~WineFolderCopy() {
     abandon();
 }
 
-void WineFolderCopy::planTargets(const std::vector<std::string>& targetNames) {
-    std::unordered_set<std::string> exact(targetNames.begin(), targetNames.end());
-    std::unordered_map<std::string, std::string> byFolded;
-    for (const std::string& name : targetNames)
-        byFolded.emplace(foldName(name), name);  // the first in directory order wins
-    std::unordered_map<std::string, std::size_t> writtenBy;
-
-    plans_.resize(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        Plan& plan = plans_[i];
-        const std::string& name = names_[i];
-        const auto folded = byFolded.find(foldName(name));
-        if (exact.count(name) != 0) {
-            plan = {name, true, {}};
-        } else if (folded != byFolded.end()) {
-            plan = {folded->second, true, {}};
-        } else {
-            plan = {name, false, {}};
+void WineFolderCopy::list(Folders& folders) {
+    std::vector<Subfolder> pending;  // the next one to list last
+    std::size_t current = 0;
+    for (;;) {
+        FolderPair& pair = folders.pairs[current];
+        const VisibleEntries entries = sourceEntriesOf(pair.source, current == 0);
+        std::vector<std::string> targetNames;
+        if (pair.target.fd.valid() && (!entries.files.empty() || !entries.folders.empty())) {
+            targetNames = namesOf(entriesOf(pair.target.fd.get()));
+            removeLeftovers(pair.target.fd.get(), targetNames);
         }
+        if (!entries.files.empty())
+            pair.judgeTarget();
+        listFiles(current, entries.files, targetNames);
+
+        // The folders of this one go to the stack in reverse, so that they are listed in order.
+        const TargetNames inTarget(targetNames);
+        std::unordered_set<std::string> seen;
+        std::vector<Subfolder> below;
+        for (const std::string& name : entries.folders) {
+            const bool twin = !seen.insert(foldName(name)).second;
+            below.push_back({current, name, inTarget.spellingOf(name).first,
+                             twin ? err::kFileAlreadyExists : 0});
+        }
+        pending.insert(pending.end(), below.rbegin(), below.rend());
+
+        // The next folder that opens; those that do not are named and left out.
+        for (;;) {
+            if (pending.empty())
+                return;
+            Subfolder next = std::move(pending.back());
+            pending.pop_back();
+            const std::string path = pathBelow(tree_[next.parent].path, next.sourceName);
+            FolderPair opened;
+            if (std::optional<FolderNotCopied> leftOut = openListed(folders, next, path, opened)) {
+                skipped_.push_back(std::move(*leftOut));
+                continue;
+            }
+            tree_.push_back({next.parent, next.sourceName, next.targetName, path});
+            folders.pairs.push_back(std::move(opened));
+            current = tree_.size() - 1;
+            break;
+        }
+    }
+}
+
+std::optional<FolderNotCopied> WineFolderCopy::openListed(const Folders& folders,
+                                                          const Subfolder& next,
+                                                          const std::string& path,
+                                                          FolderPair& pair) const {
+    const auto leftOut = [&](bool unreadable, int error) {
+        return FolderNotCopied{path, unreadable, error, names_.size()};
+    };
+    if (next.refused != 0)
+        return leftOut(false, next.refused);
+    const FolderPair& parent = folders.pairs[next.parent];
+    pair.source = openSubfolder(parent.source, next.sourceName);
+    if (pair.source.failure != 0)
+        return leftOut(true, pair.source.failure);
+    // A link back up to a folder of the copy would list it again and again.
+    for (std::size_t above = next.parent;; above = tree_[above].parent) {
+        const OpenFolder& ancestor = folders.pairs[above].source;
+        if (ancestor.device == pair.source.device && ancestor.inode == pair.source.inode)
+            return leftOut(true, err::kPathFileAccess);
+        if (above == 0)
+            break;
+    }
+    pair.target = openOrMakeSubfolder(parent.target, next.targetName);
+    // Where the copied folder's target is not usable, each file reports it, as at the top.
+    if (parent.target.failure == 0 && pair.target.failure != 0)
+        return leftOut(false, pair.target.failure);
+    return std::nullopt;
+}
+
+void WineFolderCopy::listFiles(std::size_t folder, const std::vector<std::string>& files,
+                               const std::vector<std::string>& targetNames) {
+    TargetNames inTarget(targetNames);
+    std::unordered_map<std::string, std::size_t> writtenBy;
+    for (const std::string& name : files) {
+        const std::size_t index = names_.size();
+        names_.push_back(pathBelow(tree_[folder].path, name));
+        auto [targetName, replacing] = inTarget.spellingOf(name);
+        Plan plan{folder, name, std::move(targetName), replacing, {}};
         const auto earlier = writtenBy.find(plan.targetName);
         if (earlier != writtenBy.end())
             plan.after = earlier->second;
-        writtenBy[plan.targetName] = i;
-        if (exact.insert(plan.targetName).second)
-            byFolded.emplace(foldName(plan.targetName), plan.targetName);
+        writtenBy[plan.targetName] = index;
+        inTarget.add(plan.targetName);
+        plans_.push_back(std::move(plan));
     }
 }
 
@@ -247,6 +320,12 @@ void WineFolderCopy::copy(std::size_t index, const Done& done) {
     std::int64_t heard = 0;
     try {
         copyOne(index, current, done, heard);
+    } catch (const RuntimeError& error) {
+        // A read-only medium is named by its drive.
+        const bool named = error.cause() == ErrorCause::ReadOnlyMedium && targetPath_.size() >= 2 &&
+                           targetPath_[1] == ':';
+        finish(index, done, 0,
+               std::make_exception_ptr(named ? error.onDrive(targetPath_.front()) : error), heard);
     } catch (const std::exception&) {
         finish(index, done, 0, std::current_exception(), heard);
     }
@@ -254,40 +333,63 @@ void WineFolderCopy::copy(std::size_t index, const Done& done) {
 
 void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Folders>& current,
                              const Done& done, std::int64_t& heard) {
-    if (current->source.failure != 0)
-        throw RuntimeError(current->source.failure);
-    if (current->target.failure != 0)
-        throw RuntimeError(current->target.failure);
     const Plan& plan = plans_[index];
+    const FolderPair& pair = current->pairs[plan.folder];
+    if (pair.source.failure != 0)
+        throw RuntimeError(pair.source.failure);
+    if (pair.target.failure != 0)
+        throw RuntimeError(pair.target.failure);
     if (plan.after)
         waitForEarlier(*plan.after);
 
-    const FileDescriptor in(
-        openBeneath(current->source.fd.get(), names_[index], O_RDONLY | O_NONBLOCK | O_NOCTTY));
-    if (!in.valid())
-        throwFromErrno(errno);
-    const struct stat st = regularFileStatus(in.get());
+    const bool replacing =
+        plan.replacing && checkReplaceableAt(pair.target.fd.get(), plan.targetName);
+    std::uint64_t bytes = 0;
+    std::unique_ptr<TemporaryFile> temporary = steadyCopy(pair, plan, replacing, bytes, heard);
+    place({index, current, std::move(temporary), bytes, heard, done}, replacing);
+    heard = 0;  // taken back with the outcome
+}
 
-    const int targetFd = current->target.fd.get();
-    bool replacing = plan.replacing && checkReplaceableAt(targetFd, plan.targetName);
-    std::unique_ptr<TemporaryFile> temporary = filledTemporary(
-        *current, modeFor(st, targetFd, plan.targetName, replacing), in.get(), st, heard);
-    const auto bytes = static_cast<std::uint64_t>(st.st_size);
+void WineFolderCopy::place(Waiting whole, bool replacing) {
+    const Plan& plan = plans_[whole.index];
+    const FolderPair& pair = whole.folders->pairs[plan.folder];
     if (!replacing) {
-        if (temporary->placeAsNew(plan.targetName)) {
-            finish(index, done, bytes, nullptr, heard);
+        if (whole.file->placeAsNew(plan.targetName)) {
+            finish(whole.index, whole.done, whole.bytes, nullptr, whole.heard);
             return;
         }
         // A file of that name appeared since the target was listed: it is replaced as usual.
-        replacing = checkReplaceableAt(targetFd, plan.targetName);
+        checkReplaceableAt(pair.target.fd.get(), plan.targetName);
     }
-    if (current->medium->ordersReplacingRenames()) {
-        temporary->placeOver(plan.targetName);
-        finish(index, done, bytes, nullptr, heard);
+    if (pair.medium->ordersReplacingRenames()) {
+        whole.file->placeOver(plan.targetName);
+        finish(whole.index, whole.done, whole.bytes, nullptr, whole.heard);
         return;
     }
-    stage({index, current, std::move(temporary), bytes, heard, done});
-    heard = 0;  // the batch takes it back
+    stage(std::move(whole));
+}
+
+std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair, const Plan& plan,
+                                                          bool replacing, std::uint64_t& bytes,
+                                                          std::int64_t& heard) {
+    const int folderFd = pair.source.fd.get();
+    const std::string& name = plan.sourceName;
+    for (int copies = 0;; ++copies) {
+        const FileDescriptor in(openBeneath(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+        if (!in.valid())
+            throwFromErrno(errno);
+        const struct stat opened = regularFileStatus(in.get());
+        const WantedMode mode = modeFor(opened, pair.target.fd.get(), plan.targetName, replacing);
+        std::unique_ptr<TemporaryFile> temporary =
+            filledTemporary(pair, mode, in.get(), opened, heard);
+        if (unchangedSince(opened, in.get(), folderFd, name)) {
+            bytes = static_cast<std::uint64_t>(opened.st_size);
+            return temporary;
+        }
+        takeBack(heard);
+        if (copies == kCopiesAgain)
+            throw ChangedWhileCopied();
+    }
 }
 
 WantedMode WineFolderCopy::modeFor(const struct stat& st, int targetFd,
@@ -297,12 +399,12 @@ WantedMode WineFolderCopy::modeFor(const struct stat& st, int targetFd,
     return replacing ? modeKeptAt(targetFd, targetName) : WantedMode::newFile();
 }
 
-std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const Folders& folders,
+std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const FolderPair& pair,
                                                                WantedMode mode, int source,
                                                                const struct stat& st,
                                                                std::int64_t& heard) {
     auto temporary =
-        std::make_unique<TemporaryFile>(folders.target.fd.get(), *folders.medium, writes_, mode);
+        std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium, writes_, mode);
     std::function<void(off_t)> part;
     if (parts_) {
         part = [&](off_t bytes) {
@@ -312,6 +414,12 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const Folders& fo
     }
     temporary->fillWithCopy(source, st, part);
     return temporary;
+}
+
+void WineFolderCopy::takeBack(std::int64_t& heard) {
+    if (heard != 0)
+        parts_(-heard);
+    heard = 0;
 }
 
 void WineFolderCopy::waitForEarlier(std::size_t index) {
@@ -362,7 +470,7 @@ void WineFolderCopy::commit(std::vector<Waiting> batch) {
     // One flush for every file system the batch was written to (one, unless a folder moved).
     std::vector<dev_t> flushed;
     for (const Waiting& waiting : batch) {
-        const OpenFolder& target = waiting.folders->target;
+        const OpenFolder& target = waiting.folders->pairs[plans_[waiting.index].folder].target;
         if (std::find(flushed.begin(), flushed.end(), target.device) != flushed.end())
             continue;
         try {
@@ -393,19 +501,29 @@ void WineFolderCopy::finish(std::size_t index, const Done& done, std::uint64_t b
     }
     finished_.notify_all();
     done(index, bytes, std::move(failure));
-    if (heard != 0)
-        parts_(-heard);
+    takeBack(heard);
 }
 
 void WineFolderCopy::recheck() {
     const std::shared_ptr<const Folders> current = folders();
-    auto fresh = std::make_shared<Folders>();
-    fresh->source = openCopyFolder(prefix_, index_, sourcePath_);
-    fresh->target = openCopyFolder(prefix_, index_, targetPath_);
-    if (fresh->source.sameAs(current->source) && fresh->target.sameAs(current->target))
+    FolderPair top;
+    top.source = openCopyFolder(prefix_, index_, sourcePath_);
+    top.target = openCopyFolder(prefix_, index_, targetPath_);
+    const FolderPair& was = current->pairs.front();
+    if (top.source.sameAs(was.source) && top.target.sameAs(was.target))
         return;
-    if (fresh->target.fd.valid())
-        fresh->medium = std::make_unique<TargetMedium>(fresh->target.fd.get());
+    auto fresh = std::make_shared<Folders>();
+    fresh->pairs.push_back(std::move(top));
+    // The folders below, as they are now in the new places: opened again, made where missing.
+    for (std::size_t i = 1; i < tree_.size(); ++i) {
+        const FolderPair& parent = fresh->pairs[tree_[i].parent];
+        FolderPair pair;
+        pair.source = openSubfolder(parent.source, tree_[i].sourceName);
+        pair.target = openOrMakeSubfolder(parent.target, tree_[i].targetName);
+        fresh->pairs.push_back(std::move(pair));
+    }
+    for (FolderPair& pair : fresh->pairs)
+        pair.judgeTarget();
     std::lock_guard lock(mutex_);
     folders_ = std::move(fresh);
 }

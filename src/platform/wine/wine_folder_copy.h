@@ -1,16 +1,23 @@
-// FolderCopy on a Wine prefix: the two Windows folder paths resolved once, both folders held
-// open, every file opened, written and put in place through those descriptors.
+// FolderCopy on a Wine prefix: the two Windows folder paths resolved once, both folders and every
+// folder below them held open, every file opened, written and put in place through those
+// descriptors.
 //
-// The source is listed once through its descriptor and the target once, for its names without
-// regard to case and for the program's leftovers there (removed before the first file is
-// written). Each file is opened beneath the source folder and written beneath the target folder,
-// so no symbolic link leads the copy outside either; a copy folder that is itself a link leading
-// out of its parent folder is refused the same way, file by file, while the folders above it
-// may be reached through links (a prefix on another disk, Wine's Documents links).
+// The source is listed once, level by level, through its folders' descriptors; a folder of the
+// target once, for its names without regard to case and for the program's leftovers there
+// (removed before the first file is written). Each file is opened beneath its source folder and
+// written beneath its target folder, and each folder below the copied one is opened beneath its
+// parent, so no symbolic link leads the copy outside the folders; a copy folder that is itself a
+// link leading out of its parent folder is refused the same way, file by file, while the folders
+// above it may be reached through links (a prefix on another disk, Wine's Documents links).
+// A folder below that cannot be read or made is left out whole and named.
+//
+// A file is looked at again once it is copied: when its size, times or identity changed since
+// it was opened, the copy is thrown away and the file copied again, up to three times.
 //
 // Where the target's file system does not write data before a replacing rename, replaced files
 // wait, complete but unnamed, until a batch of them is flushed with one syncfs, and are renamed
-// over their targets only then: the same safety as one flush per file at a fraction of its cost.
+// over their targets only then (commit): the same safety as one flush per file at a fraction of
+// its cost.
 #pragma once
 
 #include <sys/stat.h>
@@ -25,6 +32,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/wine/copy_folders.h"
 #include "platform/wine/prefix.h"
 
 namespace vellorin::platform {
@@ -41,6 +49,7 @@ public:
     ~WineFolderCopy() override;
 
     const std::vector<std::string>& names() const override { return names_; }
+    const std::vector<FolderNotCopied>& foldersNotCopied() const override { return skipped_; }
     void copy(std::size_t index, const Done& done) override;
     void settle() override;
     void abandon() override;
@@ -48,33 +57,70 @@ public:
     void hearParts(PartCopied heard) override { parts_ = std::move(heard); }
     void giveModes(CopyModes modes) override { modes_ = modes; }
 
-    // One folder of the copy as it was opened.
-    struct OpenFolder;
-    struct Folders;
+    // Every folder of the copy as it is open now, in the order of tree_.
+    struct Folders {
+        std::vector<FolderPair> pairs;
+    };
 
 private:
-    // Where one source file goes: the target's name (an existing name matched without regard to
-    // case keeps its spelling), whether it replaces a file that was there, and the earlier file
-    // of this copy that goes to the same name, if any.
+    // A folder of the copy as it was listed: the folder it lies in, its names there in the
+    // source and in the target (an existing name matched without regard to case keeps its
+    // spelling), and its path below the copied folder ("" for the copied folder itself, the
+    // first of tree_).
+    struct TreeFolder {
+        std::size_t parent = 0;
+        std::string sourceName;
+        std::string targetName;
+        std::string path;
+    };
+    // Where one source file goes: its folder (an index into tree_), its name there, the
+    // target's name, whether it replaces a file that was there, and the earlier file of this
+    // copy that goes to the same name, if any.
     struct Plan {
+        std::size_t folder = 0;
+        std::string sourceName;
         std::string targetName;
         bool replacing = false;
         std::optional<std::size_t> after;
     };
     struct Waiting;
+    struct Subfolder;
 
-    void planTargets(const std::vector<std::string>& targetNames);
+    // Lists the copied folder and every folder below it, depth first, into tree_, names_,
+    // plans_ and skipped_, opening (or making) each folder in `folders`.
+    void list(Folders& folders);
+    // Opens the folder `next`, whose path below the copied folder is `path`, in the source and
+    // in the target (made there when it is missing), into `pair`; what keeps it out, if
+    // anything.
+    std::optional<FolderNotCopied> openListed(const Folders& folders, const Subfolder& next,
+                                              const std::string& path, FolderPair& pair) const;
+    // The plans of the plain files `files` of tree_[folder], whose target holds `targetNames`.
+    void listFiles(std::size_t folder, const std::vector<std::string>& files,
+                   const std::vector<std::string>& targetNames);
     std::shared_ptr<const Folders> folders() const;
     void copyOne(std::size_t index, const std::shared_ptr<const Folders>& folders, const Done& done,
                  std::int64_t& heard);
-    // A temporary file in the target holding a copy of the open `source`, whose status is `st`;
-    // the parts of a large file are told as they are done and added to `heard`.
-    std::unique_ptr<TemporaryFile> filledTemporary(const Folders& folders, WantedMode mode,
+    // A temporary file in `pair`'s target holding a copy of the source file of `plan` as it was
+    // from its open to the end of its copy; its size in `bytes`. A file that changed meanwhile
+    // is copied again, up to three times, then fails with ChangedWhileCopied. The parts of a
+    // large file are told as they are done and added to `heard`.
+    std::unique_ptr<TemporaryFile> steadyCopy(const FolderPair& pair, const Plan& plan,
+                                              bool replacing, std::uint64_t& bytes,
+                                              std::int64_t& heard);
+    // A temporary file in `pair`'s target with the mode `mode`, holding a copy of the open
+    // `source`, whose status is `st`; the parts of a large file are told as they are done and
+    // added to `heard`.
+    std::unique_ptr<TemporaryFile> filledTemporary(const FolderPair& pair, WantedMode mode,
                                                    int source, const struct stat& st,
                                                    std::int64_t& heard);
     // The mode the copy of a file with the status `st` gets, as `targetName` in `targetFd`.
     WantedMode modeFor(const struct stat& st, int targetFd, const std::string& targetName,
                        bool replacing) const;
+    // Takes back the `heard` bytes told of a copy that is thrown away.
+    void takeBack(std::int64_t& heard);
+    // Puts the complete copy `whole` in place of its target, now or (a replacement that must
+    // wait for a flush) with its batch.
+    void place(Waiting whole, bool replacing);
     void waitForEarlier(std::size_t index);
     void stage(Waiting waiting);
     void commit(std::vector<Waiting> batch);
@@ -87,8 +133,10 @@ private:
     FileWrites& writes_;
     std::string sourcePath_;
     std::string targetPath_;
+    std::vector<TreeFolder> tree_;
     std::vector<std::string> names_;
     std::vector<Plan> plans_;
+    std::vector<FolderNotCopied> skipped_;
     off_t batchBytes_ = 0;
     std::size_t batchFiles_ = 1;
     PartCopied parts_;

@@ -106,14 +106,13 @@ TEST(RenameDurabilityTest, RealExt4FileSystemsAreJudgedByHowTheyAreMounted) {
         const FileDescriptor folder(::open(ext4.folder().c_str(), O_RDONLY | O_DIRECTORY));
         EXPECT_EQ(ordersReplacingRenames(folder.get()), c.orders);
 
-        // A replacing copy flushes its data exactly where the file system does not order it;
+        // A replacing write flushes its data exactly where the file system does not order it;
         // a new file never does (the operation's one flush covers it).
         CountingWrites writes;
-        const fs::path source = temp.writeFile(temp.driveC() / "new.dat", "new content");
-        replaceWithCopy(source, ext4.folder() / "fresh.dat", writes);
+        replaceWithBytes(ext4.folder() / "fresh.dat", "new content", writes);
         EXPECT_EQ(writes.fileFlushes, 0);
         temp.writeFile(ext4.folder() / "old.dat", "old content");
-        replaceWithCopy(source, ext4.folder() / "old.dat", writes);
+        replaceWithBytes(ext4.folder() / "old.dat", "new content", writes);
         EXPECT_EQ(writes.fileFlushes, c.orders ? 0 : 1);
         EXPECT_EQ(temp.readFile(ext4.folder() / "old.dat"), "new content");
     }

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -15,6 +17,7 @@
 #include "file_test_helpers.h"
 #include "ordinary_user.h"
 #include "platform/runtime_error.h"
+#include "platform/wine/wine_file_system.h"
 #include "small_file_system.h"
 #include "temp_prefix.h"
 
@@ -37,7 +40,7 @@ std::string randomBytes(std::size_t size) {
 class DiskFullAfter : public FileWrites {
 public:
     explicit DiskFullAfter(std::size_t bytes) : bytes_(bytes) {}
-    void copy(int from, int to, off_t) override {
+    void copy(int from, int to, off_t, Sha256&) override {
         std::string buffer(bytes_, '\0');
         const ssize_t n = ::pread(from, buffer.data(), buffer.size(), 0);
         if (n > 0 && ::write(to, buffer.data(), static_cast<std::size_t>(n)) != n)
@@ -49,28 +52,37 @@ private:
     std::size_t bytes_;
 };
 
+// Each file is copied as CopyFile copies it: through a folder copy, its writing steps `writes`.
 class SafeCopyTest : public ::testing::Test {
 protected:
     testing::TempPrefix temp;
     FileWrites kernel;
     fs::path folder = temp.driveC() / "target";
     fs::path target = folder / "Contacts.dat";
+    fs::path sources = temp.driveC() / "source";
 
     void SetUp() override { temp.writeFile(target, "the old contacts"); }
     void expectOldTargetAlone() {
         EXPECT_EQ(temp.readFile(target), "the old contacts");
         EXPECT_THAT(entryNames(folder), ElementsAre("Contacts.dat"));
     }
+    // Copies C:\source\`name` into `into` (C:\target unless given).
+    void copy(const std::string& name, FileWrites& writes, std::string_view into = "C:\\target",
+              const std::function<void()>& beforeCopy = {}) {
+        WineFileSystem files(temp.prefix(),
+                             std::shared_ptr<FileWrites>(&writes, [](FileWrites*) {}));
+        copyOneFile(files, "C:\\source", name, into, beforeCopy);
+    }
 };
 
-TEST_F(SafeCopyTest, KernelCopyIsExactAndKeepsModeAndTimes) {
+TEST_F(SafeCopyTest, CopyIsExactAndKeepsModeAndTimes) {
     const std::string content = randomBytes(3 * 1024 * 1024 + 17);
-    const fs::path source = temp.writeFile(temp.driveC() / "source.dat", content);
+    const fs::path source = temp.writeFile(sources / "Contacts.dat", content);
     ::chmod(source.c_str(), 0640);
     const struct timespec times[2] = {{1000000000, 123456789}, {946684800, 987654321}};
     ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
 
-    replaceWithCopy(source, target, kernel);
+    copy("Contacts.dat", kernel);
 
     EXPECT_EQ(temp.readFile(target), content);
     struct stat st {};
@@ -80,36 +92,37 @@ TEST_F(SafeCopyTest, KernelCopyIsExactAndKeepsModeAndTimes) {
     EXPECT_EQ(st.st_mtim.tv_nsec, times[1].tv_nsec);
     EXPECT_THAT(entryNames(folder), ElementsAre("Contacts.dat"));
 
-    const fs::path empty = temp.writeFile(temp.driveC() / "empty.dat", "");
-    replaceWithCopy(empty, target, kernel);
+    temp.writeFile(sources / "Contacts.dat", "");
+    copy("Contacts.dat", kernel);
     EXPECT_EQ(temp.readFile(target), "");
 }
 
 TEST_F(SafeCopyTest, DiskFullInTheMiddleKeepsTheOldTarget) {
-    const fs::path source = temp.writeFile(temp.driveC() / "source.dat", randomBytes(100000));
+    temp.writeFile(sources / "Contacts.dat", randomBytes(100000));
     DiskFullAfter full(4096);
-    EXPECT_EQ(errorOf([&] { replaceWithCopy(source, target, full); }), err::kDiskFull);
+    EXPECT_EQ(errorOf([&] { copy("Contacts.dat", full); }), err::kDiskFull);
     expectOldTargetAlone();
 }
 
 TEST_F(SafeCopyTest, VanishedSourceKeepsTheOldTarget) {
-    EXPECT_EQ(errorOf([&] { replaceWithCopy(temp.driveC() / "gone.dat", target, kernel); }),
-              err::kFileNotFound);
+    const fs::path source = temp.writeFile(sources / "Contacts.dat", "new");
+    EXPECT_EQ(
+        errorOf([&] { copy("Contacts.dat", kernel, "C:\\target", [&] { fs::remove(source); }); }),
+        err::kFileNotFound);
     expectOldTargetAlone();
 }
 
 TEST_F(SafeCopyTest, ReadOnlyTargetFails70EvenForRoot) {
-    const fs::path source = temp.writeFile(temp.driveC() / "source.dat", "new");
+    temp.writeFile(sources / "Contacts.dat", "new");
     fs::permissions(target, fs::perms::owner_read | fs::perms::others_read);
-    EXPECT_EQ(errorOf([&] { replaceWithCopy(source, target, kernel); }), err::kPermissionDenied);
+    EXPECT_EQ(errorOf([&] { copy("Contacts.dat", kernel); }), err::kPermissionDenied);
     EXPECT_EQ(errorOf([&] { replaceWithBytes(target, "new", kernel); }), err::kPermissionDenied);
     expectOldTargetAlone();
 }
 
 TEST_F(SafeCopyTest, MissingTargetFolderFails76) {
-    const fs::path source = temp.writeFile(temp.driveC() / "source.dat", "new");
-    EXPECT_EQ(errorOf([&] { replaceWithCopy(source, temp.driveC() / "no" / "x.dat", kernel); }),
-              err::kPathNotFound);
+    temp.writeFile(sources / "x.dat", "new");
+    EXPECT_EQ(errorOf([&] { copy("x.dat", kernel, "C:\\no"); }), err::kPathNotFound);
     EXPECT_EQ(errorOf([&] { replaceWithBytes(temp.driveC() / "no" / "x.dat", "new", kernel); }),
               err::kPathNotFound);
 }
@@ -118,13 +131,12 @@ TEST_F(SafeCopyTest, UnreadableSourceFails70AndLeavesNothing) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to set up files of another user";
     temp.openToOtherUsers();
-    const fs::path source = temp.writeFile(temp.driveC() / "private.dat", "secret");
+    const fs::path source = temp.writeFile(sources / "private.dat", "secret");
     ::chmod(source.c_str(), 0600);
     fs::permissions(folder, fs::perms::all);
-    EXPECT_EQ(testing::runAsOrdinaryUser([&] {
-                  return errorOf([&] { replaceWithCopy(source, folder / "copy.dat", kernel); });
-              }),
-              err::kPermissionDenied);
+    EXPECT_EQ(
+        testing::runAsOrdinaryUser([&] { return errorOf([&] { copy("private.dat", kernel); }); }),
+        err::kPermissionDenied);
     expectOldTargetAlone();
 }
 
@@ -133,9 +145,9 @@ class TargetAppearsDuringCopy : public FileWrites {
 public:
     TargetAppearsDuringCopy(testing::TempPrefix& temp, fs::path target)
         : temp_(temp), target_(std::move(target)) {}
-    void copy(int from, int to, off_t size) override {
+    void copy(int from, int to, off_t size, Sha256& hasher) override {
         temp_.writeFile(target_, "written by someone else");
-        FileWrites::copy(from, to, size);
+        FileWrites::copy(from, to, size, hasher);
     }
 
 private:
@@ -144,31 +156,32 @@ private:
 };
 
 TEST_F(SafeCopyTest, AFailedNewFileLeavesNothingBehind) {
-    const fs::path source = temp.writeFile(temp.driveC() / "source.dat", randomBytes(100000));
+    temp.writeFile(sources / "New.dat", randomBytes(100000));
     DiskFullAfter full(4096);
-    EXPECT_EQ(errorOf([&] { replaceWithCopy(source, folder / "New.dat", full); }), err::kDiskFull);
+    EXPECT_EQ(errorOf([&] { copy("New.dat", full); }), err::kDiskFull);
     expectOldTargetAlone();
 }
 
 TEST_F(SafeCopyTest, ANameTakenDuringTheCopyIsReplacedWhole) {
     const std::string content = randomBytes(50000);
-    const fs::path source = temp.writeFile(temp.driveC() / "source.dat", content);
+    temp.writeFile(sources / "New.dat", content);
     TargetAppearsDuringCopy racer(temp, folder / "New.dat");
-    replaceWithCopy(source, folder / "New.dat", racer);
+    copy("New.dat", racer);
     EXPECT_EQ(temp.readFile(folder / "New.dat"), content);
     EXPECT_THAT(entryNames(folder), ElementsAre("Contacts.dat", "New.dat"));
 }
 
-// A small file system of its own, so that "disk full" is the kernel's own answer. Mounting needs
-// rights that not every machine gives; the tests skip where it is refused.
+// A small file system of its own (drive E:), so that "disk full" is the kernel's own answer.
+// Mounting needs rights that not every machine gives; the tests skip where it is refused.
 class SmallDiskTest : public ::testing::Test {
 protected:
     testing::TempPrefix temp;
-    fs::path disk = temp.root() / "small-disk";
+    fs::path disk = temp.addDrive('e');
     std::optional<testing::SmallFileSystem> small;
+    FileWrites kernel;
+    WineFileSystem files{temp.prefix()};
 
     void SetUp() override {
-        fs::create_directories(disk);
         small.emplace(disk);
         if (!small->mounted())
             GTEST_SKIP() << testing::kCannotMount;
@@ -176,10 +189,10 @@ protected:
 };
 
 TEST_F(SmallDiskTest, AFullDiskFails61AndKeepsTheOldTarget) {
-    FileWrites kernel;
     const fs::path target = temp.writeFile(disk / "Contacts.dat", "the old contacts");
-    const fs::path source = temp.writeFile(temp.driveC() / "big.dat", randomBytes(1024 * 1024));
-    EXPECT_EQ(errorOf([&] { replaceWithCopy(source, target, kernel); }), err::kDiskFull);
+    temp.writeFile(temp.driveC() / "Big" / "Contacts.dat", randomBytes(1024 * 1024));
+    EXPECT_EQ(errorOf([&] { copyOneFile(files, "C:\\Big", "Contacts.dat", "E:\\"); }),
+              err::kDiskFull);
     EXPECT_EQ(errorOf([&] { replaceWithBytes(target, randomBytes(1024 * 1024), kernel); }),
               err::kDiskFull);
     EXPECT_EQ(temp.readFile(target), "the old contacts");
@@ -187,14 +200,13 @@ TEST_F(SmallDiskTest, AFullDiskFails61AndKeepsTheOldTarget) {
 }
 
 TEST_F(SmallDiskTest, CopiesAcrossFileSystems) {
-    FileWrites kernel;
     const std::string content = randomBytes(100 * 1024);
-    const fs::path source = temp.writeFile(disk / "source.dat", content);
-    const fs::path target = temp.driveC() / "copy.dat";
-    replaceWithCopy(source, target, kernel);
-    EXPECT_EQ(temp.readFile(target), content);
-    replaceWithCopy(target, disk / "back.dat", kernel);
-    EXPECT_EQ(temp.readFile(disk / "back.dat"), content);
+    temp.writeFile(disk / "Source" / "copy.dat", content);
+    fs::create_directories(temp.driveC() / "Copies");
+    copyOneFile(files, "E:\\Source", "copy.dat", "C:\\Copies");
+    EXPECT_EQ(temp.readFile(temp.driveC() / "Copies" / "copy.dat"), content);
+    copyOneFile(files, "C:\\Copies", "copy.dat", "E:\\");
+    EXPECT_EQ(temp.readFile(disk / "copy.dat"), content);
 }
 
 }  // namespace

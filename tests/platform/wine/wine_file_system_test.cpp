@@ -269,68 +269,57 @@ TEST_F(WineFileSystemTest, ExistingFolderGivesTheNormalFormOrTheFailure) {
     EXPECT_EQ(errorOf([&] { files.existingFolder("c:\\a<b"); }), err::kBadFileName);
 }
 
-TEST_F(WineFileSystemTest, CopyReplacesTheTargetAndKeepsTheModificationTime) {
+TEST_F(WineFileSystemTest, CopyReplacesTheTargetUnderItsOwnNameAndKeepsTheModificationTime) {
     const fs::path source = temp.writeFile(c("Icq/Db/Contacts.dat"), "new contacts");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
     fs::last_write_time(source, old);
     const fs::path d = temp.addDrive('d');
     temp.writeFile(d / "Vellorin/1/contacts.DAT", "old");
 
-    files.copyFile("c:\\Icq\\Db\\Contacts.dat", "d:\\Vellorin\\1\\Contacts.dat");
+    copyOneFile(files, "c:\\Icq\\Db", "Contacts.dat", "d:\\Vellorin\\1");
 
     // The existing file is replaced under its own name; no second spelling appears.
     EXPECT_THAT(entryNames(d / "Vellorin/1"), ElementsAre("contacts.DAT"));
     EXPECT_EQ(temp.readFile(d / "Vellorin/1/contacts.DAT"), "new contacts");
     EXPECT_EQ(fs::last_write_time(d / "Vellorin/1/contacts.DAT"), old);
-
-    files.copyFile("c:\\Icq\\Db\\Contacts.dat", "d:\\Vellorin\\1\\Fresh.dat");
-    EXPECT_EQ(temp.readFile(d / "Vellorin/1/Fresh.dat"), "new contacts");
 }
 
-TEST_F(WineFileSystemTest, NamesAddedByOthersBetweenCopiesAreMatchedWithoutCase) {
-    const fs::path source = temp.writeFile(c("src/a.dat"), "new");
+TEST_F(WineFileSystemTest, NamesAddedByOthersBetweenWritesAreMatchedWithoutCase) {
     fs::create_directories(c("dst"));
     for (const char* name : {"one.dat", "two.dat", "Two.DAT", "TWO.dat"})
-        files.copyFile("c:\\src\\a.dat", std::string("c:\\dst\\") + name);
+        files.writeFile(std::string("c:\\dst\\") + name, "new");
     EXPECT_THAT(entryNames(c("dst")), ElementsAre("one.dat", "two.dat"));
 
-    // Someone else adds and removes files; the next copies still find them by any spelling.
+    // Someone else adds and removes files; the next writes still find them by any spelling.
     // (The pause puts the change in a later clock tick than the program's own last change.)
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
     temp.writeFile(c("dst/THREE.dat"), "theirs");
     fs::remove(c("dst/one.dat"));
-    files.copyFile("c:\\src\\a.dat", "c:\\dst\\three.dat");
-    files.copyFile("c:\\src\\a.dat", "c:\\dst\\ONE.DAT");
+    files.writeFile("c:\\dst\\three.dat", "new");
+    files.writeFile("c:\\dst\\ONE.DAT", "new");
     EXPECT_THAT(entryNames(c("dst")), ElementsAre("ONE.DAT", "THREE.dat", "two.dat"));
     EXPECT_EQ(temp.readFile(c("dst/THREE.dat")), "new");
 }
 
-TEST_F(WineFileSystemTest, CopyFailuresLeaveTheOldTargetAndNoTemporaryFile) {
-    temp.writeFile(c("src/a.dat"), "new");
-    fs::create_directories(c("src/folder"));
+TEST_F(WineFileSystemTest, WriteFailuresLeaveTheOldFileAndNoTemporaryFile) {
     const fs::path target = temp.writeFile(c("dst/a.dat"), "old");
     fs::create_directories(c("dst/folder"));
     temp.writeFile(c("dst/locked.dat"), "locked");
     fs::permissions(c("dst/locked.dat"), fs::perms::owner_read | fs::perms::group_read);
     temp.addEmptyDrive('a');
     struct Case {
-        const char* source;
         const char* target;
         int error;
     };
     const Case cases[] = {
-        {"c:\\src\\gone.dat", "c:\\dst\\a.dat", err::kFileNotFound},
-        {"c:\\nofolder\\a.dat", "c:\\dst\\a.dat", err::kPathNotFound},
-        {"c:\\src\\a.dat", "c:\\nofolder\\a.dat", err::kPathNotFound},
-        {"c:\\src\\a.dat", "c:\\dst\\locked.dat", err::kPermissionDenied},
-        {"c:\\src\\a.dat", "c:\\dst\\folder", err::kPathFileAccess},
-        {"c:\\src\\folder", "c:\\dst\\a.dat", err::kPathFileAccess},
-        {"c:\\src\\a.dat", "a:\\a.dat", err::kDeviceUnavailable},
-        {"c:\\src\\a.dat", "c:\\dst\\a?.dat", err::kBadFileName},
+        {"c:\\nofolder\\a.dat", err::kPathNotFound},
+        {"c:\\dst\\locked.dat", err::kPermissionDenied},
+        {"c:\\dst\\folder", err::kPathFileAccess},
+        {"a:\\a.dat", err::kDeviceUnavailable},
+        {"c:\\dst\\a?.dat", err::kBadFileName},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(errorOf([&] { files.copyFile(test.source, test.target); }), test.error)
-            << test.source << " -> " << test.target;
+        EXPECT_EQ(errorOf([&] { files.writeFile(test.target, "new"); }), test.error) << test.target;
     EXPECT_EQ(temp.readFile(target), "old");
     EXPECT_EQ(temp.readFile(c("dst/locked.dat")), "locked");
     EXPECT_THAT(entryNames(c("dst")), ElementsAre("a.dat", "folder", "locked.dat"));
@@ -340,7 +329,7 @@ TEST_F(WineFileSystemTest, AnOrdinaryUserCannotReplaceWhatIsNotTheirs) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to set up files of another user";
     temp.openToOtherUsers();
-    temp.writeFile(c("src/a.dat"), "new");
+    temp.writeFile(c("src/theirs.dat"), "new");
     // A folder the user may write, holding a file the user may not: the rename alone would
     // succeed, so the program must refuse by itself.
     temp.writeFile(c("shared/theirs.dat"), "theirs");
@@ -348,13 +337,18 @@ TEST_F(WineFileSystemTest, AnOrdinaryUserCannotReplaceWhatIsNotTheirs) {
     fs::create_directories(c("closed"));
     EXPECT_EQ(
         testing::runAsOrdinaryUser([&] {
-            return errorOf([&] { files.copyFile("c:\\src\\a.dat", "c:\\shared\\theirs.dat"); });
+            return errorOf([&] { copyOneFile(files, "c:\\src", "theirs.dat", "c:\\shared"); });
         }),
         err::kPermissionDenied);
     EXPECT_EQ(testing::runAsOrdinaryUser([&] {
-                  return errorOf([&] { files.copyFile("c:\\src\\a.dat", "c:\\closed\\a.dat"); });
+                  return errorOf([&] { files.writeFile("c:\\shared\\theirs.dat", "new"); });
               }),
               err::kPermissionDenied);
+    EXPECT_EQ(
+        testing::runAsOrdinaryUser([&] {
+            return errorOf([&] { copyOneFile(files, "c:\\src", "theirs.dat", "c:\\closed"); });
+        }),
+        err::kPermissionDenied);
     EXPECT_EQ(testing::runAsOrdinaryUser(
                   [&] { return errorOf([&] { files.createFolder("c:\\closed\\New"); }); }),
               err::kPathFileAccess);

@@ -91,6 +91,7 @@ TEST_F(FolderCopyTest, LinksInsideTheFolderAreCopiedLinksLeadingOutAreNot) {
 
     const std::map<std::string, int> expected = {
         {"real.dat", 0},
+        {"Sub\\deep.dat", 0},
         {"inside.dat", 0},
         {"down.dat", 0},
         {"up.dat", err::kPathFileAccess},
@@ -99,7 +100,7 @@ TEST_F(FolderCopyTest, LinksInsideTheFolderAreCopiedLinksLeadingOutAreNot) {
     };
     EXPECT_EQ(copyAll("C:\\Icq\\Db", "D:\\Set\\1"), expected);
     EXPECT_THAT(entryNames(driveD / "Set" / "1"),
-                ElementsAre("down.dat", "inside.dat", "real.dat"));
+                ElementsAre("Sub", "down.dat", "inside.dat", "real.dat"));
     EXPECT_EQ(temp.readFile(driveD / "Set" / "1" / "inside.dat"), "real");
     EXPECT_EQ(temp.readFile(driveD / "Set" / "1" / "down.dat"), "deep");
     EXPECT_FALSE(fs::is_symlink(driveD / "Set" / "1" / "inside.dat"));
@@ -204,6 +205,46 @@ TEST_F(FolderCopyTest, ACopyFolderThatLeadsOutOfItsParentIsRefusedFileByFile) {
     EXPECT_THAT(entryNames(outside), ElementsAre("passwd", "shadow"));
 }
 
+// Folders below the copied one are followed only where they stay inside it, never round in a
+// loop; one that cannot be opened or made is left out whole and named, the others go on.
+TEST_F(FolderCopyTest, FoldersBelowThatLeadOutLoopOrCannotBeMadeAreLeftOutAndNamed) {
+    const fs::path uin = icq / "Uin";
+    temp.writeFile(uin / "a.dat", "a");
+    temp.writeFile(uin / "Good" / "b.dat", "b");
+    temp.writeFile(uin / "Blocked" / "c.dat", "c");
+    temp.writeFile(uin / "Case" / "d.dat", "d");
+    temp.writeFile(uin / "CASE" / "e.dat", "e");
+    temp.writeFile(outside / "secret.dat", "secret");
+    link(outside, uin / "Out");
+    link(".", uin / "Good" / "Self");
+    link("Good", uin / "Alias");
+    temp.writeFile(driveD / "Set" / "3" / "Blocked", "a file where the folder would go");
+
+    const std::unique_ptr<FolderCopy> copy = files.openFolderCopy("C:\\Icq\\Uin", "D:\\Set\\3");
+    std::map<std::string, std::pair<bool, int>> skipped;
+    for (const FolderNotCopied& folder : copy->foldersNotCopied()) {
+        skipped[folder.path] = {folder.unreadable, folder.error};
+        EXPECT_LE(folder.before, copy->names().size());
+    }
+    // Of two folders whose names differ only in case, the second would mix into the first.
+    const bool caseFirst = skipped.count("CASE") != 0;
+    const std::string second = caseFirst ? "CASE" : "Case";
+    EXPECT_EQ(skipped, (std::map<std::string, std::pair<bool, int>>{
+                           {"Out", {true, err::kPathFileAccess}},
+                           {"Good\\Self", {true, err::kPathFileAccess}},
+                           {"Alias\\Self", {true, err::kPathFileAccess}},
+                           {"Blocked", {false, err::kPathNotFound}},
+                           {second, {false, err::kFileAlreadyExists}},
+                       }));
+    const std::string first = caseFirst ? "Case\\d.dat" : "CASE\\e.dat";
+    EXPECT_EQ(copyAll("C:\\Icq\\Uin", "D:\\Set\\3"),
+              (std::map<std::string, int>{
+                  {"a.dat", 0}, {"Good\\b.dat", 0}, {"Alias\\b.dat", 0}, {first, 0}}));
+    EXPECT_EQ(temp.readFile(driveD / "Set" / "3" / "Alias" / "b.dat"), "b");
+    EXPECT_FALSE(fs::exists(driveD / "Set" / "3" / "Out"));
+    EXPECT_FALSE(fs::exists(driveD / "Set" / "3" / "Good" / "Self"));
+}
+
 TEST_F(FolderCopyTest, FoldersReachedThroughLinksAboveTheCopyFoldersWork) {
     // The ICQ folder on another disk, the save folder behind a link as Wine's Documents are.
     const fs::path otherDisk = temp.root() / "other-disk";
@@ -264,12 +305,11 @@ public:
 TEST_F(FolderCopyTest, AKilledWritersTemporaryFileIsRemovedTheNextTimeOnly) {
     const fs::path set = driveD / "Set" / "1";
     temp.writeFile(set / "contacts.dat", "old contacts");
-    const fs::path source = temp.writeFile(icq / "Db" / "contacts.dat", std::string(1 << 20, 'n'));
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
         StuckBeforeTheRename stuck;
-        replaceWithCopy(source, set / "contacts.dat", stuck);
+        replaceWithBytes(set / "contacts.dat", std::string(1 << 20, 'n'), stuck);
         ::_exit(0);
     }
     const auto leftover = [&] {

@@ -16,10 +16,16 @@ std::uint64_t rotate(std::uint64_t x, int bits) {
     return (x << bits) | (x >> (64 - bits));
 }
 
+// One lane's state after taking in `word`.
+std::uint64_t absorbed(std::uint64_t state, std::uint64_t word) {
+    return rotate(state ^ (word * 0x87c37b91114253d5ull), 31) * 0x4cf5ad432745937full;
+}
+
 }  // namespace
 
 void ContentHash::addWord(std::uint64_t word) {
-    state_ = rotate(state_ ^ (word * 0x87c37b91114253d5ull), 31) * 0x4cf5ad432745937full;
+    state_[lane_] = absorbed(state_[lane_], word);
+    lane_ = (lane_ + 1) % kLanes;
 }
 
 void ContentHash::add(std::string_view bytes) {
@@ -33,6 +39,30 @@ void ContentHash::add(std::string_view bytes) {
             pendingBytes_ = 0;
         }
     }
+    while (lane_ != 0 && bytes.size() >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data(), 8);
+        addWord(word);
+        bytes.remove_prefix(8);
+    }
+    // Whole rounds of the lanes, each in a register of its own.
+    std::uint64_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
+    const auto step = [](std::uint64_t& state, const char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        state = absorbed(state, word);
+    };
+    constexpr std::size_t kRoundBytes = std::size_t{8} * kLanes;
+    for (; bytes.size() >= kRoundBytes; bytes.remove_prefix(kRoundBytes)) {
+        step(a, bytes.data());
+        step(b, bytes.data() + 8);
+        step(c, bytes.data() + 16);
+        step(d, bytes.data() + 24);
+    }
+    state_[0] = a;
+    state_[1] = b;
+    state_[2] = c;
+    state_[3] = d;
     while (bytes.size() >= 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data(), 8);
@@ -44,7 +74,9 @@ void ContentHash::add(std::string_view bytes) {
 }
 
 std::uint64_t ContentHash::value() const {
-    std::uint64_t h = state_ ^ rotate(pending_ * 0x87c37b91114253d5ull, 31) ^ length_;
+    std::uint64_t h = rotate(pending_ * 0x87c37b91114253d5ull, 31) ^ length_;
+    for (const std::uint64_t state : state_)
+        h = rotate(h ^ state, 27) * 0x4cf5ad432745937full;
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdull;
     h ^= h >> 33;

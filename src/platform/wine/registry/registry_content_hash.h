@@ -18,7 +18,12 @@ public:
 private:
     void addWord(std::uint64_t word);
 
-    std::uint64_t state_ = 0x9e3779b97f4a7c15ull;
+    // Four independent lanes, the words going to them in turn: a system.reg is hashed several
+    // times a run, and one chain of multiplications is four times slower.
+    static constexpr unsigned kLanes = 4;
+    std::uint64_t state_[kLanes] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full,
+                                    0x165667b19e3779f9ull, 0x27d4eb2f165667c5ull};
+    unsigned lane_ = 0;
     std::uint64_t pending_ = 0;  // bytes not yet making a whole word
     unsigned pendingBytes_ = 0;
     std::uint64_t length_ = 0;

@@ -134,7 +134,7 @@ std::size_t entryLength(std::string_view text, std::size_t pos, bool inKeySectio
     const std::size_t lf = text.find('\n', pos);
     const std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf + 1;
     if (pos != 0 && inKeySection && isValueEntry(text.substr(pos, lineEnd - pos)))
-        return parseValueEntry(text.substr(pos)).length;
+        return valueEntryLength(text.substr(pos));
     return lineEnd - pos;
 }
 
@@ -153,7 +153,53 @@ void forEachDefinition(const RegistryKey& key, std::u16string_view name, Visit v
     }
 }
 
+// The names of a key header (the text after `[`) written as Wine writes plain names: ASCII
+// without escapes but the doubled backslash between two names, up to the closing `]`; false,
+// with `names` in any state, when the header needs the general reader.
+bool plainHeaderNames(std::string_view afterBracket, std::vector<std::string_view>& names) {
+    names.clear();
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < afterBracket.size(); ++pos) {
+        const char c = afterBracket[pos];
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+        if (c == ']' || c == '\\') {
+            if (pos == start || names.size() == kMaxKeyDepth)
+                return false;  // an empty name (a doubled separator, or one at either end), or
+                               // a key deeper than Windows allows
+            names.push_back(afterBracket.substr(start, pos - start));
+            if (c == ']')
+                return true;
+            if (pos + 1 >= afterBracket.size() || afterBracket[pos + 1] != '\\')
+                return false;
+            start = pos + 2;
+            ++pos;
+        }
+    }
+    return false;
+}
+
+// Counts the lines of `text` that may be key headers (a `[` right after a line feed): how many
+// keys the file has at least, about.
+std::size_t headerLinesIn(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = text.find("\n["); pos != std::string_view::npos;
+         pos = text.find("\n[", pos + 2))
+        ++count;
+    return count;
+}
+
 }  // namespace
+
+// The keys of the last plain header read, by its names: a file lists a key's sub-keys right
+// after it, so the next header mostly shares all of its names but the last few, and those keys
+// need not be looked up again.
+struct RegistryFile::KeyChain {
+    std::vector<std::string_view> names;  // in the file's text
+    std::vector<RegistryKey*> keys;
+    std::vector<std::string_view> scratch;
+    std::u16string name;
+};
 
 // The entries of one section, opened for a change: they may be replaced, inserted and removed,
 // new ones living in the edit, until commit() writes them as the section's new text.
@@ -265,6 +311,9 @@ void RegistryFile::parse() {
         sections_.back()->text = text;
         return;
     }
+    const std::size_t headers = headerLinesIn(text);
+    index_.reserve(headers + headers / 4);
+    KeyChain previous;
     RegistrySection* current = sections_.back().get();
     std::size_t sectionStart = 0;
     std::size_t pos = 0;
@@ -275,7 +324,7 @@ void RegistryFile::parse() {
         if (pos != 0 && start.starts_with('[')) {
             current->text = text.substr(sectionStart, pos - sectionStart);
             auto section = std::make_unique<RegistrySection>();
-            section->key = parseKeyHeader(start.substr(1));
+            section->key = parseKeyHeader(start.substr(1), previous);
             if (section->key != nullptr)
                 section->key->sections.push_back(section.get());
             current = section.get();
@@ -283,7 +332,7 @@ void RegistryFile::parse() {
             sectionStart = pos;
         } else if (current->key != nullptr && pos != 0) {
             if (start.starts_with('"') || start.starts_with('@')) {
-                pos += parseValueEntry(text.substr(pos)).length;
+                pos += valueEntryLength(text.substr(pos));
                 continue;
             }
             // #time and #class are kept as lines; nothing the program asks reads them.
@@ -296,8 +345,33 @@ void RegistryFile::parse() {
 }
 
 // The key a header names (the text after `[`), created as Wine's loader creates it; null when
-// Wine cannot read the header or the key would be deeper than Windows allows.
-RegistryKey* RegistryFile::parseKeyHeader(std::string_view afterBracket) {
+// Wine cannot read the header or the key would be deeper than Windows allows. A plain header
+// starts from the keys of `previous` that it shares.
+RegistryKey* RegistryFile::parseKeyHeader(std::string_view afterBracket, KeyChain& previous) {
+    std::vector<std::string_view>& names = previous.scratch;
+    if (!plainHeaderNames(afterBracket, names)) {
+        previous.names.clear();
+        previous.keys.clear();
+        return parseEscapedKeyHeader(afterBracket);
+    }
+    std::size_t shared = 0;
+    while (shared < names.size() && shared < previous.names.size() &&
+           names[shared] == previous.names[shared])
+        ++shared;
+    previous.names.resize(shared);
+    previous.keys.resize(shared);
+    RegistryKey* key = shared == 0 ? &root_ : previous.keys.back();
+    for (std::size_t i = shared; i < names.size(); ++i) {
+        previous.name.assign(names[i].begin(), names[i].end());
+        RegistryKey* child = key->findSubkey(previous.name);
+        key = child != nullptr ? child : &addKey(*key, previous.name);
+        previous.names.push_back(names[i]);
+        previous.keys.push_back(key);
+    }
+    return key;
+}
+
+RegistryKey* RegistryFile::parseEscapedKeyHeader(std::string_view afterBracket) {
     std::u16string path;
     if (!parseEscaped(afterBracket, ']', path))
         return nullptr;
@@ -451,7 +525,7 @@ RegistryKey& RegistryFile::createSubkeys(RegistryKey& parent,
 }
 
 void RegistryFile::setValue(RegistryKey& key, std::u16string_view name, DWORD type,
-                            std::string data, std::uint64_t now) {
+                            const std::string& data, std::uint64_t now) {
     // An existing value keeps the name it was first written with; the entry that defined it
     // last, the one that won, is rewritten.
     RegistrySection* definingSection = nullptr;

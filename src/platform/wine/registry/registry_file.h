@@ -87,7 +87,7 @@ public:
                                std::uint64_t now);
 
     // Sets a value (the name of an existing value keeps its first case).
-    void setValue(RegistryKey& key, std::u16string_view name, DWORD type, std::string data,
+    void setValue(RegistryKey& key, std::u16string_view name, DWORD type, const std::string& data,
                   std::uint64_t now);
 
     // Removes a value and every line that defined it; false when there is no such value.
@@ -98,9 +98,11 @@ public:
 
 private:
     class SectionEdit;
+    struct KeyChain;
 
     void parse();
-    RegistryKey* parseKeyHeader(std::string_view afterBracket);
+    RegistryKey* parseKeyHeader(std::string_view afterBracket, KeyChain& previous);
+    RegistryKey* parseEscapedKeyHeader(std::string_view afterBracket);
     RegistryKey& addKey(RegistryKey& parent, std::u16string name);
 
     RegistrySection& addSection(RegistryKey& key, std::uint64_t now);

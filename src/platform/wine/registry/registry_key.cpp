@@ -22,11 +22,24 @@ std::uint64_t mix(std::uint64_t h) {
     return h;
 }
 
+std::uint64_t folded(char16_t unit) {
+    // Names are mostly ASCII: folded here without a call.
+    return unit < 0x80 ? (unit >= u'A' && unit <= u'Z' ? unit + 0x20 : unit) : foldCase(unit);
+}
+
 std::uint64_t hashOf(std::uint64_t seed, const RegistryKey* parent, std::u16string_view name) {
     std::uint64_t h = seed ^ mix(reinterpret_cast<std::uintptr_t>(parent));
-    for (char16_t unit : name)
-        h = (h ^ foldCase(unit)) * 0x100000001b3ull;
-    return mix(h);
+    // Four folded units a step: a file's worth of names is hashed at load.
+    std::size_t i = 0;
+    for (; i + 4 <= name.size(); i += 4) {
+        const std::uint64_t word = folded(name[i]) | folded(name[i + 1]) << 16 |
+                                   folded(name[i + 2]) << 32 | folded(name[i + 3]) << 48;
+        h = (h ^ word) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 32;
+    }
+    for (; i < name.size(); ++i)
+        h = (h ^ folded(name[i])) * 0x100000001b3ull;
+    return mix(h ^ name.size());
 }
 
 }  // namespace
@@ -64,6 +77,14 @@ void RegistryKeyIndex::erase(const RegistryKey* key) {
     const std::size_t slot = slotOf(key->parent, key->name);
     if (slots_[slot] == key)
         slots_[slot] = erased();
+}
+
+void RegistryKeyIndex::reserve(std::size_t keys) {
+    std::size_t capacity = slots_.size();
+    while (capacity < keys * 2)
+        capacity *= 2;
+    if (capacity > slots_.size())
+        rehash(capacity);
 }
 
 void RegistryKeyIndex::rehash(std::size_t capacity) {

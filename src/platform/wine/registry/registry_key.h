@@ -45,6 +45,8 @@ public:
     // Enters `key` (its parent and name set; no sub-key of that name entered yet).
     void insert(RegistryKey* key);
     void erase(const RegistryKey* key);
+    // Makes room for `keys` keys in all, so that entering them grows the table no more.
+    void reserve(std::size_t keys);
 
 private:
     std::size_t slotOf(const RegistryKey* parent, std::u16string_view name) const;

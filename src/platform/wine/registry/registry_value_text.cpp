@@ -227,6 +227,39 @@ ParsedValueEntry parseValueEntry(std::string_view text) {
     return entry;
 }
 
+std::size_t valueEntryLength(std::string_view text) {
+    const std::size_t lf = text.find('\n');
+    const std::size_t lineLength = lf == std::string_view::npos ? text.size() : lf + 1;
+    const std::string_view line = text.substr(0, lineLength);
+    // Only hex data continue on the next line, and only after a backslash.
+    if (line.find('\\') == std::string_view::npos)
+        return lineLength;
+    std::size_t pos = skipSpace(line, 0);
+    if (pos >= line.size() || (line[pos] != '"' && line[pos] != '@'))
+        return lineLength;
+    if (line[pos] == '"') {
+        // The name's closing quote: an escape's first character is never it, and the characters
+        // an escape goes on with (hex or octal digits) are neither a quote nor a backslash.
+        for (++pos;; ++pos) {
+            if (pos >= line.size())
+                return lineLength;
+            const char c = line[pos];
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return parseValueEntry(text).length;
+            if (c == '\\')
+                ++pos;
+            else if (c == '"')
+                break;
+        }
+    }
+    pos = skipSpace(line, pos + 1);
+    if (pos >= line.size() || line[pos] != '=')
+        return lineLength;
+    if (!startsWith(line, skipSpace(line, pos + 1), "hex"))
+        return lineLength;
+    return parseValueEntry(text).length;
+}
+
 std::string formatValueEntry(std::u16string_view name, DWORD type, std::string_view data) {
     std::string out;
     if (name.empty()) {

@@ -32,6 +32,11 @@ struct ParsedValueEntry {
 // white space. `text` runs to the end of the file so that continuation lines can be read.
 ParsedValueEntry parseValueEntry(std::string_view text);
 
+// The bytes of `text` that the value entry at its start spans, as parseValueEntry(text).length
+// gives them, without decoding the entry where its first line shows that it is that one line
+// (everything but hex data that ask for a continuation): what reading the whole file needs.
+std::size_t valueEntryLength(std::string_view text);
+
 // The entry Wine writes for the value, ending in a line feed.
 std::string formatValueEntry(std::u16string_view name, DWORD type, std::string_view data);
 

@@ -237,6 +237,36 @@ TEST(RegistryFileTest, LinesWineCannotReadAreIgnoredButKept) {
     EXPECT_NE(file.text().find("nonsense\n\"noequals\"\n"), std::string::npos);
 }
 
+TEST(RegistryFileTest, HeadersFindTheirKeysHoweverTheirNamesAreWritten) {
+    // Plain headers, headers in other case, and headers that only the escape reader reads
+    // (runs of separators, a separator at the end, an escaped backslash, non-ASCII names), one
+    // after another as keys that share their parents.
+    const std::string text =
+        "WINE REGISTRY Version 2\n\n"
+        "[Software\\\\Classes\\\\A] 1\n\"v\"=\"a\"\n"
+        "[software\\\\CLASSES\\\\a\\\\Sub] 1\n\"v\"=\"sub\"\n"
+        "[Software\\\\\\\\Classes\\\\B] 1\n\"v\"=\"b\"\n"
+        "[Software\\\\Classes\\x5cG\\\\] 1\n\"v\"=\"g\"\n"
+        "[Software\\\\Classes\\\\A\\\\Sub] 1\n\"w\"=\"again\"\n"
+        "[Software\\\\Classes\\\\\xc3\xa9] 1\n\"v\"=\"e\"\n"
+        "[Software\\\\Classes\\\\\\xe9\\\\Sub] 1\n\"v\"=\"e sub\"\n";
+    RegistryFile file(text);
+    EXPECT_EQ(file.root().subkeyCount, 1u);
+    EXPECT_EQ(findKey(file, u"Software")->subkeyCount, 1u);
+    EXPECT_EQ(findKey(file, u"Software\\Classes")->subkeyCount, 4u);
+    const std::pair<std::u16string_view, std::u16string_view> values[] = {
+        {u"Software\\Classes\\A", u"a"},      {u"Software\\Classes\\A\\Sub", u"sub"},
+        {u"Software\\Classes\\B", u"b"},      {u"Software\\Classes\\G", u"g"},
+        {u"Software\\Classes\\\u00e9", u"e"}, {u"Software\\Classes\\\u00c9\\Sub", u"e sub"}};
+    for (const auto& [key, data] : values) {
+        ASSERT_TRUE(findValue(file, key, u"v")) << utf16ToUtf8(key);
+        EXPECT_EQ(findValue(file, key, u"v")->data, utf16z(data));
+    }
+    EXPECT_EQ(findKey(file, u"Software\\Classes\\A\\Sub")->sections.size(), 2u);
+    EXPECT_EQ(findValue(file, u"Software\\Classes\\A\\Sub", u"w")->data, utf16z(u"again"));
+    EXPECT_EQ(file.text(), text);
+}
+
 TEST(RegistryFileTest, AppendingAfterATruncatedHexValueKeepsBothValues) {
     RegistryFile file("WINE REGISTRY Version 2\n\n[K] 1\n\"a\"=hex:01,\\");
     file.setValue(*findKey(file, u"K"), u"b", REG_SZ, utf16z(u"x"), kNow);

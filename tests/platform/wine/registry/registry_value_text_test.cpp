@@ -150,6 +150,27 @@ TEST(RegistryValueTextTest, EntryLengthCoversContinuationLines) {
     EXPECT_EQ(parseValueEntry("\"c\"=hex:01,\\\n[Key]\n").length, 19u);
 }
 
+TEST(RegistryValueTextTest, QuickEntryLengthIsTheLengthTheReaderFinds) {
+    const std::string cases[] = {
+        "\"s\"=\"C:\\\\windows\\\\system32\"\n[Key]\n",
+        "\"c\"=hex:01,\\\n  02\n\"next\"=dword:1\n",
+        "@=hex(7):41,00,\\\n  00,00\n[Key]\n",
+        "\"a\\\"b\"=hex:01,\\\n  02\n",   // an escaped quote in the name
+        "\"a\\\\\"=hex:01,\\\n  02\n",    // a name ending in an escaped backslash
+        "\"c\" = hex:01 \\ x\n  02\n",    // what follows the backslash does not count
+        "\"c\"=hex:zz,\\\n  02\n",        // malformed data: no continuation
+        "\"c\"=\"hex:01,\\\\\"\n  02\n",  // a string that reads like hex data
+        "\"open\\\n\"=hex:01\n",          // a name the line ends in
+        "\"c\"=hex:01,\\\r\n  02\r\nnext\r\n",
+        "\"\xc3\xa9\\\"\"=hex:01,\\\n  02\n",
+        "\"c\"=hex:01,\\",
+        "\"x\"=dword:1\\\n  02\n",
+        "@ \\=hex:01,\\\n  02\n",
+    };
+    for (const std::string& text : cases)
+        EXPECT_EQ(valueEntryLength(text), parseValueEntry(text).length) << text;
+}
+
 struct FormatCase {
     std::u16string name;
     DWORD type;
