@@ -103,7 +103,7 @@ bool answeredRecently(const fs::path& entry) {
 
 DriveLook lookAtDrive(const fs::path& entry, bool withLabel, std::chrono::milliseconds limit) {
     if (answeredRecently(entry)) {
-        const DriveLook look = lookNow(entry, withLabel);
+        DriveLook look = lookNow(entry, withLabel);
         Looks& all = looks();
         const std::lock_guard lock(all.mutex);
         all.answeredAt[entry] = std::chrono::steady_clock::now();
@@ -118,6 +118,7 @@ std::vector<DriveLook> lookAtDrives(const std::vector<fs::path>& entries, bool w
     Looks& all = looks();
     std::unique_lock lock(all.mutex);
     std::vector<std::shared_ptr<PendingLook>> pending;
+    pending.reserve(entries.size());
     for (const fs::path& entry : entries)
         pending.push_back(all.overdue.count(entry) != 0 ? nullptr : startLook(entry, withLabel));
     all.answered.wait_until(lock, deadline, [&] {
@@ -127,6 +128,7 @@ std::vector<DriveLook> lookAtDrives(const std::vector<fs::path>& entries, bool w
         return true;
     });
     std::vector<DriveLook> result;
+    result.reserve(pending.size());
     for (const auto& look : pending) {
         if (look && look->done) {
             result.push_back(look->answer);
