@@ -51,6 +51,18 @@
         <source>Creating folders...</source>
         <translation>Создание папок...</translation>
     </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix and may change the contact lists while they are copied; a file that changes while it is copied is copied again.</source>
+        <translation>ICQ или другая программа Windows работает в этом префиксе Wine и может изменить списки контактов во время копирования; файл, изменившийся во время копирования, копируется заново.</translation>
+    </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix. It may change the contact lists while they are copied; a file that changes while it is copied is copied again.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to back up anyway or click &apos;&apos;Cancel&apos;&apos; to abort the back up.</source>
+        <translation>ICQ или другая программа Windows работает в этом префиксе Wine. Она может изменить списки контактов во время копирования; файл, изменившийся во время копирования, копируется заново.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы всё же создать резервную копию, или &apos;&apos;Отмена&apos;&apos;, чтобы отменить резервное копирование.</translation>
+    </message>
+    <message>
+        <source>ICQ is running</source>
+        <translation>ICQ запущен</translation>
+    </message>
 </context>
 <context>
     <name>BackupSet</name>
@@ -407,6 +419,21 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
         <translation>Файл менялся при каждом копировании; он не скопирован, а его прежняя копия осталась без изменений.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHolds</name>
+    <message>
+        <source>Waiting for another back up or restore to finish with %1...</source>
+        <translation>Ожидание, пока другое резервное копирование или восстановление закончит работу с %1...</translation>
+    </message>
+    <message>
+        <source>Another back up or restore is using the folder %1 and did not finish within 10 seconds.<byte value="xd"/>Try again when it has finished.</source>
+        <translation>Другое резервное копирование или восстановление использует папку %1 и не закончилось за 10 секунд.<byte value="xd"/>Попробуйте ещё раз, когда оно закончится.</translation>
+    </message>
+    <message>
+        <source>Folder in use</source>
+        <translation>Папка занята</translation>
     </message>
 </context>
 <context>

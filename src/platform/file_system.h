@@ -117,6 +117,13 @@ public:
     virtual void giveModes(CopyModes modes) { (void)modes; }
 };
 
+// An operation's hold on one folder: while it lives, no other hold on the same folder is granted,
+// to this process or another.
+class FolderHold {
+public:
+    virtual ~FolderHold() = default;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -200,9 +207,21 @@ public:
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFile(std::string_view path) = 0;
 
+    // Takes the hold of the folder `path` when no other operation has it: an exclusive lock on
+    // the folder itself, so nothing is added to it. Nothing when another hold has it. A folder
+    // that cannot be opened, or a file system that keeps no such locks, gives a hold that holds
+    // nothing: the operation's own steps report what is wrong there.
+    virtual std::unique_ptr<FolderHold> tryHoldFolder(std::string_view path) = 0;
+
     // Removes the empty folder `path`. 76 when it is not there, 75 when it is not empty or may
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFolder(std::string_view path) = 0;
+
+    // Removes the folder `path` with everything in it, hidden files too. A symbolic link inside
+    // is removed as a link, never followed: nothing outside the folder is touched. 76 when it is
+    // not there, 75 when it is a link or cannot be removed, 68 when the drive is missing or not
+    // ready; what was removed before a failure is gone.
+    virtual void removeTree(std::string_view path) = 0;
 
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for

@@ -14,12 +14,14 @@
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/file_reading.h"
+#include "platform/wine/folder_hold.h"
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/folder_tally.h"
 #include "platform/wine/host_path_drive.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
+#include "platform/wine/tree_removal.h"
 #include "platform/wine/wine_folder_copy.h"
 
 namespace vellorin::platform {
@@ -276,6 +278,16 @@ void WineFileSystem::removeFile(std::string_view path) {
     index_->forget(resolved.host.parent_path());
 }
 
+std::unique_ptr<FolderHold> WineFileSystem::tryHoldFolder(std::string_view path) {
+    fs::path host;
+    try {
+        host = hostPath(path);
+    } catch (const RuntimeError&) {
+        return tryHoldHostFolder({});  // nothing there to hold
+    }
+    return tryHoldHostFolder(host);
+}
+
 void WineFileSystem::removeFolder(std::string_view path) {
     const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
     if (!resolved.found() || !isFolder(resolved.host))
@@ -295,6 +307,21 @@ void WineFileSystem::removeFolder(std::string_view path) {
             default:
                 throwFromErrno(errno);
         }
+    }
+    index_->forget(resolved.host.parent_path());
+}
+
+void WineFileSystem::removeTree(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found())
+        throw RuntimeError(err::kPathNotFound);
+    if (resolved.isRoot())
+        throw RuntimeError(err::kPathFileAccess);
+    try {
+        platform::removeTree(resolved.host);
+    } catch (const RuntimeError&) {
+        index_->forget(resolved.host.parent_path());
+        throw;
     }
     index_->forget(resolved.host.parent_path());
 }
