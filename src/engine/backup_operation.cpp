@@ -8,6 +8,7 @@
 
 #include "engine/backup_set.h"
 #include "engine/captions.h"
+#include "engine/checksum_file.h"
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
 #include "engine/icq_release.h"
@@ -113,20 +114,29 @@ MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
 }
 
 // Adds to `notRefreshed` what the copy of `item` left as it was in the set, as paths below the
-// set: each file not copied since `failedBefore` in the result, or the whole numbered folder
-// when the item's own folder was not there and the set holds files from an earlier backup.
+// set: the whole numbered folder when it kept its earlier files, or when the item's own folder
+// was not there and the set holds files from an earlier backup; else each file and folder that
+// `after` names and `before` did not.
 void notRefreshedIn(const platform::FileSystem& files, const std::string& setFolder,
-                    const ItemFolders& item, const OperationResult& result,
-                    std::size_t failedBefore, std::size_t missingBefore,
-                    std::vector<std::string>& notRefreshed) {
-    const std::string shownAs = std::string(item.icqFolder) + "\\";
-    for (std::size_t i = failedBefore; i < result.filesNotCopied.size(); ++i) {
-        const std::string& file = result.filesNotCopied[i];
-        notRefreshed.push_back(item.setFolder + ("\\" + file.substr(shownAs.size())));
-    }
-    if (result.missingFolders.size() > missingBefore &&
-        !files.listPlainFiles(setFolder + "\\" + item.setFolder).empty())
+                    const ItemFolders& item, const OperationResult& before,
+                    const OperationResult& after, std::vector<std::string>& notRefreshed) {
+    const bool keptEarlier = after.foldersKeptEarlier.size() > before.foldersKeptEarlier.size();
+    const bool missing = after.missingFolders.size() > before.missingFolders.size();
+    if (keptEarlier ||
+        (missing && !files.listPlainFiles(setFolder + "\\" + item.setFolder).empty())) {
         notRefreshed.emplace_back(item.setFolder);
+        return;
+    }
+    const std::size_t shownAs = std::string_view(item.icqFolder).size() + 1;  // "Db\\"
+    const auto addNew = [&](const std::vector<std::string>& was,
+                            const std::vector<std::string>& now) {
+        for (std::size_t i = was.size(); i < now.size(); ++i)
+            notRefreshed.push_back(item.setFolder + ("\\" + now[i].substr(shownAs)));
+    };
+    addNew(before.filesNotCopied, after.filesNotCopied);
+    addNew(before.filesChanged, after.filesChanged);
+    addNew(before.foldersNotRead, after.foldersNotRead);
+    addNew(before.foldersNotMade, after.foldersNotMade);
 }
 
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the
@@ -145,6 +155,8 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     // Without one there is nothing to protect: until the information file is written after the
     // copies' flush, the folder is no set at all.
     const bool earlierSet = files.isPlainFile(setPath + kInformationFileName);
+    // Read before the mark goes in: a set that carries it has checksums nobody may trust.
+    ChecksumUpdate checksums(readSetChecksums(files, setFolder));
     markUnfinished(files, setFolder);
     if (earlierSet)
         flushTarget(files, setFolder);
@@ -166,14 +178,19 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     std::vector<std::string> notRefreshed;
     for (const ItemFolders& item : items) {
         host.setActionCaption(copyingCaption(item.item));
-        const std::size_t failedBefore = result.filesNotCopied.size();
-        const std::size_t missingBefore = result.missingFolders.size();
-        copyItem(context,
-                 {.source = source(item),
-                  .target = setFolder + "\\" + item.setFolder + "\\",
-                  .shownAs = item.icqFolder},
-                 result);
-        notRefreshedIn(files, setFolder, item, result, failedBefore, missingBefore, notRefreshed);
+        const OperationResult before = result;
+        // Each copy is read back from the medium after its flush, and a folder's files replace
+        // the earlier ones only together.
+        const auto copied = copyItem(
+            context,
+            {.source = source(item),
+             .target = setFolder + "\\" + item.setFolder + "\\",
+             .shownAs = item.icqFolder,
+             .whole = platform::WholeFolder{.readBack = true, .expected = {}, .journal = nullptr}},
+            result);
+        for (const auto& [path, digest] : copied)
+            checksums.copied(item.setFolder, path, digest);
+        notRefreshedIn(files, setFolder, item, before, result, notRefreshed);
     }
     // The closing message promises the backup is on the medium. The information file and the
     // mark's removal come only after the copies are there, so that a set which says it is whole
@@ -181,6 +198,8 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     announceFlush(context);
     flushTarget(files, setFolder);
     writeInformationFile(files, setFolder);
+    // Written after the information file, so that it is not the older of the two.
+    writeChecksumFile(files, setFolder, checksums.entries(files, setFolder));
     std::vector<std::string> copiedFolders;
     for (const ItemFolders& item : items)
         copiedFolders.emplace_back(item.setFolder);

@@ -123,8 +123,8 @@ void FileWrites::rename(int dirFd, const std::string& from, const std::string& t
         throwFromErrno(errno);
 }
 
-Sha256Digest FileWrites::readBack(int fd) {
-    return digestFromMedium(fd);
+Sha256Digest FileWrites::readBack(int fd, off_t size) {
+    return digestFromMedium(fd, size);
 }
 
 int openBeneath(int dirFd, const std::string& name, int flags) {
@@ -281,6 +281,12 @@ void TemporaryFile::nameUnnamed() {
         }
     }
     throw RuntimeError(err::kPathFileAccess);
+}
+
+const std::string& TemporaryFile::name() {
+    if (name_.empty())
+        nameUnnamed();
+    return name_;
 }
 
 bool TemporaryFile::placeAsNew(const std::string& name) {
