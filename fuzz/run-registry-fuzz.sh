@@ -13,8 +13,9 @@ source_dir=$(dirname "$here")
 build_dir=${2:-$source_dir/build-fuzz}
 
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELLORIN_FUZZ=ON -DVELLORIN_BUILD_TESTS=OFF -DVELLORIN_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" --target registry_file_fuzz -j"$(nproc)"
+    -DVELLORIN_FUZZ=ON -DVELLORIN_BUILD_TESTS=OFF -DVELLORIN_BUILD_BENCH=OFF \
+    -DVELLORIN_WERROR="${VELLORIN_WERROR:-OFF}" >/dev/null
+cmake --build "$build_dir" --target registry_file_fuzz -j"${VELLORIN_JOBS:-$(nproc)}"
 
 # New inputs go to a working corpus of the build; the seeds in the tree stay as they are.
 work="$build_dir/registry-fuzz"

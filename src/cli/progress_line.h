@@ -3,12 +3,16 @@
 // not a terminal, so a log or a timer's journal holds only the boxes.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "engine/operation_progress.h"
 
 namespace vellorin::cli {
+
+// A size as the command line shows it: "512 bytes", "3.4 kB", "10.2 MB".
+std::string bytesText(std::uint64_t bytes);
 
 class ProgressLine {
 public:
@@ -23,6 +27,10 @@ public:
 
     // Removes the line, so that the next text starts on a clean line.
     void clear();
+
+    // Writes `line` on a line of its own (also where no progress is drawn), the progress line
+    // drawn again below it.
+    void printLine(const std::string& line);
 
     // "12 of 40 files, 3.4 MB of 10.2 MB" as the line shows it ("12 files, 3.4 MB" while no
     // total is known), and the flush's note.

@@ -11,6 +11,7 @@
 #include "engine/checksum_file.h"
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
+#include "engine/folder_holds.h"
 #include "engine/icq_release.h"
 #include "engine/incomplete_set_mark.h"
 #include "engine/item_copy.h"
@@ -113,30 +114,71 @@ MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
         .icon = MessageIcon::Information};
 }
 
+// Before a backup while a Windows program runs in the prefix: the messenger may write its lists
+// while they are copied. The window asks (Cancel by default); the command line goes on and says
+// so. True when the backup goes on.
+bool goesOnBesideRunningPrograms(const OperationContext& context) {
+    const platform::ProgramActivity* programs = context.platform.programs;
+    if (programs == nullptr || !programs->windowsProgramsRunning())
+        return true;
+    if (context.host.unattended()) {
+        context.host.showNotice(platform::translate(
+            "Backup",
+            "ICQ or another Windows program is running in this Wine prefix and may change the "
+            "contact lists while they are copied; a file that changes while it is copied is "
+            "copied again."));
+        return true;
+    }
+    const MessageBox question{
+        .text = platform::translate(
+            "Backup",
+            "ICQ or another Windows program is running in this Wine prefix. It may change the "
+            "contact lists while they are copied; a file that changes while it is copied is "
+            "copied again.\r"
+            "\r"
+            "Click ''OK'' to back up anyway or click ''Cancel'' to abort the back up."),
+        .icon = MessageIcon::Exclamation,
+        .buttons = MessageButtons::OkCancel,
+        .title = platform::translate("Backup", "ICQ is running"),
+        .defaultButton = MessageAnswer::Cancel};
+    return context.dialogs.showMessage(question) == MessageAnswer::Ok;
+}
+
+// How much of each list of what was left out an operation's result holds: where one item's
+// copy began.
+struct LeftOutCounts {
+    std::size_t files, changed, notRead, notMade, missing, keptEarlier;
+
+    static LeftOutCounts of(const OperationResult& result) {
+        return {result.filesNotCopied.size(), result.filesChanged.size(),
+                result.foldersNotRead.size(), result.foldersNotMade.size(),
+                result.missingFolders.size(), result.foldersKeptEarlier.size()};
+    }
+};
+
 // Adds to `notRefreshed` what the copy of `item` left as it was in the set, as paths below the
 // set: the whole numbered folder when it kept its earlier files, or when the item's own folder
-// was not there and the set holds files from an earlier backup; else each file and folder that
-// `after` names and `before` did not.
+// was not there and the set holds files from an earlier backup; else each file not copied (or
+// that kept changing) and each folder below left out since `before` in the result.
 void notRefreshedIn(const platform::FileSystem& files, const std::string& setFolder,
-                    const ItemFolders& item, const OperationResult& before,
-                    const OperationResult& after, std::vector<std::string>& notRefreshed) {
-    const bool keptEarlier = after.foldersKeptEarlier.size() > before.foldersKeptEarlier.size();
-    const bool missing = after.missingFolders.size() > before.missingFolders.size();
+                    const ItemFolders& item, const OperationResult& result,
+                    const LeftOutCounts& before, std::vector<std::string>& notRefreshed) {
+    const bool keptEarlier = result.foldersKeptEarlier.size() > before.keptEarlier;
+    const bool missing = result.missingFolders.size() > before.missing;
     if (keptEarlier ||
-        (missing && !files.listPlainFiles(setFolder + "\\" + item.setFolder).empty())) {
+        (missing && files.tallyPlainFiles(setFolder + "\\" + item.setFolder).files != 0)) {
         notRefreshed.emplace_back(item.setFolder);
         return;
     }
-    const std::size_t shownAs = std::string_view(item.icqFolder).size() + 1;  // "Db\\"
-    const auto addNew = [&](const std::vector<std::string>& was,
-                            const std::vector<std::string>& now) {
-        for (std::size_t i = was.size(); i < now.size(); ++i)
-            notRefreshed.push_back(item.setFolder + ("\\" + now[i].substr(shownAs)));
-    };
-    addNew(before.filesNotCopied, after.filesNotCopied);
-    addNew(before.filesChanged, after.filesChanged);
-    addNew(before.foldersNotRead, after.foldersNotRead);
-    addNew(before.foldersNotMade, after.foldersNotMade);
+    const std::string shownAs = std::string(item.icqFolder) + "\\";
+    const std::pair<const std::vector<std::string>*, std::size_t> lists[] = {
+        {&result.filesNotCopied, before.files},
+        {&result.filesChanged, before.changed},
+        {&result.foldersNotRead, before.notRead},
+        {&result.foldersNotMade, before.notMade}};
+    for (const auto& [list, from] : lists)
+        for (std::size_t i = from; i < list->size(); ++i)
+            notRefreshed.push_back(item.setFolder + ("\\" + (*list)[i].substr(shownAs.size())));
 }
 
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the
@@ -151,6 +193,8 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     host.setActionCaption(platform::translate("Backup", "Creating information for you..."));
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
+    requireSetFolder(files, setFolder);
+    const FolderHolds holds = holdFolders(context, {inputs.icqFolder, setFolder});
     // Where an earlier set is, the mark is on the medium before the first copy can change it.
     // Without one there is nothing to protect: until the information file is written after the
     // copies' flush, the folder is no set at all.
@@ -172,13 +216,14 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         return inputs.icqFolder + "\\" + item.icqFolder + "\\";
     };
     std::vector<std::string> sources;
+    sources.reserve(items.size());
     for (const ItemFolders& item : items)
         sources.push_back(source(item));
     announceCopies(context, sources);
     std::vector<std::string> notRefreshed;
     for (const ItemFolders& item : items) {
         host.setActionCaption(copyingCaption(item.item));
-        const OperationResult before = result;
+        const LeftOutCounts before = LeftOutCounts::of(result);
         // Each copy is read back from the medium after its flush, and a folder's files replace
         // the earlier ones only together.
         const auto copied = copyItem(
@@ -190,7 +235,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
             result);
         for (const auto& [path, digest] : copied)
             checksums.copied(item.setFolder, path, digest);
-        notRefreshedIn(files, setFolder, item, before, result, notRefreshed);
+        notRefreshedIn(files, setFolder, item, result, before, notRefreshed);
     }
     // The closing message promises the backup is on the medium. The information file and the
     // mark's removal come only after the copies are there, so that a set which says it is whole
@@ -201,6 +246,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     // Written after the information file, so that it is not the older of the two.
     writeChecksumFile(files, setFolder, checksums.entries(files, setFolder));
     std::vector<std::string> copiedFolders;
+    copiedFolders.reserve(items.size());
     for (const ItemFolders& item : items)
         copiedFolders.emplace_back(item.setFolder);
     recordIncompleteBackup(files, setFolder, copiedFolders, notRefreshed,
@@ -229,6 +275,8 @@ bool checkAndBackUp(const OperationContext& context, const OperationInputs& inpu
             dialogs.showMessage(releaseMissingBox());
             return false;
         }
+        if (!goesOnBesideRunningPrograms(context))
+            return false;
         result.outcome = OperationOutcome::Incomplete;  // until the end is reached
         createAndFillSet(context, inputs, *inputs.selection.release, setFolder, result);
         context.host.setActionCaption(backUpNowCaption());
@@ -239,6 +287,10 @@ bool checkAndBackUp(const OperationContext& context, const OperationInputs& inpu
             result.outcome = OperationOutcome::Completed;
             dialogs.showMessage(savedBox(inputs.selection, setFolder));
         }
+    } catch (const FolderInUse& busy) {
+        result.outcome = OperationOutcome::Refused;
+        context.host.setActionCaption(backUpNowCaption());
+        dialogs.showMessage(folderInUseBox(busy.folder()));
     } catch (const platform::RuntimeError& error) {
         result.stoppedBy = error.description();
         if (error.number() == platform::err::kBadFileName) {
@@ -271,8 +323,8 @@ OperationResult runBackup(const OperationContext& context,
     keptAgent = std::make_unique<clsRegistryAgent>(context.platform.registry);
     OperationResult remembered;
     std::future<void> remembering = std::async(std::launch::async, [&] {
-        rememberLocations(*keptAgent, context.platform.registry, setFolder, inputs.backupFolder,
-                          remembered);
+        rememberLocations(*keptAgent, context.platform.registry, setFolder,
+                          inputs.rememberedSaveFolder, remembered);
     });
     const bool begun = checkAndBackUp(context, inputs, setFolder, result);
     remembering.get();

@@ -1,7 +1,10 @@
 #include "engine/backup_set.h"
 
+#include <stdexcept>
+
 #include "platform/code_page.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 #include "platform/windows_path.h"
 
 namespace vellorin {
@@ -29,6 +32,8 @@ std::string informationFileBytes(std::string_view setFolder) {
         "You have saved your last back up in " + std::string(setFolder) + ".",
         "You might want to print this so you always know where you saved your ICQ Back up.",
         "",
+        // One line, split only to fit the source.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "When you want to restore your ICQ, remember to include the folder \"Vellorin\" in the "
         "specified path.",
         "",
@@ -53,8 +58,44 @@ std::string informationFileBytes(std::string_view setFolder) {
 }
 
 void writeInformationFile(platform::FileSystem& files, std::string_view setFolder) {
-    files.writeFile(std::string(setFolder) + "\\" + kInformationFileName,
-                    informationFileBytes(setFolder));
+    try {
+        files.writeFile(std::string(setFolder) + "\\" + kInformationFileName,
+                        informationFileBytes(setFolder));
+    } catch (const platform::RuntimeError& error) {
+        if (error.number() != platform::err::kDiskFull)
+            throw;
+        // The copies are there, but without this file no restore finds them.
+        throw std::runtime_error(platform::withArguments(
+            platform::translate("BackupSet",
+                                "Disk full: there was no room left on the medium for the "
+                                "information file %1, so %2 is not a complete back up set. Make "
+                                "room on the medium and back up again."),
+            {kInformationFileName, setFolder}));
+    }
+}
+
+void requireSetFolder(platform::FileSystem& files, std::string_view setFolder) {
+    const std::string folder = platform::normalizeWindowsPath(setFolder);
+    // Each level from the first below the drive root: "E:\\Sets", then "E:\\Sets\\Vellorin".
+    for (std::size_t end = folder.find('\\', 3);; end = folder.find('\\', end + 1)) {
+        const std::string level = folder.substr(0, end);
+        try {
+            files.existingFolder(level);
+        } catch (const platform::RuntimeError& missing) {
+            if (missing.number() != platform::err::kPathNotFound)
+                return;
+            try {
+                files.createFolder(level);
+            } catch (const platform::RuntimeError& error) {
+                // Other failures are left to the writes that follow, as they always were.
+                if (error.cause() != platform::ErrorCause::None)
+                    throw;
+                return;
+            }
+        }
+        if (end == std::string::npos)
+            return;
+    }
 }
 
 void markUnfinished(platform::FileSystem& files, std::string_view setFolder) {

@@ -28,8 +28,15 @@ std::string backupSetFolder(std::string_view saveFolder);
 std::string informationFileBytes(std::string_view setFolder);
 
 // Writes S + "\Vellorin.txt", replacing any earlier file; the file is closed on every path.
-// Throws platform::RuntimeError when it cannot be written.
+// Throws platform::RuntimeError when it cannot be written, except on a full medium: then a
+// std::runtime_error whose text says that S is not a complete set, and why.
 void writeInformationFile(platform::FileSystem& files, std::string_view setFolder);
+
+// Makes sure the folder S is there once CreateNewDirectory, which says nothing of a failure, has
+// tried to make it: when the first level of it that cannot be made fails for a known cause (a
+// read-only medium, no permission), that RuntimeError is thrown, so the backup names the cause
+// rather than the folder it then misses. Other failures are left to the writes into S.
+void requireSetFolder(platform::FileSystem& files, std::string_view setFolder);
 
 // Writes the unfinished mark into S. Throws platform::RuntimeError when it cannot be written.
 void markUnfinished(platform::FileSystem& files, std::string_view setFolder);

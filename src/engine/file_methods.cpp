@@ -38,6 +38,21 @@ std::vector<bool> twinsOfEarlier(const std::vector<std::string>& names) {
     return twins;
 }
 
+// A file the target can never hold as it is (a name the medium refuses or finds too long, a file
+// larger than it takes): refused alone, since it would keep its folder from ever being copied.
+bool targetNeverHolds(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::RuntimeError& error) {
+        const platform::ErrorCause cause = error.cause();
+        return cause == platform::ErrorCause::NameRefused ||
+               cause == platform::ErrorCause::NameTooLong ||
+               cause == platform::ErrorCause::FileTooLarge;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool changedWhileCopied(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -74,6 +89,8 @@ public:
                 stopIfClosing();
                 continue;
             }
+            if (targetNeverHolds(failure))
+                ++refusedAlone_;
             reportFile(i, failure, report);
         }
         reportFoldersBefore(names.size(), report);
@@ -106,9 +123,9 @@ private:
 
     // The files held ready go in place together, or none when any file of the folder failed.
     void placeWhole(CopyReport& report, std::vector<char>& ready, std::int16_t& NumFiles) {
-        // A twin that can never share the target with its first is refused alone: it would
-        // keep the folder from ever being copied.
-        if (report.notCopied.size() + report.changed.size() > twinsRefused_) {
+        // A twin that can never share the target with its first, and a file the target can
+        // never hold, are refused alone: they would keep the folder from ever being copied.
+        if (report.notCopied.size() + report.changed.size() > refusedAlone_) {
             copy_.abandon();
             // Said only where a file was held back: a folder none of whose files could be
             // copied has nothing it could have kept from.
@@ -156,7 +173,7 @@ private:
             // regard to case.
             if (copiedNames_.contains(platform::foldName(copy_.names()[i]))) {
                 copying_.take(i);
-                ++twinsRefused_;
+                ++refusedAlone_;
                 return std::make_exception_ptr(
                     platform::RuntimeError(platform::err::kFileAlreadyExists));
             }
@@ -193,7 +210,7 @@ private:
     platform::FolderCopy& copy_;
     ConcurrentCopy copying_;
     std::unordered_set<std::string> copiedNames_;
-    std::size_t twinsRefused_ = 0;  // files refused as twins of one copied before
+    std::size_t refusedAlone_ = 0;  // files refused without keeping the folder back
     std::size_t nextFolder_ = 0;    // the first of copy_.foldersNotCopied() not yet reported
     std::chrono::steady_clock::time_point lastRound_;
 };

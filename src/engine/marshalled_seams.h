@@ -79,9 +79,12 @@ public:
     std::string icqFolder() const override { return icqFolder_; }
     std::string backupFolder() const override { return backupFolder_; }
     Selection selection() const override { return selection_; }
+    std::string saveFolderToRemember() const override { return saveFolderToRemember_; }
     void setActionCaption(std::string_view caption) override;
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return closing_.load(); }
+    void showNotice(std::string_view text) override;
+    bool unattended() const override { return unattended_; }
 
 private:
     InterfaceCalls& calls_;
@@ -90,6 +93,8 @@ private:
     std::string icqFolder_;
     std::string backupFolder_;
     Selection selection_;
+    std::string saveFolderToRemember_;
+    bool unattended_;
 };
 
 }  // namespace vellorin

@@ -36,8 +36,12 @@ std::string translatedDescription(int number) {
 }  // namespace
 
 std::string failureDescription(const std::exception& failure) {
-    if (const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure))
+    if (const auto* error = dynamic_cast<const platform::RuntimeError*>(&failure)) {
+        // An error whose cause is known says it (a read-only medium, a name it refuses).
+        if (error->cause() != platform::ErrorCause::None)
+            return error->boxText();
         return translatedDescription(error->number());
+    }
     if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
         return translatedDescription(kOutOfMemory);
     return failure.what();

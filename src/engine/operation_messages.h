@@ -16,7 +16,8 @@ MessageBox icqNotFoundBox();
 MessageBox releaseMissingBox();
 
 // The standard description of a failure, the text of the box of a file that could not be
-// copied and the failure an operation's result records: a RuntimeError's standard description;
+// copied and the failure an operation's result records: a RuntimeError's standard description,
+// or the words of its cause where it has one;
 // memory that ran out as run-time error 7, "Out of memory"; any other exception by its message;
 // anything else as an error the program does not know ("Application-defined or object-defined
 // error").

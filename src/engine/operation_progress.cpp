@@ -8,7 +8,7 @@ namespace {
 
 // What one file costs besides its bytes (opening, naming, the folder entry), in bytes of
 // copying: many small files and a few large ones then both move the share evenly.
-constexpr std::uint64_t kFileCostInBytes = 64 * 1024;
+constexpr std::uint64_t kFileCostInBytes = std::uint64_t{64} * 1024;
 
 }  // namespace
 

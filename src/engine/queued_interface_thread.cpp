@@ -24,8 +24,12 @@ void QueuedInterfaceThread::handleEventsUntil(const std::function<bool()>& finis
             posted_.wait_for(lock, interval_, [this] { return !calls_.empty(); });
             batch.swap(calls_);
         }
-        for (std::function<void()>& call : batch)
+        for (std::function<void()>& call : batch) {
             call();
+            // Let go of what the call holds (a result the operation's thread waits for) at once,
+            // not after the whole batch.
+            call = nullptr;
+        }
         if (tick_)
             tick_();
     }

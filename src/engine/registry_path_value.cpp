@@ -26,7 +26,7 @@ bool RegistryPathValue::open(const char* subKey) {
 std::optional<std::string> RegistryPathValue::queryPath() {
     // Read as the Unicode text it is (the "W" call), so a folder name keeps every character the
     // ANSI code page lacks; the buffer holds 256 characters, as the ANSI one held 256 bytes.
-    std::array<platform::BYTE, kBufferSize * 2> buffer;
+    std::array<platform::BYTE, std::size_t{kBufferSize} * 2> buffer;
     buffer.fill(0);
     platform::DWORD type = 0;
     platform::DWORD size = buffer.size();

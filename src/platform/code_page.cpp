@@ -56,7 +56,10 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool usable() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    // iconv_open's failure is the handle (iconv_t)-1.
+    bool usable() const {
+        return handle_ != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+    }
 
     // Converts as much of `input` as it can, from `pos` on; stops at the first sequence that
     // cannot be converted (left at `pos`) or at the end.

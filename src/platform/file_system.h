@@ -167,9 +167,12 @@ public:
     // Hears a large file's bytes while they are copied: the bytes copied since the last call,
     // and, right after the file's `done`, the negative sum of all heard of it. Adding them up
     // gives the bytes of the files still at work. Called from the copying threads; set before
-    // the first copy. Copies that cannot tell hear nothing.
+    // the first copy. Copies that cannot tell hear nothing. Taken by value: a copy that hears
+    // keeps it.
     using PartCopied = std::function<void(std::int64_t bytes)>;
-    virtual void hearParts(PartCopied heard) { (void)heard; }
+    virtual void hearParts(PartCopied heard) {  // NOLINT(performance-unnecessary-value-param)
+        static_cast<void>(heard);
+    }
 
     // Which bits the files get (FromSource unless told otherwise); set before the first copy.
     virtual void giveModes(CopyModes modes) { (void)modes; }
@@ -200,12 +203,27 @@ public:
     }
 };
 
+// An operation's hold on one folder: while it lives, no other hold on the same folder is granted,
+// to this process or another.
+class FolderHold {
+public:
+    virtual ~FolderHold() = default;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
     // The drives that exist, in letter order.
     virtual std::vector<DriveInfo> drives() const = 0;
+
+    // The Windows path by which the drives reach the absolute host path `hostPath` (a Linux path
+    // given on the command line): on the drive whose folder holds it, the longest match. Nothing
+    // when no drive holds it, as this default says of every path.
+    virtual std::optional<std::string> windowsPathOf(std::string_view hostPath) const {
+        static_cast<void>(hostPath);
+        return std::nullopt;
+    }
 
     // The OF_EXIST probe: false only when the file is not there in a folder that is there
     // (Win32 code 2); true for a present file and for every other outcome (missing folder,
@@ -274,6 +292,16 @@ public:
     // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFile(std::string_view path) = 0;
+
+    // Takes the hold of the folder `path` when no other operation has it: an exclusive lock on
+    // the folder itself, so nothing is added to it. Nothing when another hold has it. A folder
+    // that cannot be opened, or a file system that keeps no such locks, gives a hold that holds
+    // nothing: the operation's own steps report what is wrong there.
+    virtual std::unique_ptr<FolderHold> tryHoldFolder(std::string_view path) = 0;
+
+    // Removes the empty folder `path`. 76 when it is not there, 75 when it is not empty or may
+    // not be removed, 68 when the drive is missing or not ready.
+    virtual void removeFolder(std::string_view path) = 0;
 
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for

@@ -92,17 +92,61 @@ RuntimeError RuntimeError::driveUnavailable(char letter) {
     return error;
 }
 
+RuntimeError::RuntimeError(int number, ErrorCause cause, std::string folder)
+    : RuntimeError(number) {
+    cause_ = cause;
+    folder_ = std::move(folder);
+}
+
+RuntimeError RuntimeError::onDrive(char letter) const {
+    RuntimeError error(*this);
+    if ((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))
+        error.drive_ = static_cast<char>(letter | 0x20);
+    return error;
+}
+
 std::string RuntimeError::boxText() const {
+    const std::string drive(1, drive_);
+    switch (cause_) {
+        case ErrorCause::None:
+            break;
+        case ErrorCause::ReadOnlyMedium:
+            if (drive_ == 0)
+                return translate("RuntimeError", "The medium is read-only.");
+            return withArguments(translate("RuntimeError", "Drive %1: is read-only."), {drive});
+        case ErrorCause::NoPermission:
+            if (folder_.empty())
+                return translate("RuntimeError", "You have no permission to write in this folder.");
+            return withArguments(
+                translate("RuntimeError", "You have no permission to write in %1."), {folder_});
+        case ErrorCause::NameRefused:
+            return translate("RuntimeError",
+                             "The medium does not allow this name. FAT, exFAT and NTFS refuse the "
+                             "characters \" * / : < > ? \\ | and control characters in names.");
+        case ErrorCause::NameTooLong:
+            return translate("RuntimeError",
+                             "The name is too long for the medium. FAT, exFAT and NTFS allow at "
+                             "most 255 characters in a name, Linux file systems 255 bytes.");
+        case ErrorCause::FileTooLarge:
+            return translate("RuntimeError",
+                             "The file is larger than the medium allows. FAT32 holds files of at "
+                             "most 4 GiB less one byte; exFAT and NTFS hold larger ones.");
+    }
     if (number_ == err::kDeviceUnavailable && drive_ != 0)
         return withArguments(translate("RuntimeError",
                                        "Drive %1: is not available.\r"
                                        "Insert its disk or connect it again, then try once more."),
-                             {std::string(1, drive_)});
+                             {drive});
     return translate("RuntimeError", std::string(description()).c_str());
 }
 
 void throwFromErrno(int errnoValue) {
-    throw RuntimeError(runtimeErrorFromErrno(errnoValue));
+    const int number = runtimeErrorFromErrno(errnoValue);
+    if (errnoValue == EROFS)
+        throw RuntimeError(number, ErrorCause::ReadOnlyMedium);
+    if (errnoValue == EFBIG)
+        throw RuntimeError(number, ErrorCause::FileTooLarge);
+    throw RuntimeError(number);
 }
 
 }  // namespace vellorin::platform

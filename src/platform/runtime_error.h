@@ -31,29 +31,50 @@ std::string_view standardDescription(int number);
 // The run-time error number for a host errno value (ENOENT -> 53, ENOSPC -> 61, ...).
 int runtimeErrorFromErrno(int errnoValue);
 
+// What lies behind an error where the standard description would leave the user guessing: the
+// box then says it in words of its own.
+enum class ErrorCause {
+    None,
+    ReadOnlyMedium,  // the medium (or its mount) takes no writes
+    NoPermission,    // the user may not write in the folder
+    NameRefused,     // a name the target's file system does not allow
+    NameTooLong,     // a name longer than the target's file system allows
+    FileTooLarge,    // a file larger than the target's file system holds (FAT32: 4 GiB)
+};
+
 class RuntimeError : public std::runtime_error {
 public:
     explicit RuntimeError(int number);
     // Device unavailable (68) for the drive `letter`, which the box text then names.
     static RuntimeError driveUnavailable(char letter);
+    // Error `number` for the reason `cause`; `folder` names the folder of NoPermission.
+    RuntimeError(int number, ErrorCause cause, std::string folder = {});
 
     int number() const noexcept { return number_; }
     // The standard description, e.g. "Path not found".
     std::string_view description() const { return standardDescription(number_); }
     // The drive the error is about, in lower case; 0 when it names none.
     char drive() const noexcept { return drive_; }
+    ErrorCause cause() const noexcept { return cause_; }
+
+    // The same error, about the drive `letter` (a read-only medium is then named by it).
+    RuntimeError onDrive(char letter) const;
 
     // What a box that reports this error says, in the program's language: the standard
     // description, except for a drive that is not available, which is named ("Drive d: is not
-    // available." and what to do).
+    // available." and what to do), and for an error with a cause, which is said ("Drive d: is
+    // read-only.").
     std::string boxText() const;
 
 private:
     int number_;
     char drive_ = 0;
+    ErrorCause cause_ = ErrorCause::None;
+    std::string folder_;
 };
 
-// Throws RuntimeError(runtimeErrorFromErrno(errnoValue)).
+// Throws RuntimeError(runtimeErrorFromErrno(errnoValue)), with its cause where the errno value
+// tells one: a read-only file system (EROFS), a file too large for it (EFBIG).
 [[noreturn]] void throwFromErrno(int errnoValue);
 
 }  // namespace vellorin::platform

@@ -40,7 +40,7 @@ char startingDrive(const std::vector<platform::DriveInfo>& drives) {
     for (const platform::DriveInfo& drive : drives)
         if (drive.ready)
             return drive.letter;
-    return drives.empty() ? 0 : drives.front().letter;
+    return drives.empty() ? '\0' : drives.front().letter;
 }
 
 }  // namespace

@@ -14,10 +14,11 @@ QString ElidedLabel::shownText() const {
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    // The frame only: QLabel would draw the whole text, which this label draws elided.
+    QFrame::paintEvent(event);  // NOLINT(bugprone-parent-virtual-call)
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), alignment(), palette(), isEnabled(),
-                          shownText(), foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
 }
 
 }  // namespace vellorin::ui

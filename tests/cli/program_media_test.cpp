@@ -43,17 +43,16 @@ std::map<std::string, std::string> filesIn(const TempPrefix& prefix, const fs::p
     return result;
 }
 
-// A prefix with an ICQ 99b installation registered at C:\Program Files\ICQ, a medium mounted as
-// drive e:, and a umask of 022 for the program it runs.
-class ProgramMediaTest : public ::testing::TestWithParam<MediumKind> {
+// A prefix with an ICQ 99b installation registered at C:\Program Files\ICQ, the folder of drive
+// e: for a medium to be mounted on, and a umask of 022 for the program it runs.
+class MediaProgramTest : public ::testing::Test {
 protected:
     TempPrefix prefix;
     fs::path icq = prefix.driveC() / "Program Files" / "ICQ";
     fs::path stick = prefix.addDrive('e');
-    FuseMedium medium{GetParam(), stick, prefix.root()};
     mode_t oldUmask = ::umask(022);
 
-    ~ProgramMediaTest() override { ::umask(oldUmask); }
+    ~MediaProgramTest() override { ::umask(oldUmask); }
 
     void SetUp() override {
         prefix.writeFile(icq / "Icq.exe", "MZ");
@@ -81,6 +80,19 @@ protected:
         return runProgram(QStringList{"--prefix", QString::fromStdString(prefix.root())} +
                           arguments);
     }
+};
+
+// A medium's name as a test's: letters and digits only.
+std::string mediumTestName(const ::testing::TestParamInfo<MediumKind>& info) {
+    std::string name = mediumName(info.param);
+    std::erase_if(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; });
+    return name;
+}
+
+// Each medium of 64 MiB as drive e:.
+class ProgramMediaTest : public MediaProgramTest, public ::testing::WithParamInterface<MediumKind> {
+protected:
+    FuseMedium medium{GetParam(), stick, prefix.root()};
 };
 
 TEST_P(ProgramMediaTest, EveryItemGoesThereAndComesBackWithTheMessengersModes) {
@@ -117,14 +129,117 @@ TEST_P(ProgramMediaTest, EveryItemGoesThereAndComesBackWithTheMessengersModes) {
     EXPECT_EQ(modeOf(icq / "Uin" / "12345678.uin"), 0600u);
 }
 
+// A name FAT and exFAT refuse (NTFS through ntfs-3g takes it) costs that file alone, and its box
+// says what the medium refuses.
+class RefusingMediaTest : public ProgramMediaTest {};
+
+TEST_P(RefusingMediaTest, ANameTheMediumRefusesIsNamedWithTheCharactersItRefuses) {
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+    writeIcqFile("Bookmark/a:b.htm", "refused", 0644);
+
+    const ProgramRun backup =
+        run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 1) << backup.err;
+    EXPECT_NE(backup.err.find("Error copying the file a:b.htm: The medium does not allow this "
+                              "name. FAT, exFAT and NTFS refuse the characters \" * / : < > ? \\ "
+                              "| and control characters in names.\n"),
+              std::string::npos)
+        << backup.err;
+    EXPECT_EQ(filesIn(prefix, stick / "Vellorin" / "2"),
+              (std::map<std::string, std::string>{{"links.htm", "<a href=x>x</a>"}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Media, ProgramMediaTest,
                          ::testing::Values(MediumKind::Fat, MediumKind::ExFat, MediumKind::Ntfs,
                                            MediumKind::ChmodDenied),
-                         [](const auto& info) {
-                             std::string name = mediumName(info.param);
-                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
-                             return name;
-                         });
+                         mediumTestName);
+INSTANTIATE_TEST_SUITE_P(Media, RefusingMediaTest,
+                         ::testing::Values(MediumKind::Fat, MediumKind::ExFat), mediumTestName);
+
+// exFAT counts a name in UTF-16 units, Linux file systems in bytes: a Cyrillic name of 200
+// letters fits on the stick but not in the ICQ folder, and its box says why.
+TEST_F(MediaProgramTest, ANameTooLongForTheIcqFolderIsNamedAsSuch) {
+    FuseMedium medium(MediumKind::ExFat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+    ASSERT_EQ(run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"}).exitCode,
+              0);
+    std::string longName;
+    for (int i = 0; i < 200; ++i)
+        longName += "\u0434";
+    longName += ".htm";
+    prefix.writeFile(stick / "Vellorin" / "2" / longName, "long");
+
+    const ProgramRun restore = run(
+        {"restore", "--from", "E:\\Vellorin", "--items", "bookmarks", "--release", "99b", "--yes"});
+    EXPECT_EQ(restore.exitCode, 1) << restore.err;
+    EXPECT_NE(restore.err.find("Error copying the file " + longName +
+                               ": The name is too long for the medium. FAT, exFAT and NTFS allow "
+                               "at most 255 characters in a name, Linux file systems 255 bytes.\n"),
+              std::string::npos)
+        << restore.err;
+    EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "<a href=x>x</a>");
+}
+
+// The stick as the desktop mounts it, given by its Linux path: the drive whose folder holds it
+// names it, and both forms are told.
+TEST_F(MediaProgramTest, ALinuxPathIsTheDriveWhoseFolderHoldsIt) {
+    FuseMedium medium(MediumKind::ExFat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+    const QString stickPath = QString::fromStdString(stick.string());
+
+    const ProgramRun backup =
+        run({"backup", "--to", stickPath, "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(backup.err,
+              "vellorin: " + stick.string() +
+                  " is E:\\ on the Wine prefix's drives.\n"
+                  "Tarnwick Vellorin v3.5: A back up of your ICQ Bookmarks is now saved "
+                  "in E:\\Vellorin.\n");
+    const ProgramRun restore = run({"restore", "--from", stickPath + "/Vellorin", "--items",
+                                    "bookmarks", "--release", "99b", "--yes"});
+    EXPECT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_NE(restore.err.find(" is E:\\Vellorin on the Wine prefix's drives.\n"),
+              std::string::npos)
+        << restore.err;
+
+    // This prefix has no z:, so a folder outside every drive is refused, with the reason.
+    const ProgramRun outside =
+        run({"backup", "--to", "/usr/share", "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(outside.exitCode, 3);
+    EXPECT_EQ(outside.err,
+              "vellorin: /usr/share: no drive of the Wine prefix leads to this folder.\n");
+}
+
+TEST_F(MediaProgramTest, AStickThatFillsUpCostsTheFilesThatDidNotFit) {
+    FuseMedium medium(MediumKind::Fat, stick, prefix.root(), 1 << 20);
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Db99b/12345678.dat", randomBytes(2 << 20, 4), 0644);
+    writeIcqFile("Db99b/12345678.idx", randomBytes(4096, 5), 0644);
+
+    const ProgramRun backup =
+        run({"backup", "--to", "E:\\", "--items", "contacts", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 1) << backup.err;
+    EXPECT_NE(backup.err.find("Error copying the file 12345678.dat: Disk full\n"),
+              std::string::npos)
+        << backup.err;
+    EXPECT_EQ(backup.err.find("is now saved"), std::string::npos) << backup.err;
+    // The contact list's index does not go onto the stick without its data file.
+    EXPECT_TRUE(filesIn(prefix, stick / "Vellorin" / "5").empty());
+}
+
+TEST_F(MediaProgramTest, AReadOnlyStickIsNamedAsSuch) {
+    FuseMedium medium(MediumKind::ReadOnlyFat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+
+    const ProgramRun backup =
+        run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 1) << backup.err;
+    EXPECT_EQ(backup.err, "Tarnwick Vellorin v3.5: Drive e: is read-only.\n");
+}
 
 }  // namespace
 }  // namespace vellorin::testing

@@ -1,6 +1,6 @@
 // The program's catalogues from the build tree, as the program installs them for a language:
-// the engine's texts with a number take the form each language's grammar gives them, and a
-// language without a catalogue is English.
+// the engine's texts with a number take the form each language's grammar gives them, a language
+// without a catalogue is English, and a backup set's information file is English in any.
 #include "cli/program_translations.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backup_set.h"
 #include "engine/closing_report.h"
 
 namespace vellorin::cli {
@@ -48,6 +49,17 @@ TEST(ProgramTranslations, TextsWithANumberTakeTheFormOfTheirLanguage) {
         EXPECT_EQ(translations.found(), c.found);
         for (const auto& [files, line] : c.lines)
             EXPECT_EQ(notCopiedLine(files), line) << files;
+    }
+}
+
+// Another installation, in whatever language, reads the set's information file.
+TEST(ProgramTranslations, TheInformationFileStaysEnglish) {
+    const std::string english = informationFileBytes("D:\\Vellorin");
+    for (const char* language : {"de", "ru"}) {
+        const ProgramTranslations translations(QLocale(QString::fromLatin1(language)),
+                                               QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
+        ASSERT_TRUE(translations.found()) << language;
+        EXPECT_EQ(informationFileBytes("D:\\Vellorin"), english) << language;
     }
 }
 

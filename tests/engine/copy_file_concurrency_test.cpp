@@ -157,7 +157,12 @@ TEST_F(CopyFileConcurrencyTest, AFailureInTheMiddleCostsThatFileAlone) {
     const struct {
         int error;
         const char* text;
-    } faults[] = {{ENOSPC, "Disk full"}, {EIO, "Device I/O error"}, {EROFS, "Permission denied"}};
+    } faults[] = {{ENOSPC, "Disk full"},
+                  {EIO, "Device I/O error"},
+                  {EROFS, "Drive d: is read-only."},
+                  {EFBIG,
+                   "The file is larger than the medium allows. FAT32 holds files of at most 4 GiB "
+                   "less one byte; exFAT and NTFS hold larger ones."}};
     for (const bool replacing : {false, true}) {
         for (const auto& fault : faults) {
             SCOPED_TRACE(std::string(fault.text) + (replacing ? ", replacing" : ", new files"));

@@ -95,6 +95,8 @@ std::string mediumName(MediumKind kind) {
             return "NTFS";
         case MediumKind::ChmodDenied:
             return "chmod-denied folder";
+        case MediumKind::ReadOnlyFat:
+            return "read-only FAT";
     }
     return "?";
 }
@@ -120,6 +122,7 @@ bool FuseMedium::mount(MediumKind kind, const fs::path& workFolder, std::uint64_
     const std::vector<std::string> tools = [kind]() -> std::vector<std::string> {
         switch (kind) {
             case MediumKind::Fat:
+            case MediumKind::ReadOnlyFat:
                 return {"mkfs.vfat", "fusefat"};
             case MediumKind::ExFat:
                 return {"mkfs.exfat", "mount.exfat-fuse", "losetup"};
@@ -149,13 +152,15 @@ bool FuseMedium::mount(MediumKind kind, const fs::path& workFolder, std::uint64_
     }
     const std::string image = image_.string();
     switch (kind) {
-        case MediumKind::Fat: {
+        case MediumKind::Fat:
+        case MediumKind::ReadOnlyFat: {
             std::vector<std::string> format{"mkfs.vfat"};
             if (bytes >= (64u << 20))
                 format.insert(format.end(), {"-F", "32"});
             format.push_back(image);
             // Plain "rw" mounts read-only.
-            return runTool(format) == 0 && runTool({"fusefat", "-o", "rw+", image, point}) == 0;
+            const char* access = kind == MediumKind::Fat ? "rw+" : "ro";
+            return runTool(format) == 0 && runTool({"fusefat", "-o", access, image, point}) == 0;
         }
         case MediumKind::ExFat: {
             if (runTool({"mkfs.exfat", image}) != 0)

@@ -1,9 +1,9 @@
 // A real removable medium for a test: a FAT (FAT32 from 64 MiB on), exFAT or NTFS image made in a
 // temporary folder and mounted through FUSE the way these machines reach such media (fusefat,
-// exfat-fuse on a loop device, ntfs-3g), or a folder whose modes cannot be changed (bindfs
-// --chmod-deny). It is unmounted and its image removed when the object goes, also when the test
-// failed. Where /dev/fuse or a tool is missing the medium is not mounted and says why; a test
-// then skips, except under CI=true, where it fails (REQUIRE_MEDIUM).
+// exfat-fuse on a loop device, ntfs-3g), an empty FAT medium mounted read-only, or a folder whose
+// modes cannot be changed (bindfs --chmod-deny). It is unmounted and its image removed when the
+// object goes, also when the test failed. Where /dev/fuse or a tool is missing the medium is not
+// mounted and says why; a test then skips, except under CI=true, where it fails (REQUIRE_MEDIUM).
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,9 @@
 
 namespace vellorin::testing {
 
-enum class MediumKind { Fat, ExFat, Ntfs, ChmodDenied };
+enum class MediumKind { Fat, ExFat, Ntfs, ChmodDenied, ReadOnlyFat };
 
-// "FAT32", "exFAT", "NTFS", "chmod-denied folder": for test names and messages.
+// "FAT32", "exFAT", "NTFS", "chmod-denied folder", "read-only FAT": for test names and messages.
 std::string mediumName(MediumKind kind);
 
 class FuseMedium {

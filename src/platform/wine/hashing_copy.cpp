@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/write_failure.h"
 
 namespace vellorin::platform {
 
@@ -40,7 +41,7 @@ void writeAll(int fd, const char* bytes, std::size_t size) {
         if (n < 0) {
             if (isRetryable(errno))
                 continue;
-            throwFromErrno(errno);
+            throwWriteFailure(errno, fd);
         }
         bytes += n;
         size -= static_cast<std::size_t>(n);

@@ -12,13 +12,13 @@
 #include <cerrno>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "platform/runtime_error.h"
 #include "platform/wine/file_reading.h"
 #include "platform/wine/hashing_copy.h"
 #include "platform/wine/leftover_files.h"
+#include "platform/wine/write_failure.h"
 
 namespace vellorin::platform {
 
@@ -41,18 +41,42 @@ bool isRetryable(int error) {
     // The folder itself missing is "Path not found", not "File not found".
     if (error == ENOENT || error == ENOTDIR)
         throw RuntimeError(err::kPathNotFound);
+    if (error == EACCES)
+        throw RuntimeError(err::kPermissionDenied, ErrorCause::NoPermission);
     throwFromErrno(error);
 }
 
-// ".vellorin-tmp-" and twelve random letters and digits.
-std::string randomTemporaryName() {
-    static constexpr char kAlphabet[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::string name(kTemporaryPrefix);
-    for (int i = 0; i < 12; ++i)
-        name += kAlphabet[generator() % (sizeof kAlphabet - 1)];
-    return name;
+// A character that FAT, exFAT and NTFS (as Windows writes it) refuse in a name.
+bool refusedOnMedia(unsigned char c) {
+    return c < 0x20 ||
+           std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The length of the UTF-8 `name` in UTF-16 units, as those file systems count it.
+std::size_t utf16Length(std::string_view name) {
+    std::size_t units = 0;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// The failure to give a file the name `name`, in the words of its cause where the name is the
+// cause: a medium refuses a name in ways that differ by file system (EINVAL from the kernel's
+// vfat, EPERM from fusefat, ENOENT from exfat-fuse, ENAMETOOLONG).
+RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
+    const int n = error.number();
+    if (n != err::kBadFileName && n != err::kFileNotFound && n != err::kPermissionDenied &&
+        n != err::kPathFileAccess)
+        return error;
+    if (name.size() > 255 || utf16Length(name) > 255)
+        return RuntimeError(err::kBadFileName, ErrorCause::NameTooLong);
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return refusedOnMedia(static_cast<unsigned char>(c)); }))
+        return RuntimeError(err::kBadFileName, ErrorCause::NameRefused);
+    return error;
 }
 
 // The process's umask, read without changing it (umask() itself would race other threads).
@@ -98,7 +122,7 @@ void FileWrites::write(int fd, std::string_view bytes) {
         if (n < 0) {
             if (isRetryable(errno))
                 continue;
-            throwFromErrno(errno);
+            throwWriteFailure(errno, fd);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -198,7 +222,7 @@ bool TemporaryFile::openUnnamed() {
 
 void TemporaryFile::openNamed() {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = randomTemporaryName();
+        std::string name = newTemporaryName();
         const int fd = ::openat(dirFd_, name.c_str(),
                                 O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, mode_.bits);
         if (fd < 0) {
@@ -274,7 +298,7 @@ void TemporaryFile::nameUnnamed() {
     // Locked before it has a temporary name: one that is not locked is a leftover.
     ::flock(fd_.get(), LOCK_EX);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = randomTemporaryName();
+        std::string candidate = newTemporaryName();
         if (linkUnnamed(candidate)) {
             name_ = std::move(candidate);
             return;
@@ -290,6 +314,22 @@ const std::string& TemporaryFile::name() {
 }
 
 bool TemporaryFile::placeAsNew(const std::string& name) {
+    try {
+        return placeAsNewNamed(name);
+    } catch (const RuntimeError& error) {
+        throw namingFailure(error, name);
+    }
+}
+
+void TemporaryFile::placeOver(const std::string& name) {
+    try {
+        placeOverNamed(name);
+    } catch (const RuntimeError& error) {
+        throw namingFailure(error, name);
+    }
+}
+
+bool TemporaryFile::placeAsNewNamed(const std::string& name) {
     if (name_.empty()) {
         if (!linkUnnamed(name))
             return false;
@@ -316,7 +356,7 @@ bool TemporaryFile::renameWithoutReplacing(const std::string& name) {
     return true;
 }
 
-void TemporaryFile::placeOver(const std::string& name) {
+void TemporaryFile::placeOverNamed(const std::string& name) {
     if (name_.empty())
         nameUnnamed();
     writes_.rename(dirFd_, name_, name);

@@ -118,7 +118,8 @@ public:
     void fillWith(std::string_view bytes);
 
     // Puts the file in place as `name` when no entry of that name exists; false when one does
-    // (someone took the name meanwhile), and the file stays as it is.
+    // (someone took the name meanwhile), and the file stays as it is. A name the medium refuses
+    // fails with 52 and its cause (NameRefused, NameTooLong); so does placeOver.
     bool placeAsNew(const std::string& name);
 
     // The file's temporary name in its folder, given now when it has none yet.
@@ -138,6 +139,8 @@ private:
     void nameUnnamed();
     bool linkUnnamed(const std::string& name);
     bool renameWithoutReplacing(const std::string& name);
+    bool placeAsNewNamed(const std::string& name);
+    void placeOverNamed(const std::string& name);
     void giveMode();
 
     int dirFd_;

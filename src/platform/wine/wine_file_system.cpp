@@ -15,9 +15,11 @@
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/file_reading.h"
+#include "platform/wine/folder_hold.h"
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/folder_tally.h"
+#include "platform/wine/host_path_drive.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
 #include "platform/wine/wine_folder_copy.h"
@@ -29,6 +31,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxLabelBytes = 256;
+
+// The folder that holds the normal Windows path `path`: "E:\Sets" for "E:\Sets\Vellorin", "E:\"
+// for "E:\Sets".
+std::string parentFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('\\');
+    if (slash == std::string::npos)
+        return path;
+    return slash <= 2 ? path.substr(0, 3) : path.substr(0, slash);
+}
 
 bool statFollowing(const fs::path& path, struct stat& st) {
     return ::stat(path.c_str(), &st) == 0;
@@ -108,6 +119,10 @@ std::vector<DriveInfo> WineFileSystem::drives() const {
     std::sort(result.begin(), result.end(),
               [](const DriveInfo& a, const DriveInfo& b) { return a.letter < b.letter; });
     return result;
+}
+
+std::optional<std::string> WineFileSystem::windowsPathOf(std::string_view hostPath) const {
+    return windowsPathOfHostPath(prefix_, fs::path(hostPath));
 }
 
 bool WineFileSystem::fileExists(std::string_view path) const {
@@ -201,11 +216,15 @@ void WineFileSystem::createFolder(std::string_view path) {
         case ENOTDIR:
             throw RuntimeError(err::kPathNotFound);
         case EEXIST:
+            throw RuntimeError(err::kPathFileAccess);
+        // MkDir reports a folder it may not create as a path/file access error; the box says why.
         case EACCES:
         case EPERM:
+            throw RuntimeError(err::kPathFileAccess, ErrorCause::NoPermission,
+                               parentFolderOf(resolved.windowsPath));
         case EROFS:
-            // MkDir reports a folder it may not create as a path/file access error.
-            throw RuntimeError(err::kPathFileAccess);
+            throw RuntimeError(err::kPathFileAccess, ErrorCause::ReadOnlyMedium)
+                .onDrive(resolved.windowsPath.front());
         default:
             throwFromErrno(errno);
     }
@@ -213,7 +232,13 @@ void WineFileSystem::createFolder(std::string_view path) {
 
 void WineFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     const fs::path to = targetFile(prefix_, path, *index_);
-    replaceWithBytes(to, bytes, *writes_);
+    try {
+        replaceWithBytes(to, bytes, *writes_);
+    } catch (const RuntimeError& error) {
+        if (error.cause() != ErrorCause::ReadOnlyMedium || path.size() < 2 || path[1] != ':')
+            throw;
+        throw error.onDrive(path.front());
+    }
     index_->noteAdded(to.parent_path(), to.filename().string());
 }
 
@@ -260,6 +285,39 @@ void WineFileSystem::removeFile(std::string_view path) {
         throw RuntimeError(err::kPathFileAccess);
     if (::unlink(resolved.host.c_str()) != 0)
         throwFromErrno(errno);
+    index_->forget(resolved.host.parent_path());
+}
+
+std::unique_ptr<FolderHold> WineFileSystem::tryHoldFolder(std::string_view path) {
+    fs::path host;
+    try {
+        host = hostPath(path);
+    } catch (const RuntimeError&) {
+        return tryHoldHostFolder({});  // nothing there to hold
+    }
+    return tryHoldHostFolder(host);
+}
+
+void WineFileSystem::removeFolder(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found() || !isFolder(resolved.host))
+        throw RuntimeError(err::kPathNotFound);
+    if (resolved.isRoot())
+        throw RuntimeError(err::kPathFileAccess);
+    if (::rmdir(resolved.host.c_str()) != 0) {
+        switch (errno) {
+            case ENOTEMPTY:
+            case EEXIST:
+            case EACCES:
+            case EPERM:
+            case EBUSY:
+            case EROFS:
+                // RmDir reports a folder it may not remove as a path/file access error.
+                throw RuntimeError(err::kPathFileAccess);
+            default:
+                throwFromErrno(errno);
+        }
+    }
     index_->forget(resolved.host.parent_path());
 }
 

@@ -338,6 +338,12 @@ void WineFolderCopy::copy(std::size_t index, const Done& done) {
     std::int64_t heard = 0;
     try {
         copyOne(index, current, done, heard);
+    } catch (const RuntimeError& error) {
+        // A read-only medium is named by its drive.
+        const bool named = error.cause() == ErrorCause::ReadOnlyMedium && targetPath_.size() >= 2 &&
+                           targetPath_[1] == ':';
+        finish(index, done, 0,
+               std::make_exception_ptr(named ? error.onDrive(targetPath_.front()) : error), heard);
     } catch (const std::exception&) {
         finish(index, done, 0, std::current_exception(), heard);
     }

@@ -52,7 +52,8 @@ void ContentHash::add(std::string_view bytes) {
         std::memcpy(&word, at, 8);
         state = absorbed(state, word);
     };
-    for (; bytes.size() >= 8 * kLanes; bytes.remove_prefix(8 * kLanes)) {
+    constexpr std::size_t kRoundBytes = std::size_t{8} * kLanes;
+    for (; bytes.size() >= kRoundBytes; bytes.remove_prefix(kRoundBytes)) {
         step(a, bytes.data());
         step(b, bytes.data() + 8);
         step(c, bytes.data() + 16);

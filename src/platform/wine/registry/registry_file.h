@@ -87,7 +87,7 @@ public:
                                std::uint64_t now);
 
     // Sets a value (the name of an existing value keeps its first case).
-    void setValue(RegistryKey& key, std::u16string_view name, DWORD type, std::string data,
+    void setValue(RegistryKey& key, std::u16string_view name, DWORD type, const std::string& data,
                   std::uint64_t now);
 
     // Removes a value and every line that defined it; false when there is no such value.

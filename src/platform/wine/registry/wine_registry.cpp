@@ -290,8 +290,9 @@ LONG WineRegistry::queryValue(HKEY hKey, const std::u16string& name, DWORD* lpRe
     *lpcbData = size;
     if (room < size)
         return ERROR_MORE_DATA;
+    // The data as stored; a string's zero, when it lacks one, is added below where it fits.
     if (size > 0)
-        std::memcpy(lpData, bytes.data(), size);
+        std::memcpy(lpData, bytes.data(), size);  // NOLINT(bugprone-not-null-terminated-result)
     // Windows ends a string stored without its zero when the buffer has room for one.
     const DWORD zeroSize = form == TextForm::Ansi ? 1 : 2;
     if (isStringType(value->type) && size > 0 && size + zeroSize <= room && bytes.back() != '\0') {
@@ -320,6 +321,12 @@ LONG WineRegistry::setValue(HKEY hKey, const std::u16string& name, DWORD dwType,
         const ResolvedKey key = resolvePath(path, registry);
         if (key.status != ERROR_SUCCESS)
             return key.status;
+        // As Wine's server does: a value set to the type and bytes it holds is left as it is,
+        // its key's time too, so a backup to the place of the last one rewrites no system.reg.
+        // (Wine always sets a value that holds no bytes.)
+        if (const std::optional<RegistryValue> held = findValue(*key.key, name);
+            held && held->type == dwType && !data.empty() && held->data == data)
+            return ERROR_SUCCESS;
         registry.setValue(*key.key, name, dwType, data, fileTimeNow());
         changed = true;
         return ERROR_SUCCESS;
