@@ -303,6 +303,12 @@ public:
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFolder(std::string_view path) = 0;
 
+    // Removes the folder `path` with everything in it, hidden files too. A symbolic link inside
+    // is removed as a link, never followed: nothing outside the folder is touched. 76 when it is
+    // not there, 75 when it is a link or cannot be removed, 68 when the drive is missing or not
+    // ready; what was removed before a failure is gone.
+    virtual void removeTree(std::string_view path) = 0;
+
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for
     // a bad name, 68 when the drive is missing or not ready.

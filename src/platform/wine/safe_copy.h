@@ -2,9 +2,10 @@
 // and takes the target's place only when it is complete, so a failure (disk full, unreadable
 // source, crash) never damages the old target and never leaves a partial file.
 //
-// A new file starts unnamed (O_TMPFILE) and is linked under its name when complete; it needs no
-// flush of its own, since an operation makes all it wrote durable at once (one syncfs of the
-// target, FileSystem::flushToDisk). A file that replaces another gets a temporary name
+// A new file starts unnamed (O_TMPFILE) where the medium allows (else under a temporary name, as
+// on FAT, exFAT and NTFS) and is linked under its name when complete; it needs no flush of its
+// own, since an operation makes all it wrote durable at once (one syncfs of the target,
+// FileSystem::flushToDisk). A file that replaces another gets a temporary name
 // (".vellorin-tmp-...", leftover_files.h) and is renamed over the target; where the file system
 // does not write the data before such a rename (rename_durability.h) the data is flushed first,
 // since a crash between an unflushed rename and the data's writeback leaves an empty file and

@@ -22,6 +22,7 @@
 #include "platform/wine/host_path_drive.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
+#include "platform/wine/tree_removal.h"
 #include "platform/wine/wine_folder_copy.h"
 
 namespace vellorin::platform {
@@ -317,6 +318,21 @@ void WineFileSystem::removeFolder(std::string_view path) {
             default:
                 throwFromErrno(errno);
         }
+    }
+    index_->forget(resolved.host.parent_path());
+}
+
+void WineFileSystem::removeTree(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found())
+        throw RuntimeError(err::kPathNotFound);
+    if (resolved.isRoot())
+        throw RuntimeError(err::kPathFileAccess);
+    try {
+        platform::removeTree(resolved.host);
+    } catch (const RuntimeError&) {
+        index_->forget(resolved.host.parent_path());
+        throw;
     }
     index_->forget(resolved.host.parent_path());
 }
