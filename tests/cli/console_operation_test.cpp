@@ -182,7 +182,7 @@ TEST_F(ConsoleOperationTest, BackupThenRestoreCopyEveryByteThroughTheRegisteredI
          std::map<std::string, const char*>{{"5", "Db99b"}, {"2", "Bookmark"}, {"3", "Uin"}})
         for (const auto& [name, bytes] : flatFiles((std::string(kIcq) + "\\" + folder).c_str()))
             EXPECT_EQ(made.at(number + "/" + name), bytes) << number << "/" << name;
-    EXPECT_EQ(made.size(), 7u);  // three folders of two files, and Vellorin.txt
+    EXPECT_EQ(made.size(), 8u);  // three folders of two files, Vellorin.txt and its checksums
 
     // The restore brings the same bytes back over changed and deleted files.
     const fs::path db = files.hostPath("C:\\Program Files\\ICQ\\Db99b");
@@ -272,10 +272,12 @@ TEST_F(ConsoleOperationTest, AFileNotCopiedOrAFailedFlushEndsWith1) {
               (std::vector<std::string>{
                   "Error copying the file 12345678\\history.dat: Permission denied",
                   "Back up incomplete: A back up of your UIN(s) in D:\\Backups\\Vellorin is "
-                  "incomplete. 1 file was not copied: Uin\\12345678\\history.dat"}));
-    EXPECT_EQ(
-        prefix.readFile(files.hostPath("D:\\Backups\\Vellorin\\3\\12345678\\Old") / "contacts.dat"),
-        "old");
+                  "incomplete. 1 file was not copied: Uin\\12345678\\history.dat The folder Uin "
+                  "kept its earlier files: its files are put in place together, and not all of "
+                  "them could be copied."}));
+    // The folder's other files waited for it: none of them is in the set.
+    EXPECT_FALSE(
+        fs::exists(files.hostPath("D:\\Backups\\Vellorin\\3\\12345678\\Old") / "contacts.dat"));
 
     files.failingName = "Bookmark.idx";
     const Result failedFile =
