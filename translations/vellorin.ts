@@ -325,6 +325,10 @@ Try &apos;vellorin --help&apos; for more.
         <source>Interrupted: nothing was done.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 could not be verified: it has no current checksum file, so the restored files were not checked against one.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogFont</name>

@@ -356,6 +356,10 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>Interrupted: nothing was done.</source>
         <translation>Unterbrochen: Es wurde nichts getan.</translation>
     </message>
+    <message>
+        <source>%1 could not be verified: it has no current checksum file, so the restored files were not checked against one.</source>
+        <translation>%1 konnte nicht geprüft werden: Er hat keine aktuelle Prüfsummendatei, daher wurden die wiederhergestellten Dateien mit keiner verglichen.</translation>
+    </message>
 </context>
 <context>
     <name>DialogFont</name>

@@ -360,6 +360,10 @@ Try &apos;vellorin --help&apos; for more.
         <source>Interrupted: nothing was done.</source>
         <translation>Прервано: ничего не сделано.</translation>
     </message>
+    <message>
+        <source>%1 could not be verified: it has no current checksum file, so the restored files were not checked against one.</source>
+        <translation>%1 не удалось проверить: у него нет актуального файла контрольных сумм, поэтому восстановленные файлы ни с чем не сверены.</translation>
+    </message>
 </context>
 <context>
     <name>DialogFont</name>

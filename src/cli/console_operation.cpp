@@ -153,6 +153,14 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
     const OperationResult result = operations.actionClicked(
         line.command == Command::Restore ? OperationKind::Restore : OperationKind::Backup);
     progress.clear();
+    if (result.setNotVerified && (result.outcome == OperationOutcome::Completed ||
+                                  result.outcome == OperationOutcome::Incomplete))
+        sayLine(terminal.err,
+                QCoreApplication::translate("ConsoleOperation",
+                                            "%1 could not be verified: it has no current checksum "
+                                            "file, so the restored files were not checked "
+                                            "against one.")
+                    .arg(QString::fromStdString(escapedForLine(*backupFolder))));
     if (generation && result.outcome == OperationOutcome::Refused) {
         try {
             platform.files.removeFolder(*generation);  // nothing went into it

@@ -459,7 +459,11 @@ TEST_F(ConsoleOperationTest, AnUnfinishedSetNeedsAcceptIncompleteNotYes) {
 
     const Result accepted = run(restore + QStringList{"--accept-incomplete"});
     EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
-    EXPECT_EQ(accepted.lines.size(), 3u) << accepted.err;  // the warning, IMPORTANT!, the close
+    // The warning, IMPORTANT!, the closing box, and the checksums the mark made untrustworthy.
+    ASSERT_EQ(accepted.lines.size(), 4u) << accepted.err;
+    EXPECT_EQ(accepted.lines[3],
+              "vellorin: D:\\Backups\\Vellorin could not be verified: it has no current checksum "
+              "file, so the restored files were not checked against one.");
     EXPECT_EQ(prefix.readFile(uin), "Uin");
 }
 
