@@ -368,7 +368,7 @@ void frmVellorin::setActionCaption(std::string_view caption) {
     // Painted now: the operation may set its next caption before a deferred repaint would run.
     cmdBackRest->repaint();
     // A progress text means an operation is under way; the mode caption means it is over.
-    progressBar_->follow(caption != backUpNowCaption() && caption != restoreNowCaption());
+    progressBar_->follow(!isModeCaption(caption));
 }
 
 void frmVellorin::resetIcqSideToDriveC() {
