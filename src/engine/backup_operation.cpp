@@ -122,7 +122,7 @@ void notRefreshedIn(const platform::FileSystem& files, const std::string& setFol
     const std::string shownAs = std::string(item.icqFolder) + "\\";
     for (std::size_t i = failedBefore; i < result.filesNotCopied.size(); ++i) {
         const std::string& file = result.filesNotCopied[i];
-        notRefreshed.push_back(item.setFolder + ("\\" + file.substr(shownAs.size())));
+        notRefreshed.push_back(std::string(item.setFolder) + "\\" + file.substr(shownAs.size()));
     }
     if (result.missingFolders.size() > missingBefore &&
         !files.listPlainFiles(setFolder + "\\" + item.setFolder).empty())
