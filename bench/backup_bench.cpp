@@ -234,7 +234,7 @@ private:
         files_.flushSeconds = 0;
         host_.saveFolder = "C:\\Ours\\Vellorin";
         const auto start = std::chrono::steady_clock::now();
-        const OperationResult result = operations_.actionClicked("&Restore now");
+        const OperationResult result = operations_.actionClicked(OperationKind::Restore);
         const double elapsed = seconds(std::chrono::steady_clock::now() - start);
         if (result.outcome != OperationOutcome::Completed) {
             std::fprintf(stderr, "restore failed: %s\n", dialogs_.last.c_str());

@@ -8,7 +8,7 @@
 // as under xvfb-run. The program starts as from the desktop's menu, without arguments, on a
 // prefix with a generated system.reg of real size (1.7 MB) that registers the messenger.
 //
-// Usage: xvfb-run -a first_window_bench [runs]   (default 31)
+// Usage: xvfb-run -a first_window_bench [runs] [program]   (default 31, this build's vellorin)
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -159,10 +159,13 @@ double timeToFirstMap(MapListener& listener, const char* program,
 
 int main(int argc, char** argv) {
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::printf("Usage: xvfb-run -a first_window_bench [runs]   (default 31)\n");
+        std::printf(
+            "Usage: xvfb-run -a first_window_bench [runs] [program]\n"
+            "  (default 31 runs of this build's vellorin)\n");
         return 0;
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+    const char* program = argc > 2 ? argv[2] : VELLORIN_PROGRAM;
     std::string pattern = (fs::temp_directory_path() / "vellorin-first-window-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         return 1;
@@ -171,15 +174,15 @@ int main(int argc, char** argv) {
     MapListener listener;
 
     std::vector<double> ours, minimal;
-    timeToFirstMap(listener, VELLORIN_PROGRAM, environment);  // warms the caches for both
+    timeToFirstMap(listener, program, environment);  // warms the caches for both
     timeToFirstMap(listener, MINIMAL_WINDOW, environment);
     for (int i = 0; i < runs; ++i) {
         if (i % 2 == 0) {
-            ours.push_back(timeToFirstMap(listener, VELLORIN_PROGRAM, environment));
+            ours.push_back(timeToFirstMap(listener, program, environment));
             minimal.push_back(timeToFirstMap(listener, MINIMAL_WINDOW, environment));
         } else {
             minimal.push_back(timeToFirstMap(listener, MINIMAL_WINDOW, environment));
-            ours.push_back(timeToFirstMap(listener, VELLORIN_PROGRAM, environment));
+            ours.push_back(timeToFirstMap(listener, program, environment));
         }
     }
     fs::remove_all(pattern);

@@ -135,7 +135,7 @@ int runVellorin(char* program, int pause) {
     readingPause = pause;
     qAddPreRoutine(automateVellorin);
     char* argv[] = {program, nullptr};
-    return vellorin::app::run(1, argv);
+    return vellorin::app::runWindow(1, argv, vellorin::cli::CommandLine{});
 }
 
 int runMinimal(int argc, char** argv) {

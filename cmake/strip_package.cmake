@@ -11,3 +11,15 @@ foreach(program IN LISTS programs)
         COMMAND ${strip_tool} --remove-section=.comment --remove-section=.note ${program}
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+# The windows' module as dh_strip strips a shared object: its dynamic symbols stay.
+file(GLOB modules LIST_DIRECTORIES false
+     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/lib/vellorin/modules/*.so")
+if(NOT modules)
+    message(FATAL_ERROR "No windows' module to strip in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+endif()
+foreach(module IN LISTS modules)
+    execute_process(
+        COMMAND ${strip_tool} --strip-unneeded --remove-section=.comment --remove-section=.note
+                ${module}
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

@@ -140,18 +140,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -166,14 +154,6 @@
     <message>
         <source>Backs up and restores the contact lists, bookmarks and UIN folders of ICQ in its
 Wine prefix. Without a command it opens its window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>backup or restore: the same backup or restore as the window&apos;s, without a window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The option %1 belongs to the backup and restore commands.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -205,31 +185,6 @@ Wine prefix. Without a command it opens its window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-Examples:
-  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
-  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
-
-Every message box of the operation is printed as one line on standard error.
-
-Exit status:
-  0  everything was copied and is on the disk (the window: it closed normally)
-  1  the operation ran, but something was not copied, or it was interrupted
-     (the window: no display, or no usable Wine prefix)
-  2  the command line is wrong
-  3  the operation was refused: no usable prefix, a folder that is not there,
-     nothing selected, no release, no ICQ, no backup set, Wine running in the
-     prefix, the confirmation not given
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Usage: vellorin [--prefix DIR] [backup|restore] [options]
-Try &apos;vellorin --help&apos; for more.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tarnwick Software
 </source>
         <translation type="unfinished"></translation>
@@ -238,11 +193,120 @@ Try &apos;vellorin --help&apos; for more.
         <source>The Wine prefix &quot;%1&quot; given with --prefix does not exist or has no drives (no dosdevices folder).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore: restore also from a set whose last back up did not finish or left files out (--yes does not answer that).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup, restore: say what would be made, replaced and left, and write nothing, not even the registry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup: make each back up a new set in a folder of its own below --to, named by the local date and time (&quot;2027-01-02 023000&quot;, then &quot;2027-01-02 023000-2&quot; within the same second), and keep the &lt;n&gt; newest whole sets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list: the folder whose backup sets are listed, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verify: also say which files differ from the ICQ folder&apos;s and which are newer there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup or restore: the same backup or restore as the window&apos;s, without a window; verify: a set read back against its checksums; list: the sets below a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the commands %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option --keep needs a number of sets, 1 or more (&apos;%1&apos; is none).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The options --keep and --dry-run do not go together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
+  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
+  vellorin backup --to &apos;D:\Nightly&apos; --items all --release 99b --keep 7
+  vellorin list --in &apos;D:\Nightly&apos;
+  vellorin verify --from &apos;D:\Nightly\2027-01-02 023000\Vellorin&apos;
+
+Every message box of the operation is printed as one line on standard error;
+a control character in a name is printed escaped (\n).
+
+Exit status:
+  0  everything was copied and is on the disk (the window: it closed normally);
+     verify: the set is whole
+  1  the operation ran, but something was not copied; verify: the set is
+     damaged, incomplete or could not be verified
+     (the window: no display, or no usable Wine prefix)
+  2  the command line is wrong
+  3  the operation was refused: no usable prefix, a folder that is not there,
+     nothing selected, no release, no ICQ, no backup set, Wine running in the
+     prefix, the confirmation not given, a set that may be incomplete
+     without --accept-incomplete
+  130, 143  interrupted by Ctrl+C (SIGINT) or SIGTERM
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: vellorin [--prefix DIR] [backup|restore|verify|list] [options]
+Try &apos;vellorin --help&apos; for more.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>restore, verify: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the older back up set in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove the older back up set in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted while the copies were being written to the disk: that was waited for, and the message above says what the back up or restore holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted: nothing was done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -254,6 +318,41 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Vellorin: fonts missing, from the %1. The windows fall back to the desktop&apos;s fonts, and some captions may not fit; install the package to mend it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DryRun</name>
+    <message>
+        <source>make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would not restore: %1 is no back up set (it holds no Vellorin.txt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would not start: nothing is selected (--items).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(newer in the ICQ folder than in the set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(newer in the ICQ folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run, nothing was written. Files to make in %4: %1, to replace: %2, to leave as they are: %3; newer in the ICQ folder than in the set: %5.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -652,11 +751,54 @@ Try &apos;vellorin --help&apos; for more.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetList</name>
+    <message>
+        <source>whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no back up set in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -670,11 +812,78 @@ Try &apos;vellorin --help&apos; for more.
         <source>OK or Cancel? [y/N] </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not restored: this back up may be incomplete; give --accept-incomplete to restore from it anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>
     <message>
         <source>Tarnwick Vellorin v3.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>%1 could not be verified: it was backed up into after its checksum file was written (by another installation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be verified: it has no checksum file (it was made by an older version).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unreadable  %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unlisted  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>older  %1 (not refreshed since %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unfinished  the last back up into the set did not finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only in the set  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only in the ICQ folder  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs, newer in the ICQ folder  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no back up set: it holds no Vellorin.txt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is whole: every file matches its checksum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not whole.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

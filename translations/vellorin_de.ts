@@ -144,18 +144,6 @@
         <translation>Mit dem Wine-Präfix in &lt;dir&gt; arbeiten (statt $WINEPREFIX).</translation>
     </message>
     <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation>backup: der Ordner, der die Sicherung „Vellorin“ aufnimmt, als Windows-Pfad (D:\Backups).</translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation>restore: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin).</translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation>Der ICQ-Ordner, als Windows-Pfad (C:\Program Files\ICQ); ohne diese Angabe der Ordner, den ICQ eingetragen hat.</translation>
-    </message>
-    <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
         <translation>Was kopiert wird, durch Kommas getrennt: contacts, bookmarks, uins oder all.</translation>
     </message>
@@ -172,14 +160,6 @@
 Wine prefix. Without a command it opens its window.</source>
         <translation>Sichert die Kontaktlisten, Lesezeichen und UIN-Ordner von ICQ in seinem Wine-Präfix
 und stellt sie wieder her. Ohne Befehl öffnet es sein Fenster.</translation>
-    </message>
-    <message>
-        <source>backup or restore: the same backup or restore as the window&apos;s, without a window.</source>
-        <translation>backup oder restore: dieselbe Sicherung oder Wiederherstellung wie im Fenster, ohne Fenster.</translation>
-    </message>
-    <message>
-        <source>The option %1 belongs to the backup and restore commands.</source>
-        <translation>Die Option %1 gehört zu den Befehlen backup und restore.</translation>
     </message>
     <message>
         <source>The option %1 belongs to the %2 command.</source>
@@ -210,50 +190,6 @@ und stellt sie wieder her. Ohne Befehl öffnet es sein Fenster.</translation>
         <translation>Die Option --prefix braucht einen Ordner.</translation>
     </message>
     <message>
-        <source>
-Examples:
-  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
-  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
-
-Every message box of the operation is printed as one line on standard error.
-
-Exit status:
-  0  everything was copied and is on the disk (the window: it closed normally)
-  1  the operation ran, but something was not copied, or it was interrupted
-     (the window: no display, or no usable Wine prefix)
-  2  the command line is wrong
-  3  the operation was refused: no usable prefix, a folder that is not there,
-     nothing selected, no release, no ICQ, no backup set, Wine running in the
-     prefix, the confirmation not given
-</source>
-        <translation>
-Beispiele:
-  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
-  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
-
-Jedes Meldungsfenster des Vorgangs wird als eine Zeile auf die Standardfehlerausgabe
-geschrieben.
-
-Exit-Status:
-  0  alles wurde kopiert und steht auf dem Datenträger (das Fenster: es wurde
-     normal geschlossen)
-  1  der Vorgang lief, aber etwas wurde nicht kopiert, oder er wurde unterbrochen
-     (das Fenster: keine Anzeige oder kein brauchbares Wine-Präfix)
-  2  die Befehlszeile ist falsch
-  3  der Vorgang wurde abgelehnt: kein brauchbares Präfix, ein Ordner, den es
-     nicht gibt, nichts ausgewählt, keine Version, kein ICQ, keine Sicherung,
-     Wine läuft im Präfix, die Bestätigung wurde nicht gegeben
-</translation>
-    </message>
-    <message>
-        <source>Usage: vellorin [--prefix DIR] [backup|restore] [options]
-Try &apos;vellorin --help&apos; for more.
-</source>
-        <translation>Aufruf: vellorin [--prefix DIR] [backup|restore] [Optionen]
-Mehr mit &apos;vellorin --help&apos;.
-</translation>
-    </message>
-    <message>
         <source>Tarnwick Software
 </source>
         <translation>Tarnwick Software
@@ -263,12 +199,146 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>The Wine prefix &quot;%1&quot; given with --prefix does not exist or has no drives (no dosdevices folder).</source>
         <translation>Das mit --prefix angegebene Wine-Präfix „%1“ gibt es nicht, oder es hat keine Laufwerke (kein Ordner dosdevices).</translation>
     </message>
+    <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation>backup: der Ordner, der die Sicherung „Vellorin“ aufnimmt, als Windows-Pfad (D:\Backups) oder als Linux-Pfad (/media/me/STICK).</translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation>Der ICQ-Ordner, als Windows-Pfad (C:\Program Files\ICQ) oder als Linux-Pfad; ohne diese Angabe der Ordner, den ICQ eingetragen hat.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation>Die Option %1 braucht einen Ordner, keinen leeren Text.</translation>
+    </message>
+    <message>
+        <source>restore: restore also from a set whose last back up did not finish or left files out (--yes does not answer that).</source>
+        <translation>restore: auch aus einer Sicherung wiederherstellen, deren letzter Sicherungslauf nicht fertig wurde oder Dateien ausließ (--yes beantwortet das nicht).</translation>
+    </message>
+    <message>
+        <source>backup, restore: say what would be made, replaced and left, and write nothing, not even the registry.</source>
+        <translation>backup, restore: sagen, was angelegt, ersetzt und belassen würde, und nichts schreiben, auch nicht in die Registry.</translation>
+    </message>
+    <message>
+        <source>backup: make each back up a new set in a folder of its own below --to, named by the local date and time (&quot;2027-01-02 023000&quot;, then &quot;2027-01-02 023000-2&quot; within the same second), and keep the &lt;n&gt; newest whole sets.</source>
+        <translation>backup: jede Sicherung als neuen Satz in einem eigenen Ordner unter --to anlegen, benannt nach örtlichem Datum und Uhrzeit („2027-01-02 023000“, in derselben Sekunde dann „2027-01-02 023000-2“), und die &lt;n&gt; neuesten vollständigen Sätze behalten.</translation>
+    </message>
+    <message>
+        <source>list: the folder whose backup sets are listed, newest first.</source>
+        <translation>list: der Ordner, dessen Sicherungssätze aufgelistet werden, die neuesten zuerst.</translation>
+    </message>
+    <message>
+        <source>verify: also say which files differ from the ICQ folder&apos;s and which are newer there.</source>
+        <translation>verify: auch sagen, welche Dateien sich von denen im ICQ-Ordner unterscheiden und welche dort neuer sind.</translation>
+    </message>
+    <message>
+        <source>backup or restore: the same backup or restore as the window&apos;s, without a window; verify: a set read back against its checksums; list: the sets below a folder.</source>
+        <translation>backup oder restore: dieselbe Sicherung oder Wiederherstellung wie im Fenster, ohne Fenster; verify: ein Satz, gegen seine Prüfsummen zurückgelesen; list: die Sätze unter einem Ordner.</translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the commands %2.</source>
+        <translation>Die Option %1 gehört zu den Befehlen %2.</translation>
+    </message>
+    <message>
+        <source>The option --keep needs a number of sets, 1 or more (&apos;%1&apos; is none).</source>
+        <translation>Die Option --keep braucht eine Anzahl von Sätzen, 1 oder mehr (&apos;%1&apos; ist keine).</translation>
+    </message>
+    <message>
+        <source>The options --keep and --dry-run do not go together.</source>
+        <translation>Die Optionen --keep und --dry-run passen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
+  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
+  vellorin backup --to &apos;D:\Nightly&apos; --items all --release 99b --keep 7
+  vellorin list --in &apos;D:\Nightly&apos;
+  vellorin verify --from &apos;D:\Nightly\2027-01-02 023000\Vellorin&apos;
+
+Every message box of the operation is printed as one line on standard error;
+a control character in a name is printed escaped (\n).
+
+Exit status:
+  0  everything was copied and is on the disk (the window: it closed normally);
+     verify: the set is whole
+  1  the operation ran, but something was not copied; verify: the set is
+     damaged, incomplete or could not be verified
+     (the window: no display, or no usable Wine prefix)
+  2  the command line is wrong
+  3  the operation was refused: no usable prefix, a folder that is not there,
+     nothing selected, no release, no ICQ, no backup set, Wine running in the
+     prefix, the confirmation not given, a set that may be incomplete
+     without --accept-incomplete
+  130, 143  interrupted by Ctrl+C (SIGINT) or SIGTERM
+</source>
+        <translation>
+Beispiele:
+  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
+  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
+  vellorin backup --to &apos;D:\Nightly&apos; --items all --release 99b --keep 7
+  vellorin list --in &apos;D:\Nightly&apos;
+  vellorin verify --from &apos;D:\Nightly\2027-01-02 023000\Vellorin&apos;
+
+Jedes Meldungsfenster des Vorgangs wird als eine Zeile auf die Standardfehlerausgabe
+geschrieben; ein Steuerzeichen in einem Namen erscheint maskiert (\n).
+
+Exit-Status:
+  0  alles wurde kopiert und steht auf dem Datenträger (das Fenster: es wurde
+     normal geschlossen); verify: der Satz ist vollständig
+  1  der Vorgang lief, aber etwas wurde nicht kopiert; verify: der Satz ist
+     beschädigt, unvollständig oder konnte nicht geprüft werden
+     (das Fenster: keine Anzeige oder kein brauchbares Wine-Präfix)
+  2  die Befehlszeile ist falsch
+  3  der Vorgang wurde abgelehnt: kein brauchbares Präfix, ein Ordner, den es
+     nicht gibt, nichts ausgewählt, keine Version, kein ICQ, keine Sicherung,
+     Wine läuft im Präfix, die Bestätigung wurde nicht gegeben, ein womöglich
+     unvollständiger Satz ohne --accept-incomplete
+  130, 143  unterbrochen durch Strg+C (SIGINT) oder SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Usage: vellorin [--prefix DIR] [backup|restore|verify|list] [options]
+Try &apos;vellorin --help&apos; for more.
+</source>
+        <translation>Aufruf: vellorin [--prefix DIR] [backup|restore|verify|list] [Optionen]
+Mehr mit &apos;vellorin --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>restore, verify: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore, verify: der Ordner der Sicherung selbst, als Windows-Pfad (D:\Backups\Vellorin) oder als Linux-Pfad.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
         <translation>Unterbrochen: Der Vorgang hielt zwischen zwei Dateien an, und jede kopierte Datei ist vollständig.</translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation>kein Laufwerk des Wine-Präfixes führt zu diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
+        <translation>%1 ist %2 auf den Laufwerken des Wine-Präfixes.</translation>
+    </message>
+    <message>
+        <source>Removed the older back up set in %1.</source>
+        <translation>Der ältere Sicherungssatz in %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Could not remove the older back up set in %1: %2</source>
+        <translation>Der ältere Sicherungssatz in %1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Interrupted while the copies were being written to the disk: that was waited for, and the message above says what the back up or restore holds.</source>
+        <translation>Unterbrochen, während die Kopien auf den Datenträger geschrieben wurden: Darauf wurde gewartet, und die Meldung darüber sagt, was die Sicherung oder Wiederherstellung enthält.</translation>
+    </message>
+    <message>
+        <source>Interrupted: nothing was done.</source>
+        <translation>Unterbrochen: Es wurde nichts getan.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +350,41 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>Vellorin: fonts missing, from the %1. The windows fall back to the desktop&apos;s fonts, and some captions may not fit; install the package to mend it.</source>
         <translation>Vellorin: Es fehlen Schriften aus dem %1. Die Fenster nehmen stattdessen die Schriften des Desktops, und manche Beschriftungen passen dann nicht; installieren Sie das Paket, um das zu beheben.</translation>
+    </message>
+</context>
+<context>
+    <name>DryRun</name>
+    <message>
+        <source>make</source>
+        <translation>anlegen</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>ersetzen</translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation>belassen</translation>
+    </message>
+    <message>
+        <source>Would not restore: %1 is no back up set (it holds no Vellorin.txt).</source>
+        <translation>Würde nicht wiederherstellen: %1 ist kein Sicherungssatz (er enthält keine Vellorin.txt).</translation>
+    </message>
+    <message>
+        <source>Would not start: nothing is selected (--items).</source>
+        <translation>Würde nicht beginnen: Nichts ist ausgewählt (--items).</translation>
+    </message>
+    <message>
+        <source>(newer in the ICQ folder than in the set)</source>
+        <translation>(im ICQ-Ordner neuer als im Satz)</translation>
+    </message>
+    <message>
+        <source>(newer in the ICQ folder)</source>
+        <translation>(im ICQ-Ordner neuer)</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing was written. Files to make in %4: %1, to replace: %2, to leave as they are: %3; newer in the ICQ folder than in the set: %5.</source>
+        <translation>Probelauf, nichts wurde geschrieben. Dateien, die in %4 anzulegen sind: %1, zu ersetzen: %2, zu belassen: %3; im ICQ-Ordner neuer als im Satz: %5.</translation>
     </message>
 </context>
 <context>
@@ -680,12 +785,55 @@ Mehr mit &apos;vellorin --help&apos;.
         <translation>Der Datenträger erlaubt diesen Namen nicht. FAT, exFAT und NTFS lassen die Zeichen &quot; * / : &lt; &gt; ? \ | und Steuerzeichen in Namen nicht zu.</translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
-        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen.</translation>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
+        <translation>Der Name ist für den Datenträger zu lang. FAT, exFAT und NTFS erlauben höchstens 255 Zeichen in einem Namen, Linux-Dateisysteme 255 Byte.</translation>
     </message>
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
         <translation>Die Datei ist größer, als der Datenträger erlaubt. FAT32 fasst Dateien von höchstens 4 GiB weniger ein Byte; exFAT und NTFS fassen größere.</translation>
+    </message>
+</context>
+<context>
+    <name>SetList</name>
+    <message>
+        <source>whole</source>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <source>made</source>
+        <translation>erstellt</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>release</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>There is no back up set in %1.</source>
+        <translation>In %1 gibt es keinen Sicherungssatz.</translation>
     </message>
 </context>
 <context>
@@ -698,12 +846,79 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>OK or Cancel? [y/N] </source>
         <translation>OK oder Abbrechen? [y/N] </translation>
     </message>
+    <message>
+        <source>Not restored: this back up may be incomplete; give --accept-incomplete to restore from it anyway.</source>
+        <translation>Nicht wiederhergestellt: Diese Sicherung ist womöglich unvollständig; geben Sie --accept-incomplete an, um dennoch daraus wiederherzustellen.</translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>
     <message>
         <source>Tarnwick Vellorin v3.5</source>
         <translation>Tarnwick Vellorin v3.5</translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>%1 could not be verified: it was backed up into after its checksum file was written (by another installation).</source>
+        <translation>%1 konnte nicht geprüft werden: Nach dem Schreiben seiner Prüfsummendatei wurde (von einer anderen Installation) hinein gesichert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be verified: it has no checksum file (it was made by an older version).</source>
+        <translation>%1 konnte nicht geprüft werden: Er hat keine Prüfsummendatei (er wurde von einer älteren Version erstellt).</translation>
+    </message>
+    <message>
+        <source>damaged  %1</source>
+        <translation>beschädigt  %1</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>fehlt  %1</translation>
+    </message>
+    <message>
+        <source>unreadable  %1: %2</source>
+        <translation>unlesbar  %1: %2</translation>
+    </message>
+    <message>
+        <source>unlisted  %1</source>
+        <translation>nicht verzeichnet  %1</translation>
+    </message>
+    <message>
+        <source>older  %1 (not refreshed since %2)</source>
+        <translation>älter  %1 (nicht aufgefrischt seit %2)</translation>
+    </message>
+    <message>
+        <source>unfinished  the last back up into the set did not finish</source>
+        <translation>unfertig  die letzte Sicherung in den Satz wurde nicht fertig</translation>
+    </message>
+    <message>
+        <source>only in the set  %1</source>
+        <translation>nur im Satz  %1</translation>
+    </message>
+    <message>
+        <source>only in the ICQ folder  %1</source>
+        <translation>nur im ICQ-Ordner  %1</translation>
+    </message>
+    <message>
+        <source>differs, newer in the ICQ folder  %1</source>
+        <translation>verschieden, im ICQ-Ordner neuer  %1</translation>
+    </message>
+    <message>
+        <source>differs  %1</source>
+        <translation>verschieden  %1</translation>
+    </message>
+    <message>
+        <source>%1 is no back up set: it holds no Vellorin.txt.</source>
+        <translation>%1 ist kein Sicherungssatz: Er enthält keine Vellorin.txt.</translation>
+    </message>
+    <message>
+        <source>%1 is whole: every file matches its checksum.</source>
+        <translation>%1 ist vollständig: Jede Datei stimmt mit ihrer Prüfsumme überein.</translation>
+    </message>
+    <message>
+        <source>%1 is not whole.</source>
+        <translation>%1 ist nicht vollständig.</translation>
     </message>
 </context>
 <context>
@@ -915,8 +1130,8 @@ Tarnwick Vellorin ist kostenlos und bleibt es auch.<byte value="xd"/>
 Wenn Ihnen Vellorin nützt, können Sie mir mit<byte value="xd"/>
 einem kleinen freiwilligen Betrag helfen, weiter<byte value="xd"/>
 kostenlose Programme zu schreiben: Schicken Sie<byte value="xd"/>
-einen Scheck über 5 US-Dollar an die Adresse<byte value="xd"/>
-unten.<byte value="xd"/>
+einen Scheck über 5 US-Dollar an die unten<byte value="xd"/>
+genannte Adresse.<byte value="xd"/>
 <byte value="xd"/>
 Bitte geben Sie Ihren Namen und Ihre E-Mail-<byte value="xd"/>
 Adresse an. Wer zahlt, erhält lebenslang Hilfe<byte value="xd"/>

@@ -148,18 +148,6 @@
         <translation>Работать с префиксом Wine в &lt;dir&gt; (вместо $WINEPREFIX).</translation>
     </message>
     <message>
-        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups).</source>
-        <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups).</translation>
-    </message>
-    <message>
-        <source>restore: the backup set folder itself, as a Windows path (D:\Backups\Vellorin).</source>
-        <translation>restore: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin).</translation>
-    </message>
-    <message>
-        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ); without it, the folder ICQ registered.</source>
-        <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ); без неё — папка, которую зарегистрировал ICQ.</translation>
-    </message>
-    <message>
         <source>What to copy, separated by commas: contacts, bookmarks, uins, or all.</source>
         <translation>Что копировать, через запятую: contacts, bookmarks, uins или all.</translation>
     </message>
@@ -176,14 +164,6 @@
 Wine prefix. Without a command it opens its window.</source>
         <translation>Создаёт резервные копии списков контактов, закладок и папок UIN программы ICQ
 в её префиксе Wine и восстанавливает их. Без команды открывает своё окно.</translation>
-    </message>
-    <message>
-        <source>backup or restore: the same backup or restore as the window&apos;s, without a window.</source>
-        <translation>backup или restore: то же сохранение или восстановление, что и в окне, но без окна.</translation>
-    </message>
-    <message>
-        <source>The option %1 belongs to the backup and restore commands.</source>
-        <translation>Параметр %1 относится к командам backup и restore.</translation>
     </message>
     <message>
         <source>The option %1 belongs to the %2 command.</source>
@@ -214,48 +194,6 @@ Wine prefix. Without a command it opens its window.</source>
         <translation>Параметру --prefix нужна папка.</translation>
     </message>
     <message>
-        <source>
-Examples:
-  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
-  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
-
-Every message box of the operation is printed as one line on standard error.
-
-Exit status:
-  0  everything was copied and is on the disk (the window: it closed normally)
-  1  the operation ran, but something was not copied, or it was interrupted
-     (the window: no display, or no usable Wine prefix)
-  2  the command line is wrong
-  3  the operation was refused: no usable prefix, a folder that is not there,
-     nothing selected, no release, no ICQ, no backup set, Wine running in the
-     prefix, the confirmation not given
-</source>
-        <translation>
-Примеры:
-  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
-  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
-
-Каждое окно сообщения операции выводится одной строкой в стандартный поток ошибок.
-
-Код завершения:
-  0  всё скопировано и записано на диск (окно: закрыто обычным образом)
-  1  операция выполнена, но что-то не скопировано, или она прервана
-     (окно: нет дисплея или нет пригодного префикса Wine)
-  2  командная строка неверна
-  3  операция отклонена: нет пригодного префикса, папки не существует,
-     ничего не выбрано, не указана версия, нет ICQ, нет резервной копии,
-     в префиксе работает Wine, подтверждение не получено
-</translation>
-    </message>
-    <message>
-        <source>Usage: vellorin [--prefix DIR] [backup|restore] [options]
-Try &apos;vellorin --help&apos; for more.
-</source>
-        <translation>Использование: vellorin [--prefix DIR] [backup|restore] [параметры]
-Подробнее: &apos;vellorin --help&apos;.
-</translation>
-    </message>
-    <message>
         <source>Tarnwick Software
 </source>
         <translation>Tarnwick Software
@@ -265,12 +203,146 @@ Try &apos;vellorin --help&apos; for more.
         <source>The Wine prefix &quot;%1&quot; given with --prefix does not exist or has no drives (no dosdevices folder).</source>
         <translation>Префикс Wine «%1», указанный в --prefix, не существует или не имеет дисков (нет папки dosdevices).</translation>
     </message>
+    <message>
+        <source>backup: the folder that receives the backup set &quot;Vellorin&quot;, as a Windows path (D:\Backups) or a Linux path (/media/me/STICK).</source>
+        <translation>backup: папка, в которую записывается резервная копия «Vellorin», в виде пути Windows (D:\Backups) или пути Linux (/media/me/STICK).</translation>
+    </message>
+    <message>
+        <source>The ICQ folder, as a Windows path (C:\Program Files\ICQ) or a Linux path; without it, the folder ICQ registered.</source>
+        <translation>Папка ICQ в виде пути Windows (C:\Program Files\ICQ) или пути Linux; без неё — папка, которую зарегистрировал ICQ.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a folder, not an empty text.</source>
+        <translation>Параметру %1 нужна папка, а не пустая строка.</translation>
+    </message>
+    <message>
+        <source>restore: restore also from a set whose last back up did not finish or left files out (--yes does not answer that).</source>
+        <translation>restore: восстанавливать и из набора, последнее сохранение в который не завершилось или пропустило файлы (--yes на это не отвечает).</translation>
+    </message>
+    <message>
+        <source>backup, restore: say what would be made, replaced and left, and write nothing, not even the registry.</source>
+        <translation>backup, restore: сказать, что было бы создано, заменено и оставлено, и ничего не записывать, даже в реестр.</translation>
+    </message>
+    <message>
+        <source>backup: make each back up a new set in a folder of its own below --to, named by the local date and time (&quot;2027-01-02 023000&quot;, then &quot;2027-01-02 023000-2&quot; within the same second), and keep the &lt;n&gt; newest whole sets.</source>
+        <translation>backup: сохранять каждый раз новый набор в отдельной папке внутри --to, названной по местной дате и времени («2027-01-02 023000», в ту же секунду затем «2027-01-02 023000-2»), и хранить &lt;n&gt; самых новых целых наборов.</translation>
+    </message>
+    <message>
+        <source>list: the folder whose backup sets are listed, newest first.</source>
+        <translation>list: папка, наборы резервных копий в которой перечисляются, новые первыми.</translation>
+    </message>
+    <message>
+        <source>verify: also say which files differ from the ICQ folder&apos;s and which are newer there.</source>
+        <translation>verify: также сказать, какие файлы отличаются от файлов папки ICQ и какие там новее.</translation>
+    </message>
+    <message>
+        <source>backup or restore: the same backup or restore as the window&apos;s, without a window; verify: a set read back against its checksums; list: the sets below a folder.</source>
+        <translation>backup или restore: то же сохранение или восстановление, что и в окне, но без окна; verify: набор, перечитанный и сверенный с контрольными суммами; list: наборы внутри папки.</translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to the commands %2.</source>
+        <translation>Параметр %1 относится к командам %2.</translation>
+    </message>
+    <message>
+        <source>The option --keep needs a number of sets, 1 or more (&apos;%1&apos; is none).</source>
+        <translation>Параметру --keep нужно число наборов, 1 или больше (&apos;%1&apos; — не число).</translation>
+    </message>
+    <message>
+        <source>The options --keep and --dry-run do not go together.</source>
+        <translation>Параметры --keep и --dry-run несовместимы.</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
+  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
+  vellorin backup --to &apos;D:\Nightly&apos; --items all --release 99b --keep 7
+  vellorin list --in &apos;D:\Nightly&apos;
+  vellorin verify --from &apos;D:\Nightly\2027-01-02 023000\Vellorin&apos;
+
+Every message box of the operation is printed as one line on standard error;
+a control character in a name is printed escaped (\n).
+
+Exit status:
+  0  everything was copied and is on the disk (the window: it closed normally);
+     verify: the set is whole
+  1  the operation ran, but something was not copied; verify: the set is
+     damaged, incomplete or could not be verified
+     (the window: no display, or no usable Wine prefix)
+  2  the command line is wrong
+  3  the operation was refused: no usable prefix, a folder that is not there,
+     nothing selected, no release, no ICQ, no backup set, Wine running in the
+     prefix, the confirmation not given, a set that may be incomplete
+     without --accept-incomplete
+  130, 143  interrupted by Ctrl+C (SIGINT) or SIGTERM
+</source>
+        <translation>
+Примеры:
+  vellorin backup --to &apos;D:\Backups&apos; --items contacts,bookmarks,uins --release 99b
+  vellorin restore --from &apos;D:\Backups\Vellorin&apos; --items all --release 99b --yes
+  vellorin backup --to &apos;D:\Nightly&apos; --items all --release 99b --keep 7
+  vellorin list --in &apos;D:\Nightly&apos;
+  vellorin verify --from &apos;D:\Nightly\2027-01-02 023000\Vellorin&apos;
+
+Каждое окно сообщения операции выводится одной строкой в стандартный поток ошибок;
+управляющий символ в имени выводится экранированным (\n).
+
+Код завершения:
+  0  всё скопировано и записано на диск (окно: закрыто обычным образом);
+     verify: набор цел
+  1  операция выполнена, но что-то не скопировано; verify: набор повреждён,
+     неполон или не может быть проверен
+     (окно: нет дисплея или нет пригодного префикса Wine)
+  2  командная строка неверна
+  3  операция отклонена: нет пригодного префикса, папки не существует,
+     ничего не выбрано, не указана версия, нет ICQ, нет резервной копии,
+     в префиксе работает Wine, подтверждение не получено, набор, возможно,
+     неполон, а --accept-incomplete не указан
+  130, 143  прервано сочетанием Ctrl+C (SIGINT) или сигналом SIGTERM
+</translation>
+    </message>
+    <message>
+        <source>Usage: vellorin [--prefix DIR] [backup|restore|verify|list] [options]
+Try &apos;vellorin --help&apos; for more.
+</source>
+        <translation>Использование: vellorin [--prefix DIR] [backup|restore|verify|list] [параметры]
+Подробнее: &apos;vellorin --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>restore, verify: the backup set folder itself, as a Windows path (D:\Backups\Vellorin) or a Linux path.</source>
+        <translation>restore, verify: сама папка резервной копии, в виде пути Windows (D:\Backups\Vellorin) или пути Linux.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleOperation</name>
     <message>
         <source>Interrupted: the operation stopped between two files, and every file it copied is whole.</source>
         <translation>Прервано: операция остановилась между двумя файлами, и каждый скопированный файл цел.</translation>
+    </message>
+    <message>
+        <source>no drive of the Wine prefix leads to this folder.</source>
+        <translation>ни один диск префикса Wine не ведёт к этой папке.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the Wine prefix&apos;s drives.</source>
+        <translation>%1 — это %2 на дисках префикса Wine.</translation>
+    </message>
+    <message>
+        <source>Removed the older back up set in %1.</source>
+        <translation>Старый набор резервной копии в %1 удалён.</translation>
+    </message>
+    <message>
+        <source>Could not remove the older back up set in %1: %2</source>
+        <translation>Не удалось удалить старый набор резервной копии в %1: %2</translation>
+    </message>
+    <message>
+        <source>Interrupted while the copies were being written to the disk: that was waited for, and the message above says what the back up or restore holds.</source>
+        <translation>Прервано во время записи копий на диск: запись дождались до конца, а сообщение выше говорит, что содержит резервная копия или восстановление.</translation>
+    </message>
+    <message>
+        <source>Interrupted: nothing was done.</source>
+        <translation>Прервано: ничего не сделано.</translation>
     </message>
 </context>
 <context>
@@ -282,6 +354,41 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>Vellorin: fonts missing, from the %1. The windows fall back to the desktop&apos;s fonts, and some captions may not fit; install the package to mend it.</source>
         <translation>Vellorin: нет шрифтов из %1. Окна используют шрифты рабочего стола, и некоторые надписи могут не поместиться; установите пакет, чтобы это исправить.</translation>
+    </message>
+</context>
+<context>
+    <name>DryRun</name>
+    <message>
+        <source>make</source>
+        <translation>создать</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>заменить</translation>
+    </message>
+    <message>
+        <source>leave</source>
+        <translation>оставить</translation>
+    </message>
+    <message>
+        <source>Would not restore: %1 is no back up set (it holds no Vellorin.txt).</source>
+        <translation>Восстановление не началось бы: %1 — не набор резервной копии (в нём нет Vellorin.txt).</translation>
+    </message>
+    <message>
+        <source>Would not start: nothing is selected (--items).</source>
+        <translation>Операция не началась бы: ничего не выбрано (--items).</translation>
+    </message>
+    <message>
+        <source>(newer in the ICQ folder than in the set)</source>
+        <translation>(в папке ICQ новее, чем в наборе)</translation>
+    </message>
+    <message>
+        <source>(newer in the ICQ folder)</source>
+        <translation>(в папке ICQ новее)</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing was written. Files to make in %4: %1, to replace: %2, to leave as they are: %3; newer in the ICQ folder than in the set: %5.</source>
+        <translation>Пробный запуск, ничего не записано. Файлов создать в %4: %1, заменить: %2, оставить как есть: %3; в папке ICQ новее, чем в наборе: %5.</translation>
     </message>
 </context>
 <context>
@@ -685,12 +792,55 @@ Try &apos;vellorin --help&apos; for more.
         <translation>Носитель не допускает такое имя. FAT, exFAT и NTFS не допускают в именах символы &quot; * / : &lt; &gt; ? \ | и управляющие символы.</translation>
     </message>
     <message>
-        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name.</source>
-        <translation>Имя слишком длинное для носителя. FAT, exFAT и NTFS допускают в имени не более 255 символов.</translation>
+        <source>The name is too long for the medium. FAT, exFAT and NTFS allow at most 255 characters in a name, Linux file systems 255 bytes.</source>
+        <translation>Имя слишком длинное для носителя. FAT, exFAT и NTFS допускают в имени не более 255 символов, файловые системы Linux — 255 байт.</translation>
     </message>
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
         <translation>Файл больше, чем допускает носитель. FAT32 вмещает файлы не более 4 ГиБ без одного байта; exFAT и NTFS вмещают файлы больше.</translation>
+    </message>
+</context>
+<context>
+    <name>SetList</name>
+    <message>
+        <source>whole</source>
+        <translation>цел</translation>
+    </message>
+    <message>
+        <source>not verified</source>
+        <translation>не проверен</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>неполон</translation>
+    </message>
+    <message>
+        <source>made</source>
+        <translation>создан</translation>
+    </message>
+    <message>
+        <source>state</source>
+        <translation>состояние</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>состав</translation>
+    </message>
+    <message>
+        <source>release</source>
+        <translation>версия</translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation>размер</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>набор</translation>
+    </message>
+    <message>
+        <source>There is no back up set in %1.</source>
+        <translation>В %1 нет набора резервной копии.</translation>
     </message>
 </context>
 <context>
@@ -703,12 +853,79 @@ Try &apos;vellorin --help&apos; for more.
         <source>OK or Cancel? [y/N] </source>
         <translation>OK или Отмена? [y/N] </translation>
     </message>
+    <message>
+        <source>Not restored: this back up may be incomplete; give --accept-incomplete to restore from it anyway.</source>
+        <translation>Не восстановлено: эта резервная копия, возможно, неполна; укажите --accept-incomplete, чтобы всё же восстановить из неё.</translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>
     <message>
         <source>Tarnwick Vellorin v3.5</source>
         <translation>Tarnwick Vellorin v3.5</translation>
+    </message>
+</context>
+<context>
+    <name>Verify</name>
+    <message>
+        <source>%1 could not be verified: it was backed up into after its checksum file was written (by another installation).</source>
+        <translation>%1 не удалось проверить: в него сохраняли (другой установкой) после записи его файла контрольных сумм.</translation>
+    </message>
+    <message>
+        <source>%1 could not be verified: it has no checksum file (it was made by an older version).</source>
+        <translation>%1 не удалось проверить: у него нет файла контрольных сумм (он создан более старой версией).</translation>
+    </message>
+    <message>
+        <source>damaged  %1</source>
+        <translation>повреждён  %1</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>отсутствует  %1</translation>
+    </message>
+    <message>
+        <source>unreadable  %1: %2</source>
+        <translation>не читается  %1: %2</translation>
+    </message>
+    <message>
+        <source>unlisted  %1</source>
+        <translation>не в списке  %1</translation>
+    </message>
+    <message>
+        <source>older  %1 (not refreshed since %2)</source>
+        <translation>старее  %1 (не обновлялся с %2)</translation>
+    </message>
+    <message>
+        <source>unfinished  the last back up into the set did not finish</source>
+        <translation>не завершён  последнее сохранение в набор не завершилось</translation>
+    </message>
+    <message>
+        <source>only in the set  %1</source>
+        <translation>только в наборе  %1</translation>
+    </message>
+    <message>
+        <source>only in the ICQ folder  %1</source>
+        <translation>только в папке ICQ  %1</translation>
+    </message>
+    <message>
+        <source>differs, newer in the ICQ folder  %1</source>
+        <translation>отличается, в папке ICQ новее  %1</translation>
+    </message>
+    <message>
+        <source>differs  %1</source>
+        <translation>отличается  %1</translation>
+    </message>
+    <message>
+        <source>%1 is no back up set: it holds no Vellorin.txt.</source>
+        <translation>%1 — не набор резервной копии: в нём нет Vellorin.txt.</translation>
+    </message>
+    <message>
+        <source>%1 is whole: every file matches its checksum.</source>
+        <translation>%1 цел: каждый файл совпадает со своей контрольной суммой.</translation>
+    </message>
+    <message>
+        <source>%1 is not whole.</source>
+        <translation>%1 не цел.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/operation_command.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -7,8 +8,8 @@
 #include <iostream>
 #include <optional>
 
+#include "app/prefix_environment.h"
 #include "app/real_platform.h"
-#include "app/startup.h"
 #include "cli/console_operation.h"
 #include "cli/exit_status.h"
 
@@ -16,18 +17,30 @@ namespace vellorin::app {
 
 namespace {
 
-std::atomic<bool> stopRequested{false};
+std::atomic<int> stopSignal{0};
+pthread_t mainThread;
 
-extern "C" void requestStop(int) {
-    stopRequested.store(true);
+// The first SIGINT or SIGTERM asks the copy to end between two files, so no file is left
+// half-written; a second one ends the program at once. The signal is taken on the main thread,
+// which waits at the restore's question: a signal the kernel gave to a copying thread is passed
+// on, so that the question's read is interrupted too.
+extern "C" void requestStop(int signal) {
+    if (pthread_equal(pthread_self(), mainThread) == 0) {
+        pthread_kill(mainThread, signal);
+        return;
+    }
+    int none = 0;
+    if (!stopSignal.compare_exchange_strong(none, signal)) {
+        ::signal(signal, SIG_DFL);
+        ::raise(signal);
+    }
 }
 
-// SIGINT and SIGTERM end the copy between two files, so no file is left half-written; a second
-// signal ends the program at once (the defaults come back).
 void catchStopSignals() {
+    mainThread = pthread_self();
     struct sigaction action {};
     action.sa_handler = requestStop;
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = 0;  // no SA_RESTART: a read at the question ends with the signal
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
@@ -52,8 +65,8 @@ int runOperationCommand(const cli::CommandLine& commandLine) {
     real.finishReadingRegistry();
     catchStopSignals();
     const cli::Terminal terminal{std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1,
-                                 ::isatty(STDERR_FILENO) == 1};
-    return cli::runOperation(commandLine, real.platform, terminal, stopRequested);
+                                 ::isatty(STDERR_FILENO) == 1, std::cout};
+    return cli::runOperation(commandLine, real.platform, terminal, stopSignal);
 }
 
 }  // namespace vellorin::app

@@ -10,9 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "app/operation_command.h"
+#include "app/prefix_environment.h"
 #include "app/real_platform.h"
-#include "cli/console_start.h"
 #include "cli/program_translations.h"
 #include "cli/toolkit_options.h"
 #include "platform/platform.h"
@@ -141,27 +140,9 @@ void StartupWindows::showMainWindow() {
     application_.setQuitOnLastWindowClosed(true);
 }
 
-platform::PrefixEnvironment prefixEnvironment(const cli::CommandLine& commandLine) {
-    platform::PrefixEnvironment environment = platform::PrefixEnvironment::fromProcess();
-    if (commandLine.prefix)
-        environment.winePrefix = commandLine.prefix;
-    return environment;
-}
-
 bool displayAvailable(const EnvironmentReader& environment) {
     return isSet(environment, "QT_QPA_PLATFORM") || isSet(environment, "DISPLAY") ||
            isSet(environment, "WAYLAND_DISPLAY");
-}
-
-int run(int argc, char** argv) {
-    // Started without arguments, as from the desktop's menu: the window, with no command line to
-    // read first (reading one costs an application object of its own).
-    if (argc <= 1)
-        return runWindow(argc, argv, cli::CommandLine{});
-    const cli::ConsoleStart console = cli::startOnConsole(argc, argv, runOperationCommand);
-    if (console.exitCode)
-        return *console.exitCode;
-    return runWindow(argc, argv, console.commandLine);
 }
 
 int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {

@@ -79,14 +79,6 @@ private:
     std::unique_ptr<ui::frmVellorin> mainWindow_;
 };
 
-// The prefix environment the command line chooses: --prefix in place of $WINEPREFIX.
-platform::PrefixEnvironment prefixEnvironment(const cli::CommandLine& commandLine);
-
-// Runs the program and returns its exit code: first the command line (cli/console_start.h),
-// whose commands answer without a window; otherwise the window (runWindow). Without arguments
-// it is the window at once.
-int run(int argc, char** argv);
-
 // The window on the prefix `commandLine` chooses. Returns 0 after a normal end, 1 when there is
 // no display or no usable prefix (both reported to the user).
 int runWindow(int argc, char** argv, const cli::CommandLine& commandLine);

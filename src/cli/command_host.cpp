@@ -8,19 +8,31 @@
 namespace vellorin::cli {
 
 CommandHost::CommandHost(std::string icqFolder, std::string backupFolder, Selection selection,
-                         ProgressLine& progress, const std::atomic<bool>& stopRequested)
+                         ProgressLine& progress, const std::atomic<int>& stopSignal)
     : icqFolder_(std::move(icqFolder)),
       backupFolder_(std::move(backupFolder)),
       selection_(selection),
       progress_(progress),
-      stopRequested_(stopRequested) {}
+      stopSignal_(stopSignal) {}
 
 void CommandHost::setActionCaption(std::string_view caption) {
     // The mode captions come back when the operation ends; every other caption is a step.
     if (isModeCaption(caption))
         progress_.clear();
-    else
+    else {
+        begun_ = true;
         progress_.setStep(std::string(caption));
+    }
+}
+
+bool CommandHost::closeRequested() const {
+    if (stopSignal_.load() == 0)
+        return false;
+    if (watched_ == nullptr)
+        return true;
+    using Phase = OperationProgress::Phase;
+    const Phase phase = watched_->snapshot().phase;
+    return phase == Phase::Idle || phase == Phase::Preparing || phase == Phase::Copying;
 }
 
 void CommandHost::resetIcqSideToDriveC() {

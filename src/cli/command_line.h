@@ -4,6 +4,8 @@
 //   vellorin [--prefix DIR]                          the window
 //   vellorin backup --to FOLDER [choices]            a backup without a window
 //   vellorin restore --from SET-FOLDER [choices]     a restore without a window
+//   vellorin verify --from SET-FOLDER [choices]      a set read back against its checksums
+//   vellorin list --in FOLDER                        the sets below a folder, newest first
 //   vellorin --help | --version
 //
 // Qt's own options (-platform, -style, ...) may stand anywhere; they are set aside for the
@@ -22,16 +24,21 @@
 
 namespace vellorin::cli {
 
-enum class Command { Window, Backup, Restore, Help, Version };
+enum class Command { Window, Backup, Restore, Verify, List, Help, Version };
 
 struct CommandLine {
     Command command = Command::Window;
-    std::optional<std::string> prefix;     // --prefix, made absolute; overrides $WINEPREFIX
-    std::optional<std::string> folder;     // --to (backup: the save folder) or --from (restore)
+    std::optional<std::string> prefix;  // --prefix, made absolute; overrides $WINEPREFIX
+    // --to (backup: the save folder), --from (restore, verify: the set) or --in (list)
+    std::optional<std::string> folder;
     std::optional<std::string> icqFolder;  // --icq; otherwise found through the registry
     Selection selection;                   // --items and --release
     bool yes = false;                      // --yes: the restore's confirmation answered OK
-    QStringList toolkitOptions;            // Qt's options, for the window's QApplication
+    bool acceptIncomplete = false;  // --accept-incomplete: a set that may be incomplete restores
+    bool dryRun = false;            // --dry-run: say what would be copied, write nothing
+    std::optional<int> keep;        // --keep N: a new dated set each run, the N newest kept
+    bool againstIcq = false;        // --against-icq: verify also compares with the ICQ folder
+    QStringList toolkitOptions;     // Qt's options, for the window's QApplication
 };
 
 // The outcome of reading the arguments: a command line, or the one-line reason it is wrong.

@@ -1,15 +1,23 @@
 #include "cli/console_operation.h"
 
 #include <QCoreApplication>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "cli/box_line.h"
 #include "cli/command_host.h"
+#include "cli/dry_run_command.h"
 #include "cli/exit_status.h"
+#include "cli/given_folder.h"
 #include "cli/progress_line.h"
+#include "cli/set_list_command.h"
 #include "cli/terminal_dialogs.h"
+#include "cli/verify_command.h"
 #include "engine/file_names.h"
+#include "engine/generation_names.h"
+#include "engine/generation_pruning.h"
 #include "engine/icq_folder_location.h"
 #include "engine/operations.h"
 #include "engine/queued_interface_thread.h"
@@ -19,22 +27,14 @@ namespace vellorin::cli {
 
 namespace {
 
-Confirmation confirmationFor(const CommandLine& line, const Terminal& terminal) {
-    if (line.yes)
-        return Confirmation::Given;
-    return terminal.inIsTerminal ? Confirmation::AskOnTerminal : Confirmation::Refused;
+GivenAnswers answersFor(const CommandLine& line, const Terminal& terminal) {
+    return {.confirmation = line.yes,
+            .incompleteSet = line.acceptIncomplete,
+            .mayAsk = terminal.inIsTerminal};
 }
 
-// The folder list's form of a folder given on the command line; nothing, after one line on
-// standard error, when the window could not show it (not there, drive not ready, bad name).
-std::optional<std::string> givenFolder(const platform::FileSystem& files, const std::string& path,
-                                       std::ostream& err) {
-    try {
-        return files.existingFolder(path);
-    } catch (const platform::RuntimeError& error) {
-        err << "vellorin: " << path << ": " << error.description() << std::endl;
-        return std::nullopt;
-    }
+void sayLine(std::ostream& err, const QString& text) {
+    err << "vellorin: " << text.toStdString() << std::endl;
 }
 
 // The ICQ folder as the window finds it when it opens, its boxes printed; "c:\" where the
@@ -46,12 +46,77 @@ std::string registeredIcqFolder(platform::Platform& platform, UserDialogs& dialo
     return location.found == IcqFolderFound::Folder ? location.folder : kDriveC;
 }
 
-}  // namespace
+std::tm localNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
 
-int runOperation(const CommandLine& line, platform::Platform& platform, Terminal terminal,
-                 const std::atomic<bool>& stop) {
+// The folder of this run's generation in `folder`; nothing, after one line, when it cannot be
+// made.
+std::optional<std::string> newGeneration(platform::FileSystem& files, const std::string& folder,
+                                         std::ostream& err) {
+    try {
+        return createGenerationFolder(files, folder, localNow());
+    } catch (const platform::RuntimeError& error) {
+        err << "vellorin: " << escapedForLine(folder) << ": " << error.description() << std::endl;
+        return std::nullopt;
+    }
+}
+
+// After a complete backup into a generation: the sets beyond the newest `keep` go, each named.
+void keepNewest(platform::FileSystem& files, const std::string& folder, int keep,
+                const std::string& generation, std::ostream& err) {
+    const Pruning pruning = pruneGenerations(files, folder, keep, generation);
+    for (const std::string& removed : pruning.removed)
+        sayLine(err, QCoreApplication::translate("ConsoleOperation",
+                                                 "Removed the older back up set in %1.")
+                         .arg(QString::fromStdString(escapedForLine(removed))));
+    for (const PruningFailure& failure : pruning.failed)
+        sayLine(err, QCoreApplication::translate("ConsoleOperation",
+                                                 "Could not remove the older back up set in %1: "
+                                                 "%2")
+                         .arg(QString::fromStdString(escapedForLine(failure.holder)),
+                              QString::fromStdString(failure.description)));
+}
+
+// A stop that came after the last copy: the flush was waited for, and the closing box tells.
+int flushWaitedFor(const OperationResult& result, std::ostream& err) {
+    sayLine(err, QCoreApplication::translate(
+                     "ConsoleOperation",
+                     "Interrupted while the copies were being written to the disk: that was "
+                     "waited for, and the message above says what the back up or restore holds."));
+    return exitStatusFor(result.outcome);
+}
+
+// What a stop by `signal` did to the operation, said in one line; the exit status. `begun` is
+// whether the operation had begun its work.
+int interruptedStatus(const OperationResult& result, bool begun, int signal, std::ostream& err) {
+    switch (result.outcome) {
+        case OperationOutcome::Abandoned:
+            if (!begun)
+                break;
+            sayLine(err, QCoreApplication::translate(
+                             "ConsoleOperation",
+                             "Interrupted: the operation stopped between two files, and every "
+                             "file it copied is whole."));
+            return exitStatusForSignal(signal);
+        case OperationOutcome::Refused:
+            break;
+        case OperationOutcome::Completed:
+        case OperationOutcome::Incomplete:
+            return flushWaitedFor(result, err);
+    }
+    sayLine(err, QCoreApplication::translate("ConsoleOperation", "Interrupted: nothing was done."));
+    return exitStatusForSignal(signal);
+}
+
+// The backup or the restore of `line` with its folders found.
+int copyWithEngine(const CommandLine& line, platform::Platform& platform, Terminal terminal,
+                   const std::atomic<int>& stopSignal) {
     ProgressLine progress(terminal.err, terminal.errIsTerminal);
-    TerminalDialogs dialogs(terminal.err, terminal.in, confirmationFor(line, terminal), progress);
+    TerminalDialogs dialogs(terminal.err, terminal.in, answersFor(line, terminal), progress);
 
     const std::optional<std::string> backupFolder =
         givenFolder(platform.files, line.folder.value_or(std::string()), terminal.err);
@@ -64,8 +129,19 @@ int runOperation(const CommandLine& line, platform::Platform& platform, Terminal
         icqFolder = registeredIcqFolder(platform, dialogs);
     if (!icqFolder)
         return kRefused;
+    if (line.dryRun)
+        return dryRun(line, platform, dialogs, *icqFolder, *backupFolder, terminal);
+    std::optional<std::string> generation;
+    if (line.keep) {
+        generation = newGeneration(platform.files, *backupFolder, terminal.err);
+        if (!generation)
+            return kRefused;
+    }
 
-    CommandHost host(*icqFolder, *backupFolder, line.selection, progress, stop);
+    CommandHost host(*icqFolder, generation.value_or(*backupFolder), line.selection, progress,
+                     stopSignal);
+    if (generation)
+        host.rememberSaveFolder(*backupFolder);
     const Operations* running = nullptr;
     QueuedInterfaceThread mainThread([&] {
         if (running != nullptr)
@@ -73,18 +149,39 @@ int runOperation(const CommandLine& line, platform::Platform& platform, Terminal
     });
     Operations operations(platform, dialogs, host, mainThread);
     running = &operations;
+    host.watchProgress(&operations.progress());
     const OperationResult result = operations.actionClicked(
         line.command == Command::Restore ? OperationKind::Restore : OperationKind::Backup);
     progress.clear();
-    if (result.outcome == OperationOutcome::Abandoned)
-        terminal.err << "vellorin: "
-                     << QCoreApplication::translate(
-                            "ConsoleOperation",
-                            "Interrupted: the operation stopped between two files, and every "
-                            "file it copied is whole.")
-                            .toStdString()
-                     << std::endl;
+    if (generation && result.outcome == OperationOutcome::Refused) {
+        try {
+            platform.files.removeFolder(*generation);  // nothing went into it
+        } catch (const platform::RuntimeError&) {
+        }
+    }
+    if (generation && result.outcome == OperationOutcome::Completed && stopSignal.load() == 0)
+        keepNewest(platform.files, *backupFolder, *line.keep, *generation, terminal.err);
+    if (const int signal = stopSignal.load(); signal != 0)
+        return interruptedStatus(result, host.begun(), signal, terminal.err);
     return exitStatusFor(result.outcome);
+}
+
+}  // namespace
+
+int runOperation(const CommandLine& line, platform::Platform& platform, Terminal terminal,
+                 const std::atomic<int>& stopSignal) {
+    switch (line.command) {
+        case Command::List:
+            return listSets(line, platform.files, terminal);
+        case Command::Verify:
+            return verifySetCommand(line, platform, terminal);
+        case Command::Backup:
+        case Command::Restore:
+            return copyWithEngine(line, platform, terminal, stopSignal);
+        default:
+            break;
+    }
+    return kWrongUsage;
 }
 
 }  // namespace vellorin::cli

@@ -18,15 +18,21 @@ struct Terminal {
     std::ostream& err;
     bool inIsTerminal;   // the restore's confirmation may be asked
     bool errIsTerminal;  // the progress line is drawn
+    std::ostream& out;   // what a command reports as its result (list's table, verify's findings)
 };
 
-// Runs the command of `line` (Backup or Restore) on `platform` and returns its exit status
-// from the engine's outcome: 0 everything copied and flushed, 1 something not copied (or
-// interrupted through `stop`), 3 refused: a folder that is not there, or the engine's own
-// refusals (no Icq.exe, no set, nothing selected, no release, Windows programs running, the
-// confirmation not given). The operation runs on a thread of its own; the calling thread shows
-// its boxes and its progress.
+// Runs the command of `line` (Backup, Restore, Verify or List) on `platform` and returns its
+// exit status. A backup's or a restore's comes from the engine's outcome: 0 everything copied
+// and flushed, 1 something not copied, 3 refused: a folder that is not there, or the engine's
+// own refusals (no Icq.exe, no set, nothing selected, no release, Windows programs running, the
+// confirmation not given, a set that may be incomplete). The operation runs on a thread of its
+// own; the calling thread shows its boxes and its progress.
+//
+// `stopSignal` is the signal that asked the run to stop (0 while none did). The copy then ends
+// between two files and the run with 128 + the signal; a stop at a question ends it the same way
+// with nothing done. A stop that comes while the copies are being flushed waits for the flush,
+// and the run ends as the operation did.
 int runOperation(const CommandLine& line, platform::Platform& platform, Terminal terminal,
-                 const std::atomic<bool>& stop);
+                 const std::atomic<int>& stopSignal);
 
 }  // namespace vellorin::cli

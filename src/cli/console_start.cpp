@@ -52,6 +52,8 @@ ConsoleStart startOnConsole(int argc, char** argv, const OperationCommand& runOp
             return {kCompleted, line};
         case Command::Backup:
         case Command::Restore:
+        case Command::Verify:
+        case Command::List:
             return {runOperation(line), line};
         case Command::Window:
             break;

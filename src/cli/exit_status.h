@@ -13,6 +13,11 @@ enum ExitStatus : int {
     kRefused = 3,     // the operation refused to start (nothing selected, no ICQ, no set, ...)
 };
 
+// A run that a signal ended, as shells report one: 130 for Ctrl+C (SIGINT), 143 for SIGTERM.
+constexpr int exitStatusForSignal(int signal) {
+    return 128 + signal;
+}
+
 constexpr ExitStatus exitStatusFor(OperationOutcome outcome) {
     switch (outcome) {
         case OperationOutcome::Completed:

@@ -7,8 +7,6 @@
 
 namespace vellorin::cli {
 
-namespace {
-
 std::string bytesText(std::uint64_t bytes) {
     const char* units[] = {"", "kB", "MB", "GB", "TB"};
     double value = double(bytes);
@@ -23,8 +21,6 @@ std::string bytesText(std::uint64_t bytes) {
     std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
     return text;
 }
-
-}  // namespace
 
 ProgressLine::ProgressLine(std::ostream& out, bool enabled) : out_(out), enabled_(enabled) {}
 

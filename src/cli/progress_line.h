@@ -3,12 +3,16 @@
 // not a terminal, so a log or a timer's journal holds only the boxes.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "engine/operation_progress.h"
 
 namespace vellorin::cli {
+
+// A size as the command line shows it: "512 bytes", "3.4 kB", "10.2 MB".
+std::string bytesText(std::uint64_t bytes);
 
 class ProgressLine {
 public:

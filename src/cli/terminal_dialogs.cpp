@@ -18,9 +18,9 @@ bool isYes(std::string reply) {
 
 }  // namespace
 
-TerminalDialogs::TerminalDialogs(std::ostream& err, std::istream& in, Confirmation confirmation,
+TerminalDialogs::TerminalDialogs(std::ostream& err, std::istream& in, GivenAnswers answers,
                                  ProgressLine& progress)
-    : err_(err), in_(in), confirmation_(confirmation), progress_(progress) {}
+    : err_(err), in_(in), answers_(answers), progress_(progress) {}
 
 MessageAnswer TerminalDialogs::showMessage(const MessageBox& box) {
     boxes_.push_back(box);
@@ -28,28 +28,38 @@ MessageAnswer TerminalDialogs::showMessage(const MessageBox& box) {
     err_ << boxLine(box) << std::endl;
     if (box.buttons != MessageButtons::OkCancel)
         return MessageAnswer::Ok;
-    return answer();
+    return answer(box);
 }
 
-MessageAnswer TerminalDialogs::answer() {
-    switch (confirmation_) {
-        case Confirmation::Given:
-            return MessageAnswer::Ok;
-        case Confirmation::Refused:
-            err_ << QCoreApplication::translate(
-                        "TerminalDialogs",
-                        "Not confirmed: standard input is not a terminal; give --yes to answer OK.")
-                        .toStdString()
-                 << std::endl;
-            return MessageAnswer::Cancel;
-        case Confirmation::AskOnTerminal:
-            break;
-    }
+MessageAnswer TerminalDialogs::answer(const MessageBox& box) {
+    const bool warning = box.defaultButton == MessageAnswer::Cancel;
+    if (warning ? answers_.incompleteSet : answers_.confirmation)
+        return MessageAnswer::Ok;
+    if (answers_.mayAsk)
+        return ask();
+    if (warning)
+        err_ << QCoreApplication::translate("TerminalDialogs",
+                                            "Not restored: this back up may be incomplete; give "
+                                            "--accept-incomplete to restore from it anyway.")
+                    .toStdString()
+             << std::endl;
+    else
+        err_ << QCoreApplication::translate(
+                    "TerminalDialogs",
+                    "Not confirmed: standard input is not a terminal; give --yes to answer OK.")
+                    .toStdString()
+             << std::endl;
+    return MessageAnswer::Cancel;
+}
+
+MessageAnswer TerminalDialogs::ask() {
     err_ << QCoreApplication::translate("TerminalDialogs", "OK or Cancel? [y/N] ").toStdString()
          << std::flush;
     std::string reply;
-    if (!std::getline(in_, reply))
+    if (!std::getline(in_, reply)) {
+        err_ << std::endl;  // the next line starts on a line of its own, after Ctrl+D or Ctrl+C
         return MessageAnswer::Cancel;
+    }
     return isYes(reply) ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

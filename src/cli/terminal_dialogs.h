@@ -1,7 +1,12 @@
 // The user-dialog seam on a terminal: every box the operation shows is printed as one line on
-// standard error (title and text) and kept for the outcome; the one question, the restore's
-// confirmation, is answered by --yes, else asked on the terminal, else (standard input is not a
-// terminal) answered Cancel with a line that says how to confirm.
+// standard error (title and text) and kept for the outcome.
+//
+// Two kinds of question come up, told apart by their default button. The restore's
+// confirmation (OK by default) is answered by --yes. A warning that the set may not hold a whole
+// back up ("Back up not finished!", Cancel by default) is answered only by --accept-incomplete,
+// never by --yes, so a script that confirms every restore still never restores a half-written
+// set unawares. A question without its option is asked on the terminal, or, when standard input
+// is not a terminal, answered Cancel with a line that names the option.
 #pragma once
 
 #include <istream>
@@ -13,12 +18,16 @@
 
 namespace vellorin::cli {
 
-// How the question of an OK/Cancel box is answered.
-enum class Confirmation { Given, AskOnTerminal, Refused };
+// The answers the command line gives before any question is asked.
+struct GivenAnswers {
+    bool confirmation = false;   // --yes
+    bool incompleteSet = false;  // --accept-incomplete
+    bool mayAsk = false;         // standard input is a terminal
+};
 
 class TerminalDialogs : public UserDialogs {
 public:
-    TerminalDialogs(std::ostream& err, std::istream& in, Confirmation confirmation,
+    TerminalDialogs(std::ostream& err, std::istream& in, GivenAnswers answers,
                     ProgressLine& progress);
 
     MessageAnswer showMessage(const MessageBox& box) override;
@@ -31,11 +40,12 @@ public:
     const std::vector<MessageBox>& boxes() const { return boxes_; }
 
 private:
-    MessageAnswer answer();
+    MessageAnswer answer(const MessageBox& box);
+    MessageAnswer ask();
 
     std::ostream& err_;
     std::istream& in_;
-    Confirmation confirmation_;
+    GivenAnswers answers_;
     ProgressLine& progress_;
     std::vector<MessageBox> boxes_;
 };

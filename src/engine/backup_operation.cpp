@@ -255,8 +255,8 @@ OperationResult runBackup(const OperationContext& context,
     keptAgent = std::make_unique<clsRegistryAgent>(context.platform.registry);
     OperationResult remembered;
     std::future<void> remembering = std::async(std::launch::async, [&] {
-        rememberLocations(*keptAgent, context.platform.registry, setFolder, inputs.backupFolder,
-                          remembered);
+        rememberLocations(*keptAgent, context.platform.registry, setFolder,
+                          inputs.rememberedSaveFolder, remembered);
     });
     const bool begun = checkAndBackUp(context, inputs, setFolder, result);
     remembering.get();

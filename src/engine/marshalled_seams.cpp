@@ -28,7 +28,8 @@ MarshalledHost::MarshalledHost(InterfaceCalls& calls, OperationHost& host,
       closing_(closing),
       icqFolder_(host.icqFolder()),
       backupFolder_(host.backupFolder()),
-      selection_(host.selection()) {}
+      selection_(host.selection()),
+      saveFolderToRemember_(host.saveFolderToRemember()) {}
 
 void MarshalledHost::setActionCaption(std::string_view caption) {
     calls_.run([this, caption] { host_.setActionCaption(caption); });

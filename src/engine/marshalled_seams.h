@@ -79,6 +79,7 @@ public:
     std::string icqFolder() const override { return icqFolder_; }
     std::string backupFolder() const override { return backupFolder_; }
     Selection selection() const override { return selection_; }
+    std::string saveFolderToRemember() const override { return saveFolderToRemember_; }
     void setActionCaption(std::string_view caption) override;
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return closing_.load(); }
@@ -90,6 +91,7 @@ private:
     std::string icqFolder_;
     std::string backupFolder_;
     Selection selection_;
+    std::string saveFolderToRemember_;
 };
 
 }  // namespace vellorin

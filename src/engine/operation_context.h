@@ -26,9 +26,11 @@ struct OperationInputs {
     std::string icqFolder;
     std::string backupFolder;
     Selection selection;
+    std::string rememberedSaveFolder;  // the backup's save folder for the next start
 
     static OperationInputs readFrom(const OperationHost& host) {
-        return {host.icqFolder(), host.backupFolder(), host.selection()};
+        return {host.icqFolder(), host.backupFolder(), host.selection(),
+                host.saveFolderToRemember()};
     }
 };
 

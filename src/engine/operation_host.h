@@ -26,6 +26,10 @@ public:
     virtual std::string backupFolder() const = 0;  // Dir2's path
     virtual Selection selection() const = 0;
 
+    // The save folder a backup remembers for the next start: the backup folder itself, unless
+    // the backup goes into a folder made for it inside the one the user chose (a generation).
+    virtual std::string saveFolderToRemember() const { return backupFolder(); }
+
     // The caption of cmdBackRest: the mode, or a progress text while an operation runs.
     virtual void setActionCaption(std::string_view caption) = 0;
 

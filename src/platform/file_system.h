@@ -124,6 +124,14 @@ public:
     // The drives that exist, in letter order.
     virtual std::vector<DriveInfo> drives() const = 0;
 
+    // The Windows path by which the drives reach the absolute host path `hostPath` (a Linux path
+    // given on the command line): on the drive whose folder holds it, the longest match. Nothing
+    // when no drive holds it, as this default says of every path.
+    virtual std::optional<std::string> windowsPathOf(std::string_view hostPath) const {
+        static_cast<void>(hostPath);
+        return std::nullopt;
+    }
+
     // The OF_EXIST probe: false only when the file is not there in a folder that is there
     // (Win32 code 2); true for a present file and for every other outcome (missing folder,
     // access denied, a folder of that name, a drive that is not ready, a bad name).
@@ -191,6 +199,10 @@ public:
     // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFile(std::string_view path) = 0;
+
+    // Removes the empty folder `path`. 76 when it is not there, 75 when it is not empty or may
+    // not be removed, 68 when the drive is missing or not ready.
+    virtual void removeFolder(std::string_view path) = 0;
 
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for

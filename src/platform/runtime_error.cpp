@@ -126,7 +126,7 @@ std::string RuntimeError::boxText() const {
         case ErrorCause::NameTooLong:
             return translate("RuntimeError",
                              "The name is too long for the medium. FAT, exFAT and NTFS allow at "
-                             "most 255 characters in a name.");
+                             "most 255 characters in a name, Linux file systems 255 bytes.");
         case ErrorCause::FileTooLarge:
             return translate("RuntimeError",
                              "The file is larger than the medium allows. FAT32 holds files of at "

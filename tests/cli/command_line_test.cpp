@@ -111,5 +111,18 @@ TEST(parseCommandLine, QtOptionWithoutItsValueAndLookalikesStayWrong) {
     }
 }
 
+// An empty folder names no folder: without this, "--to ''" would back up into drive C's root.
+TEST(parseCommandLine, AnEmptyFolderIsAUsageError) {
+    for (const QStringList& arguments :
+         {QStringList{"backup", "--to", ""}, QStringList{"restore", "--from", ""},
+          QStringList{"backup", "--to", "D:\\", "--icq", ""}}) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const ParsedCommandLine result = parseCommandLine(QStringList{"vellorin"} + arguments);
+        EXPECT_FALSE(result.commandLine);
+        EXPECT_TRUE(result.error.contains(QStringLiteral("needs a folder, not an empty text")))
+            << result.error.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace vellorin::cli

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -67,6 +69,8 @@ public:
             afterCopy();
     }
     void flushToDisk(std::string_view path) override {
+        if (beforeFlush)
+            beforeFlush();
         if (failFlush)
             throw platform::RuntimeError(platform::err::kDeviceIo);
         WineFileSystem::flushToDisk(path);
@@ -74,12 +78,14 @@ public:
     std::string failingName;
     bool failFlush = false;
     std::function<void()> afterCopy;  // may run on a copying thread
+    std::function<void()> beforeFlush;
 };
 
 struct Result {
     int exitCode;
     std::vector<std::string> lines;  // standard error, line by line
     std::string err;
+    std::string out;
 };
 
 class ConsoleOperationTest : public ::testing::Test {
@@ -123,10 +129,11 @@ protected:
         EXPECT_TRUE(parsed.commandLine) << parsed.error.toStdString();
         std::istringstream in(input);
         std::ostringstream err;
+        std::ostringstream out;
         const int exitCode =
             cli::runOperation(parsed.commandLine.value_or(cli::CommandLine{}), platform,
-                              {in, err, inIsTerminal, errIsTerminal}, stop);
-        Result result{exitCode, {}, err.str()};
+                              {in, err, inIsTerminal, errIsTerminal, out}, stop);
+        Result result{exitCode, {}, err.str(), out.str()};
         std::istringstream lines(result.err);
         for (std::string line; std::getline(lines, line);)
             result.lines.push_back(line);
@@ -156,7 +163,7 @@ protected:
     platform::SystemUserAccount user;
     RecordingShell shell;
     platform::Platform platform{files, registry, user, shell};
-    std::atomic<bool> stop{false};
+    std::atomic<int> stop{0};
 };
 
 TEST_F(ConsoleOperationTest, BackupThenRestoreCopyEveryByteThroughTheRegisteredIcqFolder) {
@@ -277,8 +284,10 @@ TEST_F(ConsoleOperationTest, AFileNotCopiedOrAFailedFlushEndsWith1) {
 
     files.failingName.clear();
     files.failFlush = true;
-    const Result failedFlush = run({"restore", "--from", "D:\\Backups\\Vellorin", "--items",
-                                    "bookmarks", "--release", "98a", "--yes"});
+    // The set is marked incomplete by the backups above.
+    const Result failedFlush =
+        run({"restore", "--from", "D:\\Backups\\Vellorin", "--items", "bookmarks", "--release",
+             "98a", "--yes", "--accept-incomplete"});
     EXPECT_EQ(failedFlush.exitCode, 1);
     EXPECT_EQ(failedFlush.lines.back(), "Tarnwick Vellorin v3.5: Device I/O error");
 }
@@ -345,12 +354,12 @@ TEST_F(ConsoleOperationTest, TheProgressLineIsDrawnOnATerminalOnly) {
               std::string::npos);
 }
 
-TEST_F(ConsoleOperationTest, AStopBetweenTwoFilesEndsWith1AndKeepsEveryFileWhole) {
+TEST_F(ConsoleOperationTest, AStopBetweenTwoFilesEndsWith130AndKeepsEveryFileWhole) {
     installIcq();
-    files.afterCopy = [this] { stop = true; };
+    files.afterCopy = [this] { stop = SIGINT; };
     const Result result =
         run({"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"});
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, 130);
     ASSERT_EQ(result.lines.size(), 1u);
     EXPECT_EQ(result.lines[0],
               "vellorin: Interrupted: the operation stopped between two files, and every file it "
@@ -367,6 +376,111 @@ TEST_F(ConsoleOperationTest, AStopBetweenTwoFilesEndsWith1AndKeepsEveryFileWhole
             files.hostPath(kIcq) / folders.at(path.substr(0, 1)) / path.substr(2);
         EXPECT_EQ(bytes, prefix.readFile(source)) << path;
     }
+}
+
+}  // namespace
+}  // namespace vellorin::testing
+
+namespace vellorin::testing {
+namespace {
+
+// Standard input at the question, interrupted by Ctrl+C: the read ends and the signal is noted.
+class InterruptedInput : public std::streambuf {
+public:
+    explicit InterruptedInput(std::atomic<int>& stop) : stop_(stop) {}
+
+protected:
+    int_type underflow() override {
+        stop_ = SIGINT;
+        return traits_type::eof();
+    }
+
+private:
+    std::atomic<int>& stop_;
+};
+
+TEST_F(ConsoleOperationTest, CtrlCAtTheQuestionEndsWith130AndNothingDone) {
+    installIcq();
+    ASSERT_EQ(
+        run({"backup", "--to", "D:\\Backups", "--items", "uins", "--release", "99a"}).exitCode, 0);
+    const fs::path uin = files.hostPath(kIcq) / "Uin" / "Uin.idx";
+    prefix.writeFile(uin, "changed since");
+    InterruptedInput interrupted(stop);
+    std::istream in(&interrupted);
+    std::ostringstream err, out;
+    const cli::ParsedCommandLine parsed =
+        cli::parseCommandLine({"vellorin", "restore", "--from", "D:\\Backups\\Vellorin", "--items",
+                               "uins", "--release", "99a"});
+    ASSERT_TRUE(parsed.commandLine);
+    EXPECT_EQ(cli::runOperation(*parsed.commandLine, platform, {in, err, true, false, out}, stop),
+              130);
+    EXPECT_TRUE(
+        err.str().ends_with("OK or Cancel? [y/N] \nvellorin: Interrupted: nothing was "
+                            "done.\n"))
+        << err.str();
+    EXPECT_EQ(prefix.readFile(uin), "changed since");
+}
+
+// --yes confirms a restore, but only --accept-incomplete restores from a set whose last backup
+// did not finish; without it nothing changes.
+TEST_F(ConsoleOperationTest, AnUnfinishedSetNeedsAcceptIncompleteNotYes) {
+    installIcq();
+    ASSERT_EQ(
+        run({"backup", "--to", "D:\\Backups", "--items", "uins", "--release", "99a"}).exitCode, 0);
+    prefix.writeFile(prefix.root() / "drive_d" / "Backups" / "Vellorin" / "Vellorin.unfinished",
+                     "cut short");
+    const fs::path uin = files.hostPath(kIcq) / "Uin" / "Uin.idx";
+    prefix.writeFile(uin, "changed since");
+    const QStringList restore{"restore", "--from", "D:\\Backups\\Vellorin",
+                              "--items", "uins",   "--release",
+                              "99a",     "--yes"};
+    const Result refused = run(restore);
+    EXPECT_EQ(refused.exitCode, 3);
+    ASSERT_EQ(refused.lines.size(), 2u) << refused.err;
+    EXPECT_TRUE(refused.lines[0].starts_with("Back up not finished!: The last back up into "));
+    EXPECT_EQ(refused.lines[1],
+              "Not restored: this back up may be incomplete; give --accept-incomplete to restore "
+              "from it anyway.");
+    EXPECT_EQ(prefix.readFile(uin), "changed since");
+
+    const Result accepted = run(restore + QStringList{"--accept-incomplete"});
+    EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
+    EXPECT_EQ(accepted.lines.size(), 3u) << accepted.err;  // the warning, IMPORTANT!, the close
+    EXPECT_EQ(prefix.readFile(uin), "Uin");
+}
+
+// SIGTERM while the complete set is flushed: the flush is waited for and the set reported as it
+// is, complete.
+TEST_F(ConsoleOperationTest, AStopDuringTheFlushWaitsForItAndReportsTheSet) {
+    installIcq();
+    files.beforeFlush = [this] { stop = SIGTERM; };
+    const Result result =
+        run({"backup", "--to", "D:\\Backups", "--items", "bookmarks", "--release", "99a"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.lines,
+              (std::vector<std::string>{
+                  "Tarnwick Vellorin v3.5: A back up of your ICQ Bookmarks is now saved in "
+                  "D:\\Backups\\Vellorin.",
+                  "vellorin: Interrupted while the copies were being written to the disk: that "
+                  "was waited for, and the message above says what the back up or restore "
+                  "holds."}));
+    EXPECT_TRUE(fs::exists(prefix.root() / "drive_d" / "Backups" / "Vellorin" / "Vellorin.txt"));
+}
+
+// A file name that holds a line break cannot forge a line of the program's own.
+TEST_F(ConsoleOperationTest, ANameWithALineBreakStaysOnItsBoxsLine) {
+    installIcq();
+    const std::string name = "x\nTarnwick Vellorin v3.5: forged";
+    prefix.writeFile(files.hostPath(kIcq) / "Bookmark" / name, "bookmark");
+    files.failingName = name;
+    const Result result =
+        run({"backup", "--to", "D:\\Backups", "--items", "bookmarks", "--release", "99a"});
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_FALSE(result.lines.empty());
+    EXPECT_EQ(result.lines.front(),
+              "Error copying the file x\\nTarnwick Vellorin v3.5: forged: Permission denied");
+    for (const std::string& line : result.lines)
+        EXPECT_FALSE(line.starts_with("Tarnwick Vellorin v3.5: forged")) << line;
 }
 
 }  // namespace

@@ -3,9 +3,19 @@
 // byte for byte, and the exit statuses a script reads.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/wine/registry/wine_registry.h"
 #include "program_run.h"
@@ -22,6 +32,41 @@ std::map<std::string, std::string> filesIn(const TempPrefix& prefix, const fs::p
         if (entry.is_regular_file())
             result[entry.path().filename().string()] = prefix.readFile(entry.path());
     return result;
+}
+
+// The libraries the dynamic loader started in a run under LD_DEBUG=libs, by file name.
+std::vector<std::string> librariesStarted(const std::string& loaderOutput) {
+    std::vector<std::string> started;
+    const std::string mark = "calling init: ";
+    for (std::size_t at = loaderOutput.find(mark); at != std::string::npos;
+         at = loaderOutput.find(mark, at + 1)) {
+        const std::size_t start = at + mark.size();
+        const std::string path = loaderOutput.substr(start, loaderOutput.find('\n', start) - start);
+        started.push_back(fs::path(path).filename().string());
+    }
+    return started;
+}
+
+TEST(ProgramBackupRestore, ABackupLoadsNoWindowLibrary) {
+    TempPrefix prefix;
+    const fs::path icq = prefix.driveC() / "ICQ";
+    prefix.writeFile(icq / "Icq.exe", "MZ");
+    prefix.writeFile(icq / "Bookmark" / "links.htm", "<a href=x>x</a>");
+    fs::create_directories(prefix.driveC() / "Saves");
+    const ProgramRun backup =
+        runProgram({"--prefix", QString::fromStdString(prefix.root()), "backup", "--to",
+                    "C:\\Saves", "--icq", "C:\\ICQ", "--items", "bookmarks", "--release", "99b"},
+                   {"LD_DEBUG=libs"});
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    const std::vector<std::string> started = librariesStarted(backup.err);
+    EXPECT_TRUE(std::any_of(started.begin(), started.end(), [](const std::string& name) {
+        return name.starts_with("libQt6Core");
+    })) << backup.err;
+    for (const std::string& name : started)
+        for (const char* windowLibrary :
+             {"libQt6Widgets", "libQt6Gui", "libX11", "libxcb", "libGL", "libEGL", "libOpenGL",
+              "libfontconfig", "vellorin-windows"})
+            EXPECT_FALSE(name.starts_with(windowLibrary)) << name;
 }
 
 TEST(ProgramBackupRestore, ANightlyBackupAndARestoreKeepEveryByte) {
@@ -88,6 +133,49 @@ TEST(ProgramBackupRestore, ANightlyBackupAndARestoreKeepEveryByte) {
     EXPECT_NE(confirmed.err.find("Your ICQ Contact List(s) is now restored.\n"), std::string::npos)
         << confirmed.err;
     EXPECT_EQ(filesIn(prefix, icq / "NewDB"), saved);
+}
+
+// Ctrl+C while the restore waits for its answer on a terminal: the program ends as shells expect
+// of an interrupt, says so, and leaves the ICQ folder as it was.
+TEST(ProgramBackupRestore, CtrlCAtTheConfirmationEndsWith130AndChangesNothing) {
+    TempPrefix prefix;
+    const fs::path icq = prefix.driveC() / "ICQ";
+    prefix.writeFile(icq / "Icq.exe", "MZ");
+    prefix.writeFile(icq / "Bookmark" / "links.htm", "saved");
+    const QString prefixOption = QString::fromStdString(prefix.root());
+    ASSERT_EQ(runProgram({"--prefix", prefixOption, "backup", "--to", "C:\\", "--icq", "C:\\ICQ",
+                          "--items", "bookmarks", "--release", "98a"})
+                  .exitCode,
+              0);
+    prefix.writeFile(icq / "Bookmark" / "links.htm", "changed since");
+
+    // Standard input is a terminal of its own, which the test never types into.
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    QProcess process;
+    process.setStandardInputFile(QString::fromLocal8Bit(::ptsname(terminal)));
+    process.start(QStringLiteral(VELLORIN_PROGRAM),
+                  {"--prefix", prefixOption, "restore", "--from", "C:\\Vellorin", "--icq",
+                   "C:\\ICQ", "--items", "bookmarks", "--release", "98a"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray err;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!err.contains("OK or Cancel? [y/N] ") && std::chrono::steady_clock::now() < deadline) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+    }
+    ASSERT_TRUE(err.contains("OK or Cancel? [y/N] ")) << err.toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ::close(terminal);
+    err += process.readAllStandardError();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(err.endsWith("OK or Cancel? [y/N] \nvellorin: Interrupted: nothing was done.\n"))
+        << err.toStdString();
+    EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "changed since");
 }
 
 }  // namespace

@@ -82,6 +82,13 @@ protected:
     }
 };
 
+// A medium's name as a test's: letters and digits only.
+std::string mediumTestName(const ::testing::TestParamInfo<MediumKind>& info) {
+    std::string name = mediumName(info.param);
+    std::erase_if(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; });
+    return name;
+}
+
 // Each medium of 64 MiB as drive e:.
 class ProgramMediaTest : public MediaProgramTest, public ::testing::WithParamInterface<MediumKind> {
 protected:
@@ -124,9 +131,9 @@ TEST_P(ProgramMediaTest, EveryItemGoesThereAndComesBackWithTheMessengersModes) {
 
 // A name FAT and exFAT refuse (NTFS through ntfs-3g takes it) costs that file alone, and its box
 // says what the medium refuses.
-TEST_P(ProgramMediaTest, ANameTheMediumRefusesIsNamedWithTheCharactersItRefuses) {
-    if (GetParam() != MediumKind::Fat && GetParam() != MediumKind::ExFat)
-        GTEST_SKIP() << mediumName(GetParam()) << " takes the name";
+class RefusingMediaTest : public ProgramMediaTest {};
+
+TEST_P(RefusingMediaTest, ANameTheMediumRefusesIsNamedWithTheCharactersItRefuses) {
     REQUIRE_MEDIUM(medium);
     writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
     writeIcqFile("Bookmark/a:b.htm", "refused", 0644);
@@ -146,11 +153,65 @@ TEST_P(ProgramMediaTest, ANameTheMediumRefusesIsNamedWithTheCharactersItRefuses)
 INSTANTIATE_TEST_SUITE_P(Media, ProgramMediaTest,
                          ::testing::Values(MediumKind::Fat, MediumKind::ExFat, MediumKind::Ntfs,
                                            MediumKind::ChmodDenied),
-                         [](const auto& info) {
-                             std::string name = mediumName(info.param);
-                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
-                             return name;
-                         });
+                         mediumTestName);
+INSTANTIATE_TEST_SUITE_P(Media, RefusingMediaTest,
+                         ::testing::Values(MediumKind::Fat, MediumKind::ExFat), mediumTestName);
+
+// exFAT counts a name in UTF-16 units, Linux file systems in bytes: a Cyrillic name of 200
+// letters fits on the stick but not in the ICQ folder, and its box says why.
+TEST_F(MediaProgramTest, ANameTooLongForTheIcqFolderIsNamedAsSuch) {
+    FuseMedium medium(MediumKind::ExFat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+    ASSERT_EQ(run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"}).exitCode,
+              0);
+    std::string longName;
+    for (int i = 0; i < 200; ++i)
+        longName += "\u0434";
+    longName += ".htm";
+    prefix.writeFile(stick / "Vellorin" / "2" / longName, "long");
+
+    const ProgramRun restore = run(
+        {"restore", "--from", "E:\\Vellorin", "--items", "bookmarks", "--release", "99b", "--yes"});
+    EXPECT_EQ(restore.exitCode, 1) << restore.err;
+    EXPECT_NE(restore.err.find("Error copying the file " + longName +
+                               ": The name is too long for the medium. FAT, exFAT and NTFS allow "
+                               "at most 255 characters in a name, Linux file systems 255 bytes.\n"),
+              std::string::npos)
+        << restore.err;
+    EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "<a href=x>x</a>");
+}
+
+// The stick as the desktop mounts it, given by its Linux path: the drive whose folder holds it
+// names it, and both forms are told.
+TEST_F(MediaProgramTest, ALinuxPathIsTheDriveWhoseFolderHoldsIt) {
+    FuseMedium medium(MediumKind::ExFat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+    const QString stickPath = QString::fromStdString(stick.string());
+
+    const ProgramRun backup =
+        run({"backup", "--to", stickPath, "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(backup.err,
+              "vellorin: " + stick.string() +
+                  " is E:\\ on the Wine prefix's drives.\n"
+                  "Tarnwick Vellorin v3.5: A back up of your ICQ Bookmarks is now saved "
+                  "in E:\\Vellorin.\n");
+    const ProgramRun restore = run({"restore", "--from", stickPath + "/Vellorin", "--items",
+                                    "bookmarks", "--release", "99b", "--yes"});
+    EXPECT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_NE(restore.err.find(" is E:\\Vellorin on the Wine prefix's drives.\n"),
+              std::string::npos)
+        << restore.err;
+
+    // This prefix has no z:, so a folder outside every drive is refused, with the reason.
+    const ProgramRun outside =
+        run({"backup", "--to", "/usr/share", "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(outside.exitCode, 3);
+    EXPECT_EQ(outside.err,
+              "vellorin: /usr/share: no drive of the Wine prefix leads to this folder.\n");
+}
 
 TEST_F(MediaProgramTest, AStickThatFillsUpCostsTheFilesThatDidNotFit) {
     FuseMedium medium(MediumKind::Fat, stick, prefix.root(), 1 << 20);

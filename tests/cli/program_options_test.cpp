@@ -26,10 +26,10 @@ void expectPart(const std::string& stream, const char* part, const char* name) {
 
 TEST(ProgramOptions, AnswerWithoutAWindowAndEndWithTheirStatus) {
     const char* usage =
-        "Usage: vellorin [--prefix DIR] [backup|restore] [options]\n"
+        "Usage: vellorin [--prefix DIR] [backup|restore|verify|list] [options]\n"
         "Try 'vellorin --help' for more.\n";
     const OptionCase cases[] = {
-        {{"--help"}, 0, "Usage: vellorin [options] [backup|restore]\n", ""},
+        {{"--help"}, 0, "Usage: vellorin [options] [backup|restore|verify|list]\n", ""},
         {{"-h"}, 0, "--prefix <dir>", ""},
         {{"backup", "--help"}, 0, "Exit status:", ""},
         {{"--version"}, 0, "Vellorin 3.5.0\n", ""},
@@ -41,9 +41,32 @@ TEST(ProgramOptions, AnswerWithoutAWindowAndEndWithTheirStatus) {
         {{"frobnicate"}, 2, "", "vellorin: Unknown command 'frobnicate'.\n"},
         {{"backup", "restore"}, 2, "", "vellorin: Unexpected argument 'restore'.\n"},
         {{"--to", "D:\\"}, 2, "", "vellorin: The option --to belongs to the backup command.\n"},
-        {{"backup", "--from", "D:\\"}, 2, "", "The option --from belongs to the restore command."},
+        {{"backup", "--from", "D:\\"},
+         2,
+         "",
+         "The option --from belongs to the commands restore, verify."},
         {{"backup", "--yes", "--to", "D:\\"}, 2, "", "--yes belongs to the restore command."},
-        {{"--items", "all"}, 2, "", "--items belongs to the backup and restore commands."},
+        {{"--items", "all"}, 2, "", "--items belongs to the commands backup, restore, verify."},
+        {{"backup", "--to", "D:\\", "--accept-incomplete"},
+         2,
+         "",
+         "--accept-incomplete belongs to the restore command."},
+        {{"verify", "--from", "D:\\", "--dry-run"},
+         2,
+         "",
+         "--dry-run belongs to the commands backup, restore."},
+        {{"restore", "--from", "D:\\", "--against-icq"},
+         2,
+         "",
+         "--against-icq belongs to the verify command."},
+        {{"list", "--in", "D:\\", "--keep", "3"}, 2, "", "--keep belongs to the backup command."},
+        {{"verify"}, 2, "", "vellorin: The verify command needs --from FOLDER.\n"},
+        {{"list"}, 2, "", "vellorin: The list command needs --in FOLDER.\n"},
+        {{"backup", "--to", "D:\\", "--keep", "0"},
+         2,
+         "",
+         "The option --keep needs a number of sets, 1 or more ('0' is none)."},
+        {{"backup", "--to", "D:\\", "--keep", "seven"}, 2, "", "('seven' is none)"},
         {{"backup"}, 2, "", "vellorin: The backup command needs --to FOLDER.\n"},
         {{"restore", "--items", "all"}, 2, "", "The restore command needs --from FOLDER."},
         {{"backup", "--to", "D:\\", "--items", "contacts,mail"},

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix (cmake --install) and checks what a desktop and a
-# packager find there: the program, its menu entry, its icon in every size, its AppStream
+# packager find there: the program and its windows' module, its menu entry, its icon in every size, its AppStream
 # metainfo, its manual page and Debian's copyright and changelog, each file validated by the
 # tool its format has.
 #
@@ -29,6 +29,7 @@ expect_file() {
 }
 expect_file bin/vellorin
 [[ -x "$root/usr/bin/vellorin" ]] || { echo "bin/vellorin is not executable"; failed=1; }
+expect_file lib/vellorin/modules/vellorin-windows.so
 expect_file "share/applications/$app_id.desktop"
 expect_file "share/metainfo/$app_id.metainfo.xml"
 expect_file share/man/man1/vellorin.1.gz
@@ -67,5 +68,9 @@ MANWIDTH=80 man -E UTF-8 -l "$root/usr/share/man/man1/vellorin.1.gz" | grep -qE 
 
 echo "--- the installed program"
 "$root/usr/bin/vellorin" --version | grep -q "^Vellorin " || failed=1
+# The window's start, from the installed module: without a display it says so.
+no_display=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/vellorin" 2>&1 ||
+    true)
+grep -q "needs a graphical desktop" <<<"$no_display" || { echo "$no_display"; failed=1; }
 
 exit $failed

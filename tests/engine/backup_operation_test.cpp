@@ -342,16 +342,17 @@ TEST_F(BackupTest, EveryCaptionButExactlyRestoreNowRunsTheBackup) {
 
 // ---- The registry file ---------------------------------------------------------------------
 
-TEST_F(BackupTest, EachBackupWritesSystemRegOnce) {
+TEST_F(BackupTest, EachBackupWritesSystemRegOnceAtMost) {
     prefix.writeFile(prefix.root() / "system.reg",
                      "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
                      "#arch=win64\n\n[Software\\\\Classes\\\\.txt] 1797900842\n"
                      "#time=1dd91aeefeef66a\n@=\"txtfile\"\n");
     FileWriteCounter writes(prefix.root(), "system.reg");
-    // The first backup creates both keys and sets both values; a second one sets them again.
-    for (const char* save : {"D:\\", "D:\\"}) {
-        backUp(save, {false, false, true, IcqRelease::Icq99b});
-        EXPECT_EQ(writes.take(), 1);
+    // The first backup creates both keys and sets both values; a second one to the same place
+    // finds them set already and, as Wine, leaves the file as it is.
+    for (const int expectedWrites : {1, 0}) {
+        backUp("D:\\", {false, false, true, IcqRelease::Icq99b});
+        EXPECT_EQ(writes.take(), expectedWrites);
         EXPECT_EQ(registryPath(kBackupSetKey), "D:\\Vellorin");
         EXPECT_EQ(registryPath(kSaveFolderKey), "D:\\");
     }

@@ -18,6 +18,7 @@
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/folder_tally.h"
+#include "platform/wine/host_path_drive.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
 #include "platform/wine/wine_folder_copy.h"
@@ -117,6 +118,10 @@ std::vector<DriveInfo> WineFileSystem::drives() const {
     std::sort(result.begin(), result.end(),
               [](const DriveInfo& a, const DriveInfo& b) { return a.letter < b.letter; });
     return result;
+}
+
+std::optional<std::string> WineFileSystem::windowsPathOf(std::string_view hostPath) const {
+    return windowsPathOfHostPath(prefix_, fs::path(hostPath));
 }
 
 bool WineFileSystem::fileExists(std::string_view path) const {
@@ -279,6 +284,29 @@ void WineFileSystem::removeFile(std::string_view path) {
         throw RuntimeError(err::kPathFileAccess);
     if (::unlink(resolved.host.c_str()) != 0)
         throwFromErrno(errno);
+    index_->forget(resolved.host.parent_path());
+}
+
+void WineFileSystem::removeFolder(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found() || !isFolder(resolved.host))
+        throw RuntimeError(err::kPathNotFound);
+    if (resolved.isRoot())
+        throw RuntimeError(err::kPathFileAccess);
+    if (::rmdir(resolved.host.c_str()) != 0) {
+        switch (errno) {
+            case ENOTEMPTY:
+            case EEXIST:
+            case EACCES:
+            case EPERM:
+            case EBUSY:
+            case EROFS:
+                // RmDir reports a folder it may not remove as a path/file access error.
+                throw RuntimeError(err::kPathFileAccess);
+            default:
+                throwFromErrno(errno);
+        }
+    }
     index_->forget(resolved.host.parent_path());
 }
 

@@ -26,6 +26,7 @@ public:
     std::filesystem::path hostPath(std::string_view windowsPath) const;
 
     std::vector<DriveInfo> drives() const override;
+    std::optional<std::string> windowsPathOf(std::string_view hostPath) const override;
     bool fileExists(std::string_view path) const override;
     bool isPlainFile(std::string_view path) const override;
     std::string existingFolder(std::string_view path) const override;
@@ -40,6 +41,7 @@ public:
     Sha256Digest digestFromMedium(std::string_view path) const override;
     std::optional<std::int64_t> modificationTime(std::string_view path) const override;
     void removeFile(std::string_view path) override;
+    void removeFolder(std::string_view path) override;
     void flushToDisk(std::string_view path) override;
 
 private:

@@ -321,6 +321,12 @@ LONG WineRegistry::setValue(HKEY hKey, const std::u16string& name, DWORD dwType,
         const ResolvedKey key = resolvePath(path, registry);
         if (key.status != ERROR_SUCCESS)
             return key.status;
+        // As Wine's server does: a value set to the type and bytes it holds is left as it is,
+        // its key's time too, so a backup to the place of the last one rewrites no system.reg.
+        // (Wine always sets a value that holds no bytes.)
+        if (const std::optional<RegistryValue> held = findValue(*key.key, name);
+            held && held->type == dwType && !data.empty() && held->data == data)
+            return ERROR_SUCCESS;
         registry.setValue(*key.key, name, dwType, data, fileTimeNow());
         changed = true;
         return ERROR_SUCCESS;

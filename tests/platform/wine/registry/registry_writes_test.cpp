@@ -112,6 +112,42 @@ TEST_F(RegistryWritesTest, AGroupWritesOnceAndEachCallKeepsItsStatus) {
     EXPECT_EQ(fileText(), text);
 }
 
+TEST_F(RegistryWritesTest, AValueSetToWhatItHoldsWritesNothing) {
+    WineRegistry registry(prefix.prefix(), serverLocations());
+    HKEY key{};
+    ASSERT_EQ(registry.RegCreateKeyA(HKEY_LOCAL_MACHINE, "Software\\A", &key), ERROR_SUCCESS);
+    ASSERT_EQ(setString(registry, key, "Path", "C:\\Backup"), ERROR_SUCCESS);
+    ASSERT_EQ(registry.RegSetValueExA(key, "Empty", 0, REG_SZ, nullptr, 0), ERROR_SUCCESS);
+    const std::string written = fileText();
+    testing::FileWriteCounter writes(prefix.root(), "system.reg");
+    {
+        RegistryChangeGroup group(registry);
+        EXPECT_EQ(registry.RegCreateKeyA(HKEY_LOCAL_MACHINE, "Software\\A", &key), ERROR_SUCCESS);
+        EXPECT_EQ(setString(registry, key, "Path", "C:\\Backup"), ERROR_SUCCESS);
+        EXPECT_EQ(group.end(), ERROR_SUCCESS);
+    }
+    EXPECT_EQ(writes.take(), 0);
+    EXPECT_EQ(fileText(), written);
+
+    // Other data, another type, or a value without bytes (as Wine) are changes.
+    const auto setAgain = [&](DWORD type, const std::string& data) {
+        return registry.RegSetValueExA(key, "Path", 0, type,
+                                       reinterpret_cast<const BYTE*>(data.c_str()),
+                                       static_cast<DWORD>(data.size() + 1));
+    };
+    EXPECT_EQ(setAgain(REG_SZ, "C:\\Other"), ERROR_SUCCESS);
+    EXPECT_EQ(setAgain(REG_EXPAND_SZ, "C:\\Other"), ERROR_SUCCESS);
+    EXPECT_EQ(registry.RegSetValueExA(key, "Empty", 0, REG_SZ, nullptr, 0), ERROR_SUCCESS);
+    EXPECT_EQ(writes.take(), 3);
+    EXPECT_TRUE(has(fileText(), "\"Path\"=str(2):\"C:\\\\Other\"\n"));
+    // While a Wine server owns the file, even an unchanged value is refused, as any change.
+    const std::string uid = std::to_string(::getuid());
+    testing::FakeWineServer running(serverLocations().tmp / (".wine-" + uid) /
+                                    testing::serverFolderName(prefix.root()));
+    EXPECT_EQ(setAgain(REG_EXPAND_SZ, "C:\\Other"), ERROR_LOCK_VIOLATION);
+    EXPECT_EQ(registry.RegCloseKey(key), ERROR_SUCCESS);
+}
+
 TEST_F(RegistryWritesTest, TheChangedRegistryIsKeptAfterAWrite) {
     RegistryStore store = newStore();
     const RegistryFile* before = &store.current();

@@ -1,0 +1,19 @@
+#include "app/program.h"
+
+#include "app/operation_command.h"
+#include "cli/console_start.h"
+
+namespace vellorin::app {
+
+int run(int argc, char** argv, const WindowRun& runWindow) {
+    // Without arguments there is no command line to read (reading one costs an application
+    // object of its own).
+    if (argc <= 1)
+        return runWindow(argc, argv, cli::CommandLine{});
+    const cli::ConsoleStart console = cli::startOnConsole(argc, argv, runOperationCommand);
+    if (console.exitCode)
+        return *console.exitCode;
+    return runWindow(argc, argv, console.commandLine);
+}
+
+}  // namespace vellorin::app
