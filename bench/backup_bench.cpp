@@ -64,6 +64,8 @@ struct BenchHost : OperationHost {
     void setActionCaption(std::string_view) override {}
     void resetIcqSideToDriveC() override {}
     bool closeRequested() const override { return false; }
+    void showNotice(std::string_view) override {}
+    bool unattended() const override { return true; }
     std::string icq;
     std::string saveFolder;
 };

@@ -1,17 +1,20 @@
 // Fuzz target for the registry file parser: any bytes as system.reg.
 //
 // Checks what must hold for every input: nothing crashes; the file is written back byte for
-// byte; and on a registry file, a value set, a key created and a key deleted read back the same
+// byte; the quick length of every value entry is the one the full reader finds; and on a
+// registry file, a value set, a key created and a key deleted read back the same
 // after the changed text is parsed again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/wine/registry/registry_file.h"
 #include "platform/wine/registry/registry_key_path.h"
 #include "platform/wine/registry/registry_unicode.h"
+#include "platform/wine/registry/registry_value_text.h"
 
 using namespace vellorin::platform;
 
@@ -70,10 +73,25 @@ std::string describe(RegistryFile& file) {
     return out;
 }
 
+// Every line that starts (after white space) as a value entry does.
+void checkEntryLengths(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::string_view rest = text.substr(pos);
+        const std::size_t start = rest.find_first_not_of(" \t\v\f\r");
+        if (start != std::string_view::npos && (rest[start] == '"' || rest[start] == '@'))
+            require(valueEntryLength(rest) == parseValueEntry(rest).length);
+        const std::size_t lf = rest.find('\n');
+        if (lf == std::string_view::npos)
+            break;
+        pos += lf + 1;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    checkEntryLengths(text);
     RegistryFile file(text);
     require(file.text() == text);
     if (!file.isRegistry())

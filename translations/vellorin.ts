@@ -51,6 +51,18 @@
         <source>Creating folders...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix and may change the contact lists while they are copied; a file that changes while it is copied is copied again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix. It may change the contact lists while they are copied; a file that changes while it is copied is copied again.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to back up anyway or click &apos;&apos;Cancel&apos;&apos; to abort the back up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICQ is running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupSet</name>
@@ -371,6 +383,21 @@ Try &apos;vellorin --help&apos; for more.
     <name>FolderCopy</name>
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderHolds</name>
+    <message>
+        <source>Waiting for another back up or restore to finish with %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another back up or restore is using the folder %1 and did not finish within 10 seconds.<byte value="xd"/>Try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder in use</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -51,6 +51,18 @@
         <source>Creating folders...</source>
         <translation>Ordner werden erstellt...</translation>
     </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix and may change the contact lists while they are copied; a file that changes while it is copied is copied again.</source>
+        <translation>ICQ oder ein anderes Windows-Programm läuft in diesem Wine-Präfix und kann die Kontaktlisten ändern, während sie kopiert werden; eine Datei, die sich beim Kopieren ändert, wird erneut kopiert.</translation>
+    </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix. It may change the contact lists while they are copied; a file that changes while it is copied is copied again.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to back up anyway or click &apos;&apos;Cancel&apos;&apos; to abort the back up.</source>
+        <translation>ICQ oder ein anderes Windows-Programm läuft in diesem Wine-Präfix. Es kann die Kontaktlisten ändern, während sie kopiert werden; eine Datei, die sich beim Kopieren ändert, wird erneut kopiert.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um trotzdem zu sichern, oder auf &apos;&apos;Abbrechen&apos;&apos;, um die Sicherung abzubrechen.</translation>
+    </message>
+    <message>
+        <source>ICQ is running</source>
+        <translation>ICQ läuft</translation>
+    </message>
 </context>
 <context>
     <name>BackupSet</name>
@@ -403,6 +415,21 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
         <translation>Die Datei hat sich bei jedem Kopieren geändert; sie wurde nicht kopiert, und eine frühere Kopie von ihr bleibt, wie sie war.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHolds</name>
+    <message>
+        <source>Waiting for another back up or restore to finish with %1...</source>
+        <translation>Warten, bis eine andere Sicherung oder Wiederherstellung mit %1 fertig ist...</translation>
+    </message>
+    <message>
+        <source>Another back up or restore is using the folder %1 and did not finish within 10 seconds.<byte value="xd"/>Try again when it has finished.</source>
+        <translation>Eine andere Sicherung oder Wiederherstellung verwendet den Ordner %1 und war nach 10 Sekunden nicht fertig.<byte value="xd"/>Versuchen Sie es erneut, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>Folder in use</source>
+        <translation>Ordner wird verwendet</translation>
     </message>
 </context>
 <context>

@@ -51,12 +51,24 @@
         <source>Creating folders...</source>
         <translation>Создание папок...</translation>
     </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix and may change the contact lists while they are copied; a file that changes while it is copied is copied again.</source>
+        <translation>ICQ или другая программа Windows работает в этом префиксе Wine и может изменить списки контактов во время копирования; файл, изменившийся во время копирования, копируется заново.</translation>
+    </message>
+    <message>
+        <source>ICQ or another Windows program is running in this Wine prefix. It may change the contact lists while they are copied; a file that changes while it is copied is copied again.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to back up anyway or click &apos;&apos;Cancel&apos;&apos; to abort the back up.</source>
+        <translation>ICQ или другая программа Windows работает в этом префиксе Wine. Она может изменить списки контактов во время копирования; файл, изменившийся во время копирования, копируется заново.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы всё же создать резервную копию, или &apos;&apos;Отмена&apos;&apos;, чтобы отменить резервное копирование.</translation>
+    </message>
+    <message>
+        <source>ICQ is running</source>
+        <translation>ICQ запущен</translation>
+    </message>
 </context>
 <context>
     <name>BackupSet</name>
     <message>
         <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
-        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — не полная резервная копия. Освободите место на носителе и повторите резервное копирование.</translation>
+        <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — неполная резервная копия. Освободите место на носителе и повторите сохранение.</translation>
     </message>
 </context>
 <context>
@@ -338,7 +350,7 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Interrupted while the copies were being written to the disk: that was waited for, and the message above says what the back up or restore holds.</source>
-        <translation>Прервано во время записи копий на диск: запись дождались до конца, а сообщение выше говорит, что содержит резервная копия или восстановление.</translation>
+        <translation>Прервано во время записи копий на диск: программа дождалась окончания записи, а сообщение выше говорит, что в итоге сохранено или восстановлено.</translation>
     </message>
     <message>
         <source>Interrupted: nothing was done.</source>
@@ -407,6 +419,21 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
         <translation>Файл менялся при каждом копировании; он не скопирован, а его прежняя копия осталась без изменений.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHolds</name>
+    <message>
+        <source>Waiting for another back up or restore to finish with %1...</source>
+        <translation>Ожидание, пока другое резервное копирование или восстановление закончит работу с %1...</translation>
+    </message>
+    <message>
+        <source>Another back up or restore is using the folder %1 and did not finish within 10 seconds.<byte value="xd"/>Try again when it has finished.</source>
+        <translation>Другое резервное копирование или восстановление использует папку %1 и не закончилось за 10 секунд.<byte value="xd"/>Попробуйте ещё раз, когда оно закончится.</translation>
+    </message>
+    <message>
+        <source>Folder in use</source>
+        <translation>Папка занята</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@ bool CommandHost::closeRequested() const {
     return phase == Phase::Idle || phase == Phase::Preparing || phase == Phase::Copying;
 }
 
+void CommandHost::showNotice(std::string_view text) {
+    progress_.printLine("vellorin: " + std::string(text));
+}
+
 void CommandHost::resetIcqSideToDriveC() {
     icqFolder_ = kDriveC;
 }

@@ -40,6 +40,9 @@ public:
     // A stop asked for once the copies are done is not passed on: the flush, whatever follows it
     // and the closing box come all the same, so that the run reports the set as it is.
     bool closeRequested() const override;
+    // A line on standard error, after the progress line is cleared.
+    void showNotice(std::string_view text) override;
+    bool unattended() const override { return true; }
 
 private:
     std::string icqFolder_;

@@ -46,6 +46,15 @@ void ProgressLine::clear() {
     shown_ = false;
 }
 
+void ProgressLine::printLine(const std::string& line) {
+    if (shown_)
+        out_ << "\r\033[K";
+    out_ << line << std::endl;
+    shown_ = false;
+    if (!step_.empty())
+        draw();
+}
+
 std::string ProgressLine::progressText(const OperationProgress::Snapshot& progress) {
     using Phase = OperationProgress::Phase;
     if (progress.phase == Phase::Idle || progress.phase == Phase::Preparing)

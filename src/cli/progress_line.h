@@ -28,6 +28,10 @@ public:
     // Removes the line, so that the next text starts on a clean line.
     void clear();
 
+    // Writes `line` on a line of its own (also where no progress is drawn), the progress line
+    // drawn again below it.
+    void printLine(const std::string& line);
+
     // "12 of 40 files, 3.4 MB of 10.2 MB" as the line shows it ("12 files, 3.4 MB" while no
     // total is known), and the flush's note.
     static std::string progressText(const OperationProgress::Snapshot& progress);

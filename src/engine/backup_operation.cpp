@@ -10,6 +10,7 @@
 #include "engine/captions.h"
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
+#include "engine/folder_holds.h"
 #include "engine/icq_release.h"
 #include "engine/incomplete_set_mark.h"
 #include "engine/item_copy.h"
@@ -112,20 +113,67 @@ MessageBox savedBox(const Selection& selection, const std::string& setFolder) {
         .icon = MessageIcon::Information};
 }
 
+// Before a backup while a Windows program runs in the prefix: the messenger may write its lists
+// while they are copied. The window asks (Cancel by default); the command line goes on and says
+// so. True when the backup goes on.
+bool goesOnBesideRunningPrograms(const OperationContext& context) {
+    const platform::ProgramActivity* programs = context.platform.programs;
+    if (programs == nullptr || !programs->windowsProgramsRunning())
+        return true;
+    if (context.host.unattended()) {
+        context.host.showNotice(platform::translate(
+            "Backup",
+            "ICQ or another Windows program is running in this Wine prefix and may change the "
+            "contact lists while they are copied; a file that changes while it is copied is "
+            "copied again."));
+        return true;
+    }
+    const MessageBox question{
+        .text = platform::translate(
+            "Backup",
+            "ICQ or another Windows program is running in this Wine prefix. It may change the "
+            "contact lists while they are copied; a file that changes while it is copied is "
+            "copied again.\r"
+            "\r"
+            "Click ''OK'' to back up anyway or click ''Cancel'' to abort the back up."),
+        .icon = MessageIcon::Exclamation,
+        .buttons = MessageButtons::OkCancel,
+        .title = platform::translate("Backup", "ICQ is running"),
+        .defaultButton = MessageAnswer::Cancel};
+    return context.dialogs.showMessage(question) == MessageAnswer::Ok;
+}
+
+// How much of each list of what was left out an operation's result holds: where one item's
+// copy began.
+struct LeftOutCounts {
+    std::size_t files, changed, notRead, notMade, missing;
+
+    static LeftOutCounts of(const OperationResult& result) {
+        return {result.filesNotCopied.size(), result.filesChanged.size(),
+                result.foldersNotRead.size(), result.foldersNotMade.size(),
+                result.missingFolders.size()};
+    }
+};
+
 // Adds to `notRefreshed` what the copy of `item` left as it was in the set, as paths below the
-// set: each file not copied since `failedBefore` in the result, or the whole numbered folder
-// when the item's own folder was not there and the set holds files from an earlier backup.
+// set: each file not copied (or that kept changing) and each folder below left out since
+// `before` in the result, or the whole numbered folder when the item's own folder was not there
+// and the set holds files from an earlier backup.
 void notRefreshedIn(const platform::FileSystem& files, const std::string& setFolder,
                     const ItemFolders& item, const OperationResult& result,
-                    std::size_t failedBefore, std::size_t missingBefore,
-                    std::vector<std::string>& notRefreshed) {
+                    const LeftOutCounts& before, std::vector<std::string>& notRefreshed) {
     const std::string shownAs = std::string(item.icqFolder) + "\\";
-    for (std::size_t i = failedBefore; i < result.filesNotCopied.size(); ++i) {
-        const std::string& file = result.filesNotCopied[i];
-        notRefreshed.push_back(std::string(item.setFolder) + "\\" + file.substr(shownAs.size()));
-    }
-    if (result.missingFolders.size() > missingBefore &&
-        !files.listPlainFiles(setFolder + "\\" + item.setFolder).empty())
+    const std::pair<const std::vector<std::string>*, std::size_t> lists[] = {
+        {&result.filesNotCopied, before.files},
+        {&result.filesChanged, before.changed},
+        {&result.foldersNotRead, before.notRead},
+        {&result.foldersNotMade, before.notMade}};
+    for (const auto& [list, from] : lists)
+        for (std::size_t i = from; i < list->size(); ++i)
+            notRefreshed.push_back(std::string(item.setFolder) + "\\" +
+                                   (*list)[i].substr(shownAs.size()));
+    if (result.missingFolders.size() > before.missing &&
+        files.tallyPlainFiles(setFolder + "\\" + item.setFolder).files != 0)
         notRefreshed.emplace_back(item.setFolder);
 }
 
@@ -142,6 +190,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     std::string setPath = setFolder + "\\";
     methods.CreateNewDirectory(setPath);
     requireSetFolder(files, setFolder);
+    const FolderHolds holds = holdFolders(context, {inputs.icqFolder, setFolder});
     // Where an earlier set is, the mark is on the medium before the first copy can change it.
     // Without one there is nothing to protect: until the information file is written after the
     // copies' flush, the folder is no set at all.
@@ -168,14 +217,13 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     std::vector<std::string> notRefreshed;
     for (const ItemFolders& item : items) {
         host.setActionCaption(copyingCaption(item.item));
-        const std::size_t failedBefore = result.filesNotCopied.size();
-        const std::size_t missingBefore = result.missingFolders.size();
+        const LeftOutCounts before = LeftOutCounts::of(result);
         copyItem(context,
                  {.source = source(item),
                   .target = setFolder + "\\" + item.setFolder + "\\",
                   .shownAs = item.icqFolder},
                  result);
-        notRefreshedIn(files, setFolder, item, result, failedBefore, missingBefore, notRefreshed);
+        notRefreshedIn(files, setFolder, item, result, before, notRefreshed);
     }
     // The closing message promises the backup is on the medium. The information file and the
     // mark's removal come only after the copies are there, so that a set which says it is whole
@@ -213,6 +261,8 @@ bool checkAndBackUp(const OperationContext& context, const OperationInputs& inpu
             dialogs.showMessage(releaseMissingBox());
             return false;
         }
+        if (!goesOnBesideRunningPrograms(context))
+            return false;
         result.outcome = OperationOutcome::Incomplete;  // until the end is reached
         createAndFillSet(context, inputs, *inputs.selection.release, setFolder, result);
         context.host.setActionCaption(backUpNowCaption());
@@ -223,6 +273,10 @@ bool checkAndBackUp(const OperationContext& context, const OperationInputs& inpu
             result.outcome = OperationOutcome::Completed;
             dialogs.showMessage(savedBox(inputs.selection, setFolder));
         }
+    } catch (const FolderInUse& busy) {
+        result.outcome = OperationOutcome::Refused;
+        context.host.setActionCaption(backUpNowCaption());
+        dialogs.showMessage(folderInUseBox(busy.folder()));
     } catch (const platform::RuntimeError& error) {
         result.stoppedBy = error.description();
         if (error.number() == platform::err::kBadFileName) {

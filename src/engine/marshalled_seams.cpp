@@ -29,10 +29,15 @@ MarshalledHost::MarshalledHost(InterfaceCalls& calls, OperationHost& host,
       icqFolder_(host.icqFolder()),
       backupFolder_(host.backupFolder()),
       selection_(host.selection()),
-      saveFolderToRemember_(host.saveFolderToRemember()) {}
+      saveFolderToRemember_(host.saveFolderToRemember()),
+      unattended_(host.unattended()) {}
 
 void MarshalledHost::setActionCaption(std::string_view caption) {
     calls_.run([this, caption] { host_.setActionCaption(caption); });
+}
+
+void MarshalledHost::showNotice(std::string_view text) {
+    calls_.run([this, text] { host_.showNotice(text); });
 }
 
 void MarshalledHost::resetIcqSideToDriveC() {

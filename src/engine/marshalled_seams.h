@@ -83,6 +83,8 @@ public:
     void setActionCaption(std::string_view caption) override;
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return closing_.load(); }
+    void showNotice(std::string_view text) override;
+    bool unattended() const override { return unattended_; }
 
 private:
     InterfaceCalls& calls_;
@@ -92,6 +94,7 @@ private:
     std::string backupFolder_;
     Selection selection_;
     std::string saveFolderToRemember_;
+    bool unattended_;
 };
 
 }  // namespace vellorin

@@ -40,6 +40,15 @@ public:
     // True once the user asked to close the main window while an operation runs; the operation
     // then stops between two files.
     virtual bool closeRequested() const = 0;
+
+    // Tells the user, without waiting for an answer, what the operation waits for or goes on
+    // despite: the window in the action button's caption, the command line in a line of its own.
+    virtual void showNotice(std::string_view text) = 0;
+
+    // True where nobody may be there to answer a question that lets a backup go on (the command
+    // line, which a timer runs as often as a person): the backup then goes on and says so with
+    // showNotice.
+    virtual bool unattended() const = 0;
 };
 
 }  // namespace vellorin

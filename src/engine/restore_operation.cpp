@@ -8,6 +8,7 @@
 #include "engine/captions.h"
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
+#include "engine/folder_holds.h"
 #include "engine/icq_release.h"
 #include "engine/incomplete_set_mark.h"
 #include "engine/item_copy.h"
@@ -147,18 +148,19 @@ MessageBox setPathWrongBox() {
             .title = platform::translate("Restore", "ICQ back up not found!")};
 }
 
-// The checks and the confirmation; true when the copying may start.
-bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
+std::string fileIn(const std::string& folder, const char* name) {
+    return platform::joinPath(folder, name, platform::kLettersCtoN);
+}
+
+// The checks before the folders are held; true when they passed.
+bool checked(const OperationContext& context, const OperationInputs& inputs) {
     FileMethods& methods = context.fileMethods;
     UserDialogs& dialogs = context.dialogs;
-    const auto file = [](const std::string& folder, const char* name) {
-        return platform::joinPath(folder, name, platform::kLettersCtoN);
-    };
-    if (!methods.FileExists(file(inputs.icqFolder, kIcqProgramName))) {
+    if (!methods.FileExists(fileIn(inputs.icqFolder, kIcqProgramName))) {
         dialogs.showMessage(icqNotFoundBox());
         return false;
     }
-    if (!methods.FileExists(file(inputs.backupFolder, kInformationFileName))) {
+    if (!methods.FileExists(fileIn(inputs.backupFolder, kInformationFileName))) {
         dialogs.showMessage(setNotFoundBox());
         return false;
     }
@@ -175,8 +177,15 @@ bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
         dialogs.showMessage(programsRunningBox(programs->endAllCommand()));
         return false;
     }
+    return true;
+}
+
+// The questions once the folders are held, so that no other operation changes the set between
+// them and the copy; true when the copying may start.
+bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
+    UserDialogs& dialogs = context.dialogs;
     // The mark itself, not the OF_EXIST probe, which a drive that is not ready also passes.
-    if (context.platform.files.isPlainFile(file(inputs.backupFolder, kUnfinishedMarkName)) &&
+    if (context.platform.files.isPlainFile(fileIn(inputs.backupFolder, kUnfinishedMarkName)) &&
         dialogs.showMessage(unfinishedSetBox(inputs.backupFolder)) != MessageAnswer::Ok)
         return false;
     const std::vector<OlderFile> older = readIncompleteMark(
@@ -194,7 +203,13 @@ OperationResult runRestore(const OperationContext& context) {
     OperationHost& host = context.host;
     UserDialogs& dialogs = context.dialogs;
     OperationResult result;
+    FolderHolds held;
     try {
+        if (!checked(context, inputs))
+            return result;
+        held = holdFolders(context, {inputs.icqFolder, inputs.backupFolder});
+        if (held.waited)
+            host.setActionCaption(restoreNowCaption());
         if (!confirmed(context, inputs))
             return result;
         result.outcome = OperationOutcome::Incomplete;  // until the end is reached
@@ -218,6 +233,10 @@ OperationResult runRestore(const OperationContext& context) {
                       .modes = platform::CopyModes::KeptOrNew},
                      result);
         }
+    } catch (const FolderInUse& busy) {
+        host.setActionCaption(restoreNowCaption());
+        dialogs.showMessage(folderInUseBox(busy.folder()));
+        return result;
     } catch (const std::exception& failure) {
         result.stoppedBy = failureDescription(failure);
         dialogs.showMessage(setPathWrongBox());

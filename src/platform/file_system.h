@@ -117,6 +117,13 @@ public:
     virtual void giveModes(CopyModes modes) { (void)modes; }
 };
 
+// An operation's hold on one folder: while it lives, no other hold on the same folder is granted,
+// to this process or another.
+class FolderHold {
+public:
+    virtual ~FolderHold() = default;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -199,6 +206,12 @@ public:
     // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFile(std::string_view path) = 0;
+
+    // Takes the hold of the folder `path` when no other operation has it: an exclusive lock on
+    // the folder itself, so nothing is added to it. Nothing when another hold has it. A folder
+    // that cannot be opened, or a file system that keeps no such locks, gives a hold that holds
+    // nothing: the operation's own steps report what is wrong there.
+    virtual std::unique_ptr<FolderHold> tryHoldFolder(std::string_view path) = 0;
 
     // Removes the empty folder `path`. 76 when it is not there, 75 when it is not empty or may
     // not be removed, 68 when the drive is missing or not ready.

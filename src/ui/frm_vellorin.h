@@ -64,6 +64,9 @@ public:
     void setActionCaption(std::string_view caption) override;
     void resetIcqSideToDriveC() override;
     bool closeRequested() const override { return closeRequested_; }
+    // In the action button's caption, as the operation's steps are.
+    void showNotice(std::string_view text) override { setActionCaption(text); }
+    bool unattended() const override { return false; }
 
     // The sides test for "Icq.exe" and "Vellorin.txt" through the FileMethods the window shares
     // with the operations and the new-folder dialog, which copy and create folders through it.

@@ -292,8 +292,9 @@ TEST_F(ConsoleOperationTest, AFileNotCopiedOrAFailedFlushEndsWith1) {
     EXPECT_EQ(failedFlush.lines.back(), "Tarnwick Vellorin v3.5: Device I/O error");
 }
 
-// A restore while a Wine server runs for the prefix is refused before anything is asked.
-TEST_F(ConsoleOperationTest, ARestoreWhileWineRunsInThePrefixIsRefusedWith3) {
+// While a Wine server runs for the prefix a backup goes on with a line that says so, and a
+// restore is refused before anything is asked.
+TEST_F(ConsoleOperationTest, WhileWineRunsInThePrefixABackupGoesOnAndARestoreIsRefusedWith3) {
     installIcq();
     ASSERT_EQ(run({"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"}).exitCode,
               0);
@@ -303,6 +304,15 @@ TEST_F(ConsoleOperationTest, ARestoreWhileWineRunsInThePrefixIsRefusedWith3) {
     platform.programs = &activity;
     FakeWineServer running(places.tmp / (".wine-" + std::to_string(::getuid())) /
                            serverFolderName(prefix.root()));
+    // A nightly backup goes on beside the messenger, and says so.
+    const Result backup =
+        run({"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 0);
+    ASSERT_EQ(backup.lines.size(), 2u);
+    EXPECT_EQ(backup.lines[0],
+              "vellorin: ICQ or another Windows program is running in this Wine prefix and may "
+              "change the contact lists while they are copied; a file that changes while it is "
+              "copied is copied again.");
     const Result result = run({"restore", "--from", "D:\\Backups\\Vellorin", "--items", "all",
                                "--release", "99b", "--yes"});
     EXPECT_EQ(result.exitCode, 3);

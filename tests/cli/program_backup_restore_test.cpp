@@ -178,5 +178,40 @@ TEST(ProgramBackupRestore, CtrlCAtTheConfirmationEndsWith130AndChangesNothing) {
     EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "changed since");
 }
 
+// SIGTERM (a timer stopped, the machine shutting down) while the copies run: the backup stops
+// between two files and ends with 143; the cut-short first backup is no set at all.
+TEST(ProgramBackupRestore, SigtermWhileCopyingEndsWith143) {
+    TempPrefix prefix;
+    const fs::path icq = prefix.driveC() / "ICQ";
+    prefix.writeFile(icq / "Icq.exe", "MZ");
+    const std::string page(4096, 'p');
+    for (int i = 0; i < 5000; ++i)
+        prefix.writeFile(icq / "Db99b" / ("f" + std::to_string(i) + ".dat"), page);
+    QProcess process;
+    process.setProcessEnvironment(QProcessEnvironment());
+    process.start(QStringLiteral(VELLORIN_PROGRAM),
+                  {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "C:\\",
+                   "--icq", "C:\\ICQ", "--items", "contacts", "--release", "99b"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const fs::path copies = prefix.driveC() / "Vellorin" / "5";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto nothingCopied = [&copies] {
+        std::error_code missing;
+        return !fs::is_directory(copies, missing) || fs::is_empty(copies, missing);
+    };
+    while (nothingCopied() && process.state() == QProcess::Running &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 143) << err;
+    EXPECT_EQ(err,
+              "vellorin: Interrupted: the operation stopped between two files, and every file it "
+              "copied is whole.\n");
+    EXPECT_FALSE(fs::exists(prefix.driveC() / "Vellorin" / "Vellorin.txt"));
+}
+
 }  // namespace
 }  // namespace vellorin::testing

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine_fixture.h"
 #include "file_write_counter.h"
 #include "forwarding_registry.h"
+#include "midway_writes.h"
 #include "platform/code_page.h"
 #include "small_file_system.h"
 
@@ -663,6 +665,37 @@ TEST_F(BackupTest, AFolderBelowThatCannotBeReadOrMadeHasItsBoxAndIsNamed) {
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 
+// A contact list that the messenger writes at every copy is left out, told as such, and the
+// earlier backup's copy of it stays.
+TEST_F(BackupTest, AFileThatChangesAtEveryCopyIsToldAndTheEarlierCopyStays) {
+    const fs::path list = host(std::string(kIcq) + "\\Db") / "Db-a.dat";
+    prefix.writeFile(host("D:\\Vellorin\\1") / "Db-a.dat", "the earlier backup");
+    auto writes = std::make_shared<MidwayWrites>([&](int source) {
+        if (fs::read_symlink("/proc/self/fd/" + std::to_string(source)).filename() == "Db-a.dat")
+            std::ofstream(list, std::ios::app) << "+";
+    });
+    RecordingFileSystem changing(prefix.prefix(), writes);
+    platform::Platform writing{changing, registry, user, shell, &programs};
+    Operations backup(writing, dialogs, window, interfaceThread);
+    window.backup = "D:\\";
+    window.chosen = {true, false, false, IcqRelease::Icq98a};
+    backup.actionClicked(OperationKind::Backup);
+
+    const std::string changed =
+        "The file changed while it was copied, each time it was copied; it was not copied, and "
+        "an earlier copy of it stays as it was.";
+    EXPECT_EQ(dialogs.boxes,
+              (std::vector<MessageBox>{
+                  box(changed, MessageIcon::Critical, "Error copying the file Db-a.dat"),
+                  box("A back up of your ICQ Contact List(s) in D:\\Vellorin is incomplete.\r"
+                      "1 file changed while it was copied, each time it was copied, and was not "
+                      "copied:\rDb\\Db-a.dat",
+                      MessageIcon::Exclamation, "Back up incomplete")}));
+    EXPECT_EQ(prefix.readFile(host("D:\\Vellorin\\1") / "Db-a.dat"), "the earlier backup");
+    EXPECT_EQ(prefix.readFile(host("D:\\Vellorin\\1") / "Db-b.idx"), std::string(300, 'D'));
+    EXPECT_EQ(backup.lastResult().filesChanged, std::vector<std::string>{"Db\\Db-a.dat"});
+}
+
 TEST_F(BackupTest, SecondFileOfANameThatDiffersOnlyInCaseIsReportedNotCopiedOverTheFirst) {
     const fs::path db = host(std::string(kIcq) + "\\Db");
     prefix.writeFile(db / "Case.dat", "upper");
@@ -689,11 +722,46 @@ TEST_F(BackupTest, SecondFileOfANameThatDiffersOnlyInCaseIsReportedNotCopiedOver
 
 // ---- Remembering the location -------------------------------------------------------------------
 
+const MessageBox kProgramsRunning{
+    .text =
+        "ICQ or another Windows program is running in this Wine prefix. It may change the "
+        "contact lists while they are copied; a file that changes while it is copied is "
+        "copied again.\r\rClick ''OK'' to back up anyway or click ''Cancel'' to abort the "
+        "back up.",
+    .icon = MessageIcon::Exclamation,
+    .buttons = MessageButtons::OkCancel,
+    .title = "ICQ is running",
+    .defaultButton = MessageAnswer::Cancel};
+
+// While Wine runs for the prefix the window asks first, Cancel by default; the command line goes
+// on and says so.
+TEST_F(BackupTest, WhileWineRunsTheWindowAsksFirstAndTheCommandLineGoesOn) {
+    FakeWineServer running(serverFolder());
+    backUp("D:\\", {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{kProgramsRunning});
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Refused);
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin")));
+
+    dialogs.boxes.clear();
+    window.withoutAnyone = true;
+    backUp("D:\\", {false, true, false, IcqRelease::Icq98a});
+    EXPECT_EQ(window.notices,
+              std::vector<std::string>{
+                  "ICQ or another Windows program is running in this Wine prefix and may change "
+                  "the contact lists while they are copied; a file that changes while it is "
+                  "copied is copied again."});
+    EXPECT_EQ(dialogs.boxes.front().text,
+              "A back up of your ICQ Bookmarks\ris now saved in D:\\Vellorin.");
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
+}
+
 TEST_F(BackupTest, LocationNotRememberedWhileWineRunsIsToldAfterTheClosingBox) {
     FakeWineServer running(serverFolder());
+    dialogs.answer(MessageAnswer::Ok);  // back up while ICQ runs
     backUp("D:\\", {false, true, false, IcqRelease::Icq98a});
     EXPECT_EQ(dialogs.boxes,
               (std::vector<MessageBox>{
+                  kProgramsRunning,
                   box("A back up of your ICQ Bookmarks\ris now saved in D:\\Vellorin.",
                       MessageIcon::Information),
                   box("Vellorin could not remember where this back up was saved, so the next "

@@ -56,12 +56,19 @@ struct FakeHost : OperationHost {
         icq = "c:\\";
     }
     bool closeRequested() const override { return closing; }
+    void showNotice(std::string_view text) override {
+        notices.emplace_back(text);
+        dialogs.events.push_back("notice:" + std::string(text));
+    }
+    bool unattended() const override { return withoutAnyone; }
 
     RecordingDialogs& dialogs;
     std::string icq;
     std::string backup;
     Selection chosen;
     std::vector<std::string> captions;
+    std::vector<std::string> notices;
+    bool withoutAnyone = false;  // unattended(), as the command line is
     int resets = 0;
     std::atomic<bool> closing{false};  // may be set from a copying thread
     std::function<void(std::string_view)> onCaption;

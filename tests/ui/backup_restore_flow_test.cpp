@@ -1,9 +1,13 @@
 // A whole backup and then a whole restore through the real main window, from "Next >>" to the
 // closing message, checking the files on disk and the remembered locations in system.reg.
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "cli/program_translations.h"
 #include "frm_vellorin_fixture.h"
+#include "program_run.h"
 
 namespace vellorin::testing {
 namespace {
@@ -130,6 +134,40 @@ TEST_F(BackupRestoreFlowTest, ClosingDuringABackupEndsItBetweenTwoFiles) {
     const fs::path set = dataDrive / "Data" / "Vellorin";
     EXPECT_FALSE(fs::exists(set / "2" / "links.htm"));
     EXPECT_FALSE(fs::exists(set / "3" / "1234.uin"));
+}
+
+// Nightly generations made by the command line: the window's restore page opens on the newest
+// set, its backup page on the folder that holds them, and the newest set restores.
+TEST_F(BackupRestoreFlowTest, TheRestorePageOpensOnTheNewestGeneration) {
+    const QStringList nightly{"--prefix", QString::fromStdString(prefix.root()),
+                              "backup",   "--to",
+                              "D:\\Data", "--items",
+                              "all",      "--release",
+                              "98a",      "--keep",
+                              "2"};
+    for (const char* night : {"monday", "tuesday", "wednesday"}) {
+        prefix.writeFile(icq / "Db" / "1234.dat", night);
+        const ProgramRun run = runProgram(nightly);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    std::vector<std::string> generations;
+    for (const auto& entry : fs::directory_iterator(dataDrive / "Data"))
+        generations.push_back(entry.path().filename().string());
+    std::sort(generations.begin(), generations.end());
+    ASSERT_EQ(generations.size(), 2u);
+
+    prefix.writeFile(icq / "Db" / "1234.dat", "lost");
+    open();
+    enterRestorePage();
+    ASSERT_TRUE(seam.boxes.empty()) << seam.texts().front();
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data\\" + generations.back() + "\\Vellorin");
+    EXPECT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
+    chooseEverything();
+    seam.answer(MessageAnswer::Ok);
+    click(kActionButton);
+    EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "wednesday");
+    menu(kBackupMenuEntry);
+    EXPECT_EQ(pathOf(kBackupFolders), "D:\\Data");
 }
 
 }  // namespace

@@ -301,20 +301,28 @@ TEST_F(OperationOutcomeTest,
         WineServerForPrefix server(prefix.root(), *serverLocations().tmpDir);
         ASSERT_TRUE(server.started());
         ASSERT_TRUE(waitFor(probe, true));
+        seam.answer(MessageAnswer::Ok);  // back up while ICQ runs
         backUpIntoData();
         // The backup itself is whole; only the location is not kept, and the user hears why.
         EXPECT_EQ(seam.texts(),
                   (std::vector<std::string>{
+                      "ICQ or another Windows program is running in this Wine prefix. It may "
+                      "change the contact lists while they are copied; a file that changes while "
+                      "it is copied is copied again.\r\rClick ''OK'' to back up anyway or click "
+                      "''Cancel'' to abort the back up.",
                       "A back up of your ICQ Contact List(s), Bookmarks and UIN(s)\ris now saved "
                       "in d:\\Data\\Vellorin.",
                       "Vellorin could not remember where this back up was saved, so the next "
                       "start will not find it by itself.\rRegistry status 33: A Windows program "
                       "still runs in this Wine prefix, and Wine holds its registry until it "
                       "ends."}));
-        ASSERT_EQ(seam.boxes.size(), 2u);
-        EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Information);
+        ASSERT_EQ(seam.boxes.size(), 3u);
+        EXPECT_EQ(seam.boxes[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(seam.boxes[0].defaultButton, MessageAnswer::Cancel);
         EXPECT_EQ(seam.boxes[1].icon, MessageIcon::Information);
-        EXPECT_EQ(titles(), (std::vector<std::string>{kApplicationTitle, kApplicationTitle}));
+        EXPECT_EQ(seam.boxes[2].icon, MessageIcon::Information);
+        EXPECT_EQ(titles(), (std::vector<std::string>{"ICQ is running", kApplicationTitle,
+                                                      kApplicationTitle}));
         EXPECT_EQ(prefix.readFile(dataDrive / "Data" / "Vellorin" / "1" / "1234.dat"), "contacts");
     }
     // As the box said: the next start does not find the set by itself.

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <random>
 
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/folder_stream.h"
@@ -14,6 +17,8 @@
 namespace vellorin::platform {
 
 namespace {
+
+constexpr std::size_t kTemporaryDigits = 16;
 
 void removeIfAbandoned(int dirFd, const std::string& name) {
     FileDescriptor file(
@@ -35,9 +40,23 @@ void removeIfAbandoned(int dirFd, const std::string& name) {
 
 }  // namespace
 
+std::string newTemporaryName() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uint64_t random = generator();
+    std::string name(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporaryDigits; ++i, random >>= 4)
+        name += kDigits[random & 0xf];
+    return name;
+}
+
 bool isTemporaryName(std::string_view name) {
-    return name.size() > kTemporaryPrefix.size() &&
-           name.substr(0, kTemporaryPrefix.size()) == kTemporaryPrefix;
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits ||
+        !name.starts_with(kTemporaryPrefix))
+        return false;
+    const std::string_view digits = name.substr(kTemporaryPrefix.size());
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 void removeLeftovers(int dirFd, const std::vector<std::string>& names) {

@@ -1,10 +1,12 @@
 // The program's own temporary files, and the removal of those a crash left behind.
 //
-// A file that replaces another is written under a name starting with ".vellorin-tmp-" in the
-// target's folder and renamed over the target when complete. Its writer holds an exclusive
-// flock on it from before it has that name until it is renamed or removed, so a temporary file
-// whose lock can be taken belongs to a writer that no longer runs (killed, or the machine went
-// down): only such files are removed, the next time the program writes into that folder.
+// A file that replaces another is written under a name of one exact form, ".vellorin-tmp-" and
+// sixteen lower-case hexadecimal digits, in the target's folder and renamed over the target
+// when complete. Its writer holds an exclusive flock on it from before it has that name until it
+// is renamed or removed, so a temporary file whose lock can be taken belongs to a writer that no
+// longer runs (killed, or the machine went down): only such files are removed, the next time the
+// program writes into that folder, and only while the remover holds their lock. Any other name,
+// ".vellorin-tmp-" followed by something else included, is the user's and stays.
 #pragma once
 
 #include <string>
@@ -15,6 +17,10 @@ namespace vellorin::platform {
 
 inline constexpr std::string_view kTemporaryPrefix = ".vellorin-tmp-";
 
+// A fresh random name of the temporaries' form.
+std::string newTemporaryName();
+
+// Whether `name` is of the exact form the program gives its temporaries.
 bool isTemporaryName(std::string_view name);
 
 // Removes each of `names` in the folder `dirFd` that is a temporary file of this program whose

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "platform/runtime_error.h"
@@ -78,17 +77,6 @@ RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
                     [](char c) { return refusedOnMedia(static_cast<unsigned char>(c)); }))
         return RuntimeError(err::kBadFileName, ErrorCause::NameRefused);
     return error;
-}
-
-// ".vellorin-tmp-" and twelve random letters and digits.
-std::string randomTemporaryName() {
-    static constexpr char kAlphabet[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::string name(kTemporaryPrefix);
-    for (int i = 0; i < 12; ++i)
-        name += kAlphabet[generator() % (sizeof kAlphabet - 1)];
-    return name;
 }
 
 // The process's umask, read without changing it (umask() itself would race other threads).
@@ -234,7 +222,7 @@ bool TemporaryFile::openUnnamed() {
 
 void TemporaryFile::openNamed() {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = randomTemporaryName();
+        std::string name = newTemporaryName();
         const int fd = ::openat(dirFd_, name.c_str(),
                                 O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, mode_.bits);
         if (fd < 0) {
@@ -310,7 +298,7 @@ void TemporaryFile::nameUnnamed() {
     // Locked before it has a temporary name: one that is not locked is a leftover.
     ::flock(fd_.get(), LOCK_EX);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = randomTemporaryName();
+        std::string candidate = newTemporaryName();
         if (linkUnnamed(candidate)) {
             name_ = std::move(candidate);
             return;

@@ -15,6 +15,7 @@
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/file_reading.h"
+#include "platform/wine/folder_hold.h"
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/folder_tally.h"
@@ -285,6 +286,16 @@ void WineFileSystem::removeFile(std::string_view path) {
     if (::unlink(resolved.host.c_str()) != 0)
         throwFromErrno(errno);
     index_->forget(resolved.host.parent_path());
+}
+
+std::unique_ptr<FolderHold> WineFileSystem::tryHoldFolder(std::string_view path) {
+    fs::path host;
+    try {
+        host = hostPath(path);
+    } catch (const RuntimeError&) {
+        return tryHoldHostFolder({});  // nothing there to hold
+    }
+    return tryHoldHostFolder(host);
 }
 
 void WineFileSystem::removeFolder(std::string_view path) {

@@ -41,6 +41,7 @@ public:
     Sha256Digest digestFromMedium(std::string_view path) const override;
     std::optional<std::int64_t> modificationTime(std::string_view path) const override;
     void removeFile(std::string_view path) override;
+    std::unique_ptr<FolderHold> tryHoldFolder(std::string_view path) override;
     void removeFolder(std::string_view path) override;
     void flushToDisk(std::string_view path) override;
 

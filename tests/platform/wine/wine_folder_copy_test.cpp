@@ -18,12 +18,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "file_test_helpers.h"
+#include "midway_writes.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/safe_copy.h"
@@ -273,23 +277,39 @@ TEST_F(FolderCopyTest, ATargetThatIsALinkIsReplacedNeverWrittenThrough) {
 
 TEST_F(FolderCopyTest, LeftoversWhoseWriterIsGoneAreRemovedWhenTheFolderIsWritten) {
     temp.writeFile(icq / "Db" / "contacts.dat", "contacts");
+    temp.writeFile(icq / "Db" / "Old" / "old.dat", "old");
     const fs::path set = driveD / "Set" / "1";
-    temp.writeFile(set / ".vellorin-tmp-abandoned", std::string(100000, 'x'));
-    temp.writeFile(set / ".vellorin-tmp-inuse", "a writer holds it");
-    temp.writeFile(set / ".vellorin-other", "not ours");
-    temp.writeFile(set / "kept.dat", "kept");
+    const std::string abandoned = ".vellorin-tmp-0123456789abcdef";
+    const std::string inUse = ".vellorin-tmp-fedcba9876543210";
+    // Names the user gave files, which only look like the program's.
+    const std::vector<std::string> users = {".vellorin-tmp-x", ".vellorin-tmp-short",
+                                            ".vellorin-tmp-abcdefABCDEF",
+                                            ".vellorin-tmp-0123456789abcdef0", ".vellorin-other"};
+    for (const fs::path& folder : {set, set / "Old"}) {
+        temp.writeFile(folder / abandoned, std::string(100000, 'x'));
+        temp.writeFile(folder / inUse, "a writer holds it");
+        for (const std::string& name : users)
+            temp.writeFile(folder / name, "the user's");
+    }
     // Another writer at work: it holds its lock.
-    const FileDescriptor inUse(::open((set / ".vellorin-tmp-inuse").c_str(), O_RDONLY));
-    ASSERT_EQ(::flock(inUse.get(), LOCK_EX), 0);
+    const FileDescriptor held(::open((set / inUse).c_str(), O_RDONLY));
+    ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
 
     copyAll("C:\\Icq\\Db", "D:\\Set\\1");
-    EXPECT_THAT(entryNames(set),
-                ElementsAre(".vellorin-other", ".vellorin-tmp-inuse", "contacts.dat", "kept.dat"));
+    std::vector<std::string> wanted = users;
+    wanted.push_back(inUse);
+    wanted.push_back("contacts.dat");
+    wanted.push_back("Old");
+    EXPECT_THAT(entryNames(set), ::testing::UnorderedElementsAreArray(wanted));
+    wanted = users;
+    wanted.push_back("old.dat");
+    EXPECT_THAT(entryNames(set / "Old"), ::testing::UnorderedElementsAreArray(wanted));
 
     // Writing one file (the information file) into a folder clears it as well.
-    temp.writeFile(driveD / "Set" / ".vellorin-tmp-old", "left by a crash");
+    temp.writeFile(driveD / "Set" / abandoned, "left by a crash");
+    temp.writeFile(driveD / "Set" / ".vellorin-tmp-x", "the user's");
     files.writeFile("D:\\Set\\Vellorin.txt", "info");
-    EXPECT_THAT(entryNames(driveD / "Set"), ElementsAre("1", "Vellorin.txt"));
+    EXPECT_THAT(entryNames(driveD / "Set"), ElementsAre(".vellorin-tmp-x", "1", "Vellorin.txt"));
 }
 
 // Copies as the kernel does, but a rename never ends: the writer is stuck with its temporary
@@ -331,6 +351,83 @@ TEST_F(FolderCopyTest, AKilledWritersTemporaryFileIsRemovedTheNextTimeOnly) {
     copyAll("C:\\Icq\\Uin", "D:\\Set\\1");
     EXPECT_FALSE(leftover());
     EXPECT_EQ(temp.readFile(set / "contacts.dat"), "old contacts");
+}
+
+// A writer that changes the source while it is copied, at the moment the copy is halfway: the
+// file is copied again, never kept torn; one that changes it at every copy leaves it out and the
+// earlier copy in place.
+TEST(ChangingSourceTest, AFileThatChangesWhileItIsCopiedIsCopiedAgainOrLeftOut) {
+    const std::string original(64 * 1024, 'o');
+    std::string writtenInPlace = original;
+    writtenInPlace.front() = 'N';
+    writtenInPlace.back() = 'N';
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& source)> change;
+        int changes;         // at this many copies, then no more
+        std::string copied;  // what the target holds afterwards
+    } cases[] = {
+        {"written in place at both ends",
+         [](const fs::path& source) {
+             const FileDescriptor fd(::open(source.c_str(), O_WRONLY | O_CLOEXEC));
+             ASSERT_EQ(::pwrite(fd.get(), "N", 1, 0), 1);
+             ASSERT_EQ(::pwrite(fd.get(), "N", 1, 64 * 1024 - 1), 1);
+         },
+         1, writtenInPlace},
+        {"truncated",
+         [](const fs::path& source) { ASSERT_EQ(::truncate(source.c_str(), 1000), 0); }, 1,
+         std::string(1000, 'o')},
+        {"replaced by a rename",
+         [](const fs::path& source) {
+             const fs::path next = source.parent_path() / "contacts.new";
+             std::ofstream(next, std::ios::binary) << "the new list";
+             fs::rename(next, source);
+         },
+         1, "the new list"},
+        {"written at every copy",
+         [](const fs::path& source) {
+             const FileDescriptor fd(::open(source.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+             ASSERT_EQ(::write(fd.get(), "+", 1), 1);
+         },
+         100, "the earlier backup"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempPrefix temp;
+        const fs::path source = temp.driveC() / "Icq" / "Db" / "contacts.dat";
+        temp.writeFile(source, original);
+        // Last written an hour ago, as a list the messenger is about to write again.
+        const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), anHourAgo, 0), 0);
+        const fs::path set = temp.addDrive('d') / "Set" / "1";
+        temp.writeFile(set / "contacts.dat", "the earlier backup");
+
+        int changed = 0;
+        auto writes = std::make_shared<testing::MidwayWrites>([&](int) {
+            if (changed < c.changes) {
+                ++changed;
+                c.change(source);
+            }
+        });
+        WineFileSystem files(temp.prefix(), writes);
+        const std::unique_ptr<FolderCopy> copy = files.openFolderCopy("C:\\Icq\\Db", "D:\\Set\\1");
+        ASSERT_THAT(copy->names(), ElementsAre("contacts.dat"));
+        std::exception_ptr outcome;
+        copy->copy(0, [&](std::size_t, std::uint64_t, std::exception_ptr failure) {
+            outcome = std::move(failure);
+        });
+        copy->settle();
+
+        if (c.changes == 1) {
+            EXPECT_EQ(numberOf(outcome), 0);
+            EXPECT_EQ(writes->copies, 2);
+        } else {
+            EXPECT_THROW(std::rethrow_exception(outcome), ChangedWhileCopied);
+            EXPECT_EQ(writes->copies, 4);  // the first copy and three more
+        }
+        EXPECT_EQ(temp.readFile(set / "contacts.dat"), c.copied);
+        EXPECT_THAT(entryNames(set), ElementsAre("contacts.dat"));  // no temporary left
+    }
 }
 
 }  // namespace

@@ -179,15 +179,9 @@ bool plainHeaderNames(std::string_view afterBracket, std::vector<std::string_vie
     return false;
 }
 
-// Counts the lines of `text` that may be key headers (a `[` right after a line feed): how many
-// keys the file has at least, about.
-std::size_t headerLinesIn(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t pos = text.find("\n["); pos != std::string_view::npos;
-         pos = text.find("\n[", pos + 2))
-        ++count;
-    return count;
-}
+// A real system.reg holds a key for every 150 to 250 bytes, counting the keys that have no
+// section of their own.
+constexpr std::size_t kBytesPerKey = 160;
 
 }  // namespace
 
@@ -311,8 +305,7 @@ void RegistryFile::parse() {
         sections_.back()->text = text;
         return;
     }
-    const std::size_t headers = headerLinesIn(text);
-    index_.reserve(headers + headers / 4);
+    index_.reserve(text.size() / kBytesPerKey);
     KeyChain previous;
     RegistrySection* current = sections_.back().get();
     std::size_t sectionStart = 0;

@@ -116,9 +116,15 @@ std::string parseDword(std::string_view s) {
     return data;
 }
 
-// Reads comma-separated hex bytes from `s` starting at `pos`; returns the position after them,
-// or nullopt when a number is not a byte.
-std::optional<std::size_t> parseHexBytes(std::string_view s, std::size_t pos, std::string& out) {
+// Takes the bytes hex data are read into; a length alone needs none of them.
+struct IgnoredBytes {
+    void operator+=(char) {}
+};
+
+// Reads comma-separated hex bytes from `s` starting at `pos` into `out`; returns the position
+// after them, or nullopt when a number is not a byte.
+template <typename Bytes>
+std::optional<std::size_t> parseHexBytes(std::string_view s, std::size_t pos, Bytes& out) {
     while (pos < s.size() && hexDigitValue(s[pos]) >= 0) {
         unsigned value = 0;
         while (pos < s.size() && hexDigitValue(s[pos]) >= 0) {
@@ -137,7 +143,8 @@ std::optional<std::size_t> parseHexBytes(std::string_view s, std::size_t pos, st
 
 // Reads hex data from the current line on, following continuation lines. False when the data
 // are malformed or a continuation line is missing (`open` then set).
-bool parseHexData(LineCursor& cursor, std::size_t pos, std::string& out, bool& open) {
+template <typename Bytes>
+bool parseHexData(LineCursor& cursor, std::size_t pos, Bytes& out, bool& open) {
     std::string_view line = cursor.line();
     for (;;) {
         const std::optional<std::size_t> end = parseHexBytes(line, pos, out);
@@ -255,9 +262,15 @@ std::size_t valueEntryLength(std::string_view text) {
     pos = skipSpace(line, pos + 1);
     if (pos >= line.size() || line[pos] != '=')
         return lineLength;
-    if (!startsWith(line, skipSpace(line, pos + 1), "hex"))
+    pos = skipSpace(line, pos + 1);
+    const std::optional<DataTag> tag = readDataTag(line, pos);
+    if (!tag || tag->syntax != DataSyntax::Hex)
         return lineLength;
-    return parseValueEntry(text).length;
+    LineCursor cursor(text);
+    IgnoredBytes ignored;
+    bool open = false;
+    parseHexData(cursor, pos + tag->length, ignored, open);
+    return cursor.consumed();
 }
 
 std::string formatValueEntry(std::u16string_view name, DWORD type, std::string_view data) {
