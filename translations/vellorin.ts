@@ -136,6 +136,10 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 kept its earlier files: its files are put in place together, and not all of them could be copied.<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -383,6 +387,14 @@ Try &apos;vellorin --help&apos; for more.
     <name>FolderCopy</name>
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged in the back up: its contents are not those the back up recorded. It was not copied, and the file it would have replaced stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was damaged on the medium: what was read back after it was written differs from what was copied. It was not put in place.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

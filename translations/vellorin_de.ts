@@ -140,6 +140,10 @@
             <numerusform>%n Ordner konnten nicht angelegt werden, daher wurde nichts hineinkopiert:<byte value="xd"/></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 kept its earlier files: its files are put in place together, and not all of them could be copied.<byte value="xd"/></source>
+        <translation>Der Ordner %1 behielt seine früheren Dateien: Seine Dateien werden nur gemeinsam ersetzt, und nicht alle konnten kopiert werden.<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -415,6 +419,14 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
         <translation>Die Datei hat sich bei jedem Kopieren geändert; sie wurde nicht kopiert, und eine frühere Kopie von ihr bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file is damaged in the back up: its contents are not those the back up recorded. It was not copied, and the file it would have replaced stays as it was.</source>
+        <translation>Die Datei ist in der Sicherung beschädigt: Ihr Inhalt ist nicht der, den die Sicherung verzeichnet hat. Sie wurde nicht kopiert, und die Datei, die sie ersetzt hätte, bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file was damaged on the medium: what was read back after it was written differs from what was copied. It was not put in place.</source>
+        <translation>Die Datei wurde auf dem Datenträger beschädigt: Was nach dem Schreiben zurückgelesen wurde, weicht von dem Kopierten ab. Sie wurde nicht an ihren Platz gestellt.</translation>
     </message>
 </context>
 <context>

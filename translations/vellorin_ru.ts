@@ -144,6 +144,10 @@
             <numerusform>%n папок не удалось создать, поэтому в них ничего не скопировано:<byte value="xd"/></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 kept its earlier files: its files are put in place together, and not all of them could be copied.<byte value="xd"/></source>
+        <translation>Папка %1 сохранила прежние файлы: её файлы заменяются только вместе, а скопировать удалось не все.<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -419,6 +423,14 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
         <translation>Файл менялся при каждом копировании; он не скопирован, а его прежняя копия осталась без изменений.</translation>
+    </message>
+    <message>
+        <source>The file is damaged in the back up: its contents are not those the back up recorded. It was not copied, and the file it would have replaced stays as it was.</source>
+        <translation>Файл повреждён в резервной копии: его содержимое не совпадает с записанным при резервном копировании. Он не скопирован, а файл, который он заменил бы, остался прежним.</translation>
+    </message>
+    <message>
+        <source>The file was damaged on the medium: what was read back after it was written differs from what was copied. It was not put in place.</source>
+        <translation>Файл повреждён на носителе: прочитанное после записи отличается от скопированного. Он не поставлен на место.</translation>
     </message>
 </context>
 <context>

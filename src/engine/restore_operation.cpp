@@ -6,6 +6,7 @@
 
 #include "engine/backup_set.h"
 #include "engine/captions.h"
+#include "engine/checksum_file.h"
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
 #include "engine/folder_holds.h"
@@ -224,13 +225,22 @@ OperationResult runRestore(const OperationContext& context) {
         sources.reserve(items.size());
         for (const ItemFolders& item : items)
             sources.push_back(source(item));
+        // Each file is checked against the set's checksum as it is copied, and a folder's files
+        // replace the earlier ones only together.
+        const SetChecksums checksums =
+            readSetChecksums(context.platform.files, inputs.backupFolder);
+        result.setNotVerified = checksums.state != ChecksumState::Current;
         announceCopies(context, sources);
         for (const ItemFolders& item : items) {
+            platform::WholeFolder whole{.readBack = false, .expected = {}, .journal = nullptr};
+            if (!result.setNotVerified)
+                whole.expected = folderDigests(checksums.list, item.setFolder);
             copyItem(context,
                      {.source = source(item),
                       .target = inputs.icqFolder + "\\" + item.icqFolder + "\\",
                       .shownAs = item.icqFolder,
-                      .modes = platform::CopyModes::KeptOrNew},
+                      .modes = platform::CopyModes::KeptOrNew,
+                      .whole = std::move(whole)},
                      result);
         }
     } catch (const FolderInUse& busy) {

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "engine/captions.h"
+#include "engine/checksum_file.h"
 #include "engine_fixture.h"
+#include "platform/sha256.h"
 #include "small_file_system.h"
 
 namespace vellorin::testing {
@@ -427,6 +429,35 @@ TEST_F(RestoreTest, FilesTheLastBackupCouldNotRefreshAreNamedBeforeCopyingAnythi
     EXPECT_EQ(dialogs.boxes.front(), kConfirmationBox);
 }
 
+TEST_F(RestoreTest, AByteFlippedInTheSetKeepsItsFolderAsItWasAndIsNamed) {
+    std::vector<ChecksumEntry> entries;
+    for (const char* number : kNumbers)
+        for (const auto& [name, bytes] : saved(number))
+            entries.push_back({std::string(number) + "/" + name, platform::sha256Of(bytes)});
+    writeChecksumFile(files, kSet, entries);
+    prefix.writeFile(host(kIcq) / "Db" / "common.idx", "the messenger's own index");
+    std::string rotten = saved("1").at("common.idx");
+    rotten[7] ^= 0x20;
+    prefix.writeFile(host(kSet) / "1" / "common.idx", rotten);
+
+    restore(kSet, {true, true, false, IcqRelease::Icq98a});
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[1],
+              box("The file is damaged in the back up: its contents are not those the back up "
+                  "recorded. It was not copied, and the file it would have replaced stays as it "
+                  "was.",
+                  MessageIcon::Critical, "Error copying the file common.idx"));
+    EXPECT_EQ(dialogs.boxes[2].title, "Restore incomplete");
+    EXPECT_NE(dialogs.boxes[2].text.find("The folder Db kept its earlier files"),
+              std::string::npos);
+    // The contact lists are as they were; the bookmarks, whole in the set, are restored.
+    EXPECT_EQ(restored("Db"),
+              (std::map<std::string, std::string>{{"common.idx", "the messenger's own index"}}));
+    EXPECT_EQ(restored("Bookmark"), saved("2"));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+    EXPECT_FALSE(operations.lastResult().setNotVerified);
+}
+
 TEST_F(RestoreTest, SetOnADriveThatIsNotReadyEndsWithM7) {
     prefix.addEmptyDrive('a');
     restore("a:\\Vellorin", {true, true, false, IcqRelease::Icq98a});
@@ -484,13 +515,15 @@ TEST_F(FullIcqFolderTest, RestoreIntoAFullFolderEndsIncompleteAndKeepsTheOldCont
     EXPECT_EQ(dialogs.boxes[2],
               box("The restore into C:\\Program Files\\Icq is incomplete.\r"
                   "1 file was not copied:\rDb\\saved-1.dat\r"
+                  "The folder Db kept its earlier files: its files are put in place together, and "
+                  "not all of them could be copied.\r"
                   "The files not copied are as they were before; mend the cause and restore "
                   "again.",
                   MessageIcon::Exclamation, "Restore incomplete"));
-    // The old contact list whole, the other file restored, nothing half-written beside them.
+    // The old contact list whole, the other file of the folder not restored without it, and
+    // nothing half-written beside them.
     EXPECT_EQ(restored("Db"),
-              (std::map<std::string, std::string>{{"common.idx", saved("1").at("common.idx")},
-                                                  {"saved-1.dat", "the old contacts"}}));
+              (std::map<std::string, std::string>{{"saved-1.dat", "the old contacts"}}));
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 
@@ -533,13 +566,14 @@ TEST_F(RestoreTest, ReadOnlyOrImmutableFilesInTheIcqFolderEndIncompleteAndStayAs
                           "Error copying the file saved-2.dat"),
                       box("The restore into C:\\Program Files\\Icq is incomplete.\r"
                           "1 file was not copied:\rBookmark\\saved-2.dat\r"
+                          "The folder Bookmark kept its earlier files: its files are put in place "
+                          "together, and not all of them could be copied.\r"
                           "The files not copied are as they were before; mend the cause and "
                           "restore again.",
                           MessageIcon::Exclamation, "Restore incomplete")}));
         EXPECT_EQ(prefix.readFile(locked), "the old bookmarks");
         EXPECT_EQ(restored("Bookmark"),
-                  (std::map<std::string, std::string>{{"common.idx", saved("2").at("common.idx")},
-                                                      {"saved-2.dat", "the old bookmarks"}}));
+                  (std::map<std::string, std::string>{{"saved-2.dat", "the old bookmarks"}}));
         c.lock(false);
     }
 }

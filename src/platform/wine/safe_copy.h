@@ -2,9 +2,10 @@
 // and takes the target's place only when it is complete, so a failure (disk full, unreadable
 // source, crash) never damages the old target and never leaves a partial file.
 //
-// A new file starts unnamed (O_TMPFILE) and is linked under its name when complete; it needs no
-// flush of its own, since an operation makes all it wrote durable at once (one syncfs of the
-// target, FileSystem::flushToDisk). A file that replaces another gets a temporary name
+// A new file starts unnamed (O_TMPFILE) where the medium allows (else under a temporary name, as
+// on FAT, exFAT and NTFS) and is linked under its name when complete; it needs no flush of its
+// own, since an operation makes all it wrote durable at once (one syncfs of the target,
+// FileSystem::flushToDisk). A file that replaces another gets a temporary name
 // (".vellorin-tmp-...", leftover_files.h) and is renamed over the target; where the file system
 // does not write the data before such a rename (rename_durability.h) the data is flushed first,
 // since a crash between an unflushed rename and the data's writeback leaves an empty file and
@@ -54,9 +55,9 @@ public:
     virtual void flushFileSystem(int fd);
     // Renames `from` over `to`, both names in the folder `dirFd`.
     virtual void rename(int dirFd, const std::string& from, const std::string& to);
-    // The SHA-256 of the whole file `fd` as the medium gives it back: its cached pages are
-    // dropped first, so that once it is flushed the bytes come from the disk.
-    virtual Sha256Digest readBack(int fd);
+    // The SHA-256 of the `size` bytes of the file `fd` as the medium gives them back: its cached
+    // pages are dropped first, so that once it is flushed the bytes come from the disk.
+    virtual Sha256Digest readBack(int fd, off_t size);
 };
 
 // Opens `name` in the folder `dirFd` without following a symbolic link to a place outside that
@@ -121,6 +122,13 @@ public:
     // (someone took the name meanwhile), and the file stays as it is. A name the medium refuses
     // fails with 52 and its cause (NameRefused, NameTooLong); so does placeOver.
     bool placeAsNew(const std::string& name);
+
+    // The file's temporary name in its folder, given now when it has none yet.
+    const std::string& name();
+
+    // Leaves the file under its temporary name when it goes out of scope: something else
+    // (a journal of pending renames) knows it by that name.
+    void keepNamed() { placed_ = true; }
 
     // Renames the file over `name`. The data must be durable already where the file system
     // needs it (rename_durability.h).

@@ -8,9 +8,14 @@
 
 namespace vellorin::platform {
 
+namespace {
+
+// Whether `error`, from a call that changes a mode or a time, means the medium does not hold it.
 bool meansNotHeld(int error) {
     return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTTY;
 }
+
+}  // namespace
 
 TargetMedium::TargetMedium(int dirFd)
     : clearedOnCreation_(bitsClearedOnCreation(dirFd)),

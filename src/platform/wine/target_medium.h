@@ -27,9 +27,11 @@ public:
     // The file system writes a file's data before it commits a rename over another file.
     bool ordersReplacingRenames() const { return ordersRenames_; }
 
+    // Whether the medium may make unnamed files (O_TMPFILE); false once it refused one.
     bool makesUnnamedFiles() const { return unnamedFiles_.load(std::memory_order_relaxed); }
     void lacksUnnamedFiles() { unnamedFiles_.store(false, std::memory_order_relaxed); }
 
+    // Whether the medium may rename without replacing (RENAME_NOREPLACE); false once it refused.
     bool renamesWithoutReplacing() const {
         return noReplaceRenames_.load(std::memory_order_relaxed);
     }
@@ -47,9 +49,6 @@ public:
     // keeps its own, now and later. Other failures throw RuntimeError.
     void setTimes(int fd, const struct timespec times[2]);
 
-    bool holdsModes() const { return modes_.load(std::memory_order_relaxed) != Ability::Lacking; }
-    bool keepsTimes() const { return times_.load(std::memory_order_relaxed); }
-
 private:
     enum class Ability { Unknown, Held, Lacking };
 
@@ -60,8 +59,5 @@ private:
     std::atomic<Ability> modes_{Ability::Unknown};
     std::atomic<bool> times_{true};
 };
-
-// Whether `error`, from a call that changes a mode or a time, means the medium does not hold it.
-bool meansNotHeld(int error);
 
 }  // namespace vellorin::platform

@@ -43,6 +43,7 @@ public:
     void removeFile(std::string_view path) override;
     std::unique_ptr<FolderHold> tryHoldFolder(std::string_view path) override;
     void removeFolder(std::string_view path) override;
+    void removeTree(std::string_view path) override;
     void flushToDisk(std::string_view path) override;
 
 private:
