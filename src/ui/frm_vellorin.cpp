@@ -20,6 +20,7 @@
 #include "ui/help_menu.h"
 #include "ui/operation_progress_bar.h"
 #include "ui/program_icon.h"
+#include "ui/user_click.h"
 #include "ui/window_placement.h"
 
 namespace vellorin::ui {
@@ -89,8 +90,8 @@ void frmVellorin::guarded(const std::function<void()>& work) {
 
 void frmVellorin::connectHandlers() {
     auto onClick = [this](QPushButton* button, void (frmVellorin::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        onUserClick(button, this,
+                    [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
     onClick(cmdNext, &frmVellorin::cmdNext_Click);
     onClick(cmdCancel, &frmVellorin::cmdCancel_Click);
