@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cli/box_line.h"
 #include "engine/captions.h"
 #include "engine/file_names.h"
 
@@ -36,7 +37,7 @@ bool CommandHost::closeRequested() const {
 }
 
 void CommandHost::showNotice(std::string_view text) {
-    progress_.printLine("vellorin: " + std::string(text));
+    progress_.printLine("vellorin: " + escapedForLine(text));
 }
 
 void CommandHost::resetIcqSideToDriveC() {
