@@ -21,6 +21,7 @@
 #include "ui/help_menu.h"
 #include "ui/operation_progress_bar.h"
 #include "ui/program_icon.h"
+#include "ui/user_click.h"
 #include "ui/window_placement.h"
 
 namespace vellorin::ui {
@@ -90,8 +91,8 @@ void frmVellorin::guarded(const std::function<void()>& work) {
 
 void frmVellorin::connectHandlers() {
     auto onClick = [this](QPushButton* button, void (frmVellorin::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        onUserClick(button, this,
+                    [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
     onClick(cmdNext, &frmVellorin::cmdNext_Click);
     onClick(cmdCancel, &frmVellorin::cmdCancel_Click);
@@ -371,7 +372,7 @@ void frmVellorin::setActionCaption(std::string_view caption) {
     // Painted now: the operation may set its next caption before a deferred repaint would run.
     cmdBackRest->repaint();
     // A progress text means an operation is under way; the mode caption means it is over.
-    progressBar_->follow(caption != backUpNowCaption() && caption != restoreNowCaption());
+    progressBar_->follow(!isModeCaption(caption));
 }
 
 void frmVellorin::resetIcqSideToDriveC() {

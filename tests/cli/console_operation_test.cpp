@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_host.h"
+#include "cli/progress_line.h"
 #include "fake_wine_server.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/registry/wine_program_activity.h"
@@ -493,6 +495,16 @@ TEST_F(ConsoleOperationTest, ANameWithALineBreakStaysOnItsBoxsLine) {
               "Error copying the file x\\nTarnwick Vellorin v3.5: forged: Permission denied");
     for (const std::string& line : result.lines)
         EXPECT_FALSE(line.starts_with("Tarnwick Vellorin v3.5: forged")) << line;
+}
+
+// A notice that names a folder is one line too, whatever the folder's name holds.
+TEST(CommandHost, ANoticeStaysOnItsLine) {
+    std::ostringstream err;
+    cli::ProgressLine progress(err, false);
+    const std::atomic<int> noStop{0};
+    cli::CommandHost host("C:\\ICQ", "D:\\", {}, progress, noStop);
+    host.showNotice("Waiting for D:\\a\nvellorin: forged...");
+    EXPECT_EQ(err.str(), "vellorin: Waiting for D:\\a\\nvellorin: forged...\n");
 }
 
 }  // namespace
