@@ -526,6 +526,25 @@ Try &apos;vellorin --help&apos; for more.
     </message>
 </context>
 <context>
+    <name>PendingRestore</name>
+    <message>
+        <source>A restore into %1 stopped while it put the files of %2 in place: some of them are restored, some are as they were.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to finish the restore or click &apos;&apos;Cancel&apos;&apos; to put the earlier files back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore not finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore of %1 is finished: its files are the restored ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files of %1 are as they were before the restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Prefix</name>
     <message>
         <source>The Wine prefix &quot;%1&quot; named by WINEPREFIX is not an absolute path.</source>

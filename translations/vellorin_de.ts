@@ -557,6 +557,25 @@ Mehr mit &apos;vellorin --help&apos;.
     </message>
 </context>
 <context>
+    <name>PendingRestore</name>
+    <message>
+        <source>A restore into %1 stopped while it put the files of %2 in place: some of them are restored, some are as they were.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to finish the restore or click &apos;&apos;Cancel&apos;&apos; to put the earlier files back.</source>
+        <translation>Eine Wiederherstellung nach %1 brach ab, während sie die Dateien von %2 an ihren Platz stellte: Manche sind wiederhergestellt, manche sind, wie sie waren.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um die Wiederherstellung abzuschließen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um die früheren Dateien zurückzulegen.</translation>
+    </message>
+    <message>
+        <source>Restore not finished!</source>
+        <translation>Wiederherstellung nicht abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>The restore of %1 is finished: its files are the restored ones.</source>
+        <translation>Die Wiederherstellung von %1 ist abgeschlossen: Seine Dateien sind die wiederhergestellten.</translation>
+    </message>
+    <message>
+        <source>The files of %1 are as they were before the restore.</source>
+        <translation>Die Dateien von %1 sind, wie sie vor der Wiederherstellung waren.</translation>
+    </message>
+</context>
+<context>
     <name>Prefix</name>
     <message>
         <source>The Wine prefix &quot;%1&quot; named by WINEPREFIX is not an absolute path.</source>

@@ -561,6 +561,25 @@ Try &apos;vellorin --help&apos; for more.
     </message>
 </context>
 <context>
+    <name>PendingRestore</name>
+    <message>
+        <source>A restore into %1 stopped while it put the files of %2 in place: some of them are restored, some are as they were.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to finish the restore or click &apos;&apos;Cancel&apos;&apos; to put the earlier files back.</source>
+        <translation>Восстановление в %1 прервалось, когда оно ставило на место файлы %2: часть из них восстановлена, часть осталась прежней.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы завершить восстановление, или &apos;&apos;Отмена&apos;&apos;, чтобы вернуть прежние файлы.</translation>
+    </message>
+    <message>
+        <source>Restore not finished!</source>
+        <translation>Восстановление не завершено!</translation>
+    </message>
+    <message>
+        <source>The restore of %1 is finished: its files are the restored ones.</source>
+        <translation>Восстановление %1 завершено: в папке восстановленные файлы.</translation>
+    </message>
+    <message>
+        <source>The files of %1 are as they were before the restore.</source>
+        <translation>Файлы %1 такие же, как до восстановления.</translation>
+    </message>
+</context>
+<context>
     <name>Prefix</name>
     <message>
         <source>The Wine prefix &quot;%1&quot; named by WINEPREFIX is not an absolute path.</source>

@@ -18,7 +18,7 @@ CommandHost::CommandHost(std::string icqFolder, std::string backupFolder, Select
 
 void CommandHost::setActionCaption(std::string_view caption) {
     // The mode captions come back when the operation ends; every other caption is a step.
-    if (caption == backUpNowCaption() || caption == restoreNowCaption())
+    if (isModeCaption(caption))
         progress_.clear();
     else {
         begun_ = true;

@@ -20,6 +20,7 @@
 #include "engine/generation_pruning.h"
 #include "engine/icq_folder_location.h"
 #include "engine/operations.h"
+#include "engine/pending_restore.h"
 #include "engine/queued_interface_thread.h"
 #include "platform/runtime_error.h"
 
@@ -131,6 +132,8 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
         return kRefused;
     if (line.dryRun)
         return dryRun(line, platform, dialogs, *icqFolder, *backupFolder, terminal);
+    // A restore cut short between two renames is finished or undone before anything else.
+    resolvePendingRestore(platform.files, dialogs, *icqFolder);
     std::optional<std::string> generation;
     if (line.keep) {
         generation = newGeneration(platform.files, *backupFolder, terminal.err);

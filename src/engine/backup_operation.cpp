@@ -178,7 +178,8 @@ void notRefreshedIn(const platform::FileSystem& files, const std::string& setFol
         {&result.foldersNotMade, before.notMade}};
     for (const auto& [list, from] : lists)
         for (std::size_t i = from; i < list->size(); ++i)
-            notRefreshed.push_back(item.setFolder + ("\\" + (*list)[i].substr(shownAs.size())));
+            notRefreshed.push_back(std::string(item.setFolder) + "\\" +
+                                   (*list)[i].substr(shownAs.size()));
 }
 
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the

@@ -14,6 +14,7 @@
 #include "engine/incomplete_set_mark.h"
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
+#include "engine/pending_restore.h"
 #include "platform/runtime_error.h"
 #include "platform/translation.h"
 #include "platform/windows_path.h"
@@ -185,6 +186,8 @@ bool checked(const OperationContext& context, const OperationInputs& inputs) {
 // them and the copy; true when the copying may start.
 bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
     UserDialogs& dialogs = context.dialogs;
+    // A restore cut short between two renames is finished or undone first.
+    resolvePendingRestore(context.platform.files, dialogs, inputs.icqFolder);
     // The mark itself, not the OF_EXIST probe, which a drive that is not ready also passes.
     if (context.platform.files.isPlainFile(fileIn(inputs.backupFolder, kUnfinishedMarkName)) &&
         dialogs.showMessage(unfinishedSetBox(inputs.backupFolder)) != MessageAnswer::Ok)
@@ -232,7 +235,9 @@ OperationResult runRestore(const OperationContext& context) {
         result.setNotVerified = checksums.state != ChecksumState::Current;
         announceCopies(context, sources);
         for (const ItemFolders& item : items) {
-            platform::WholeFolder whole{.readBack = false, .expected = {}, .journal = nullptr};
+            // A restore cut short between two renames leaves the mark for the next start.
+            PendingRestoreJournal journal(context.platform.files, inputs.icqFolder, item.icqFolder);
+            platform::WholeFolder whole{.readBack = false, .expected = {}, .journal = &journal};
             if (!result.setNotVerified)
                 whole.expected = folderDigests(checksums.list, item.setFolder);
             copyItem(context,

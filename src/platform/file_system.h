@@ -83,6 +83,7 @@ struct PendingRename {
     std::string temporary;
     std::string target;
     std::string earlier;
+    bool replacing = false;  // a file of the target's name was there
 };
 
 // Hears, from a copy that puts a whole folder in place, what is pending: before the first
@@ -288,6 +289,11 @@ public:
     // When the file `path` was last modified, in nanoseconds since 1970; nothing when there is
     // no such file or it cannot be examined. Never throws.
     virtual std::optional<std::int64_t> modificationTime(std::string_view path) const = 0;
+
+    // Renames the file `from` to `to` in the same folder or another on the same drive,
+    // replacing a file there. 53 when `from` is not there, 76 when a folder is not, 68 when the
+    // drive is missing or not ready.
+    virtual void renameFile(std::string_view from, std::string_view to) = 0;
 
     // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
     // not be removed, 68 when the drive is missing or not ready.

@@ -2,6 +2,7 @@
 // temporary prefix, with no display and no terminal, the set and the restored files compared
 // byte for byte, and the exit statuses a script reads.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -178,6 +179,32 @@ TEST(ProgramBackupRestore, UinFoldersKeepEveryByteAtEveryLevelBothWays) {
                                           environment);
     EXPECT_EQ(restore.exitCode, 0) << restore.err;
     EXPECT_EQ(treeIn(prefix, icq / "Uin"), saved);
+}
+
+// A session's soft limit of open files (often 1024) is lower than the folders of a large tree
+// need while they are copied; the program raises it to the hard limit.
+TEST(ProgramBackupRestore, ATreeOfMoreFoldersThanTheSoftOpenFileLimitIsBackedUpWhole) {
+    struct rlimit was {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+    if (was.rlim_max != RLIM_INFINITY && was.rlim_max < 4096)
+        GTEST_SKIP() << "the hard limit of open files is too low to show it";
+    TempPrefix prefix;
+    const fs::path icq = prefix.driveC() / "ICQ";
+    prefix.writeFile(icq / "Icq.exe", "MZ");
+    for (int i = 0; i < 700; ++i)
+        prefix.writeFile(icq / "Uin" / ("account" + std::to_string(i)) / "history.dat",
+                         std::to_string(i));
+    const fs::path driveE = prefix.addDrive('e');
+
+    struct rlimit session = was;
+    session.rlim_cur = 1024;  // inherited by the program
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &session), 0);
+    const ProgramRun backup = runProgram(
+        {"backup", "--icq", "C:\\ICQ", "--to", "E:\\", "--items", "uins", "--release", "98a"},
+        {QStringLiteral("WINEPREFIX=") + QString::fromStdString(prefix.root())});
+    ::setrlimit(RLIMIT_NOFILE, &was);
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(treeIn(prefix, driveE / "Vellorin" / "3"), treeIn(prefix, icq / "Uin"));
 }
 
 // Ctrl+C while the restore waits for its answer on a terminal: the program ends as shells expect

@@ -263,8 +263,10 @@ WholePlacement HeldFiles::placeJournaled(FileWrites& writes, PlacementJournal& j
     std::vector<std::pair<int, std::string>> earlierNames;  // folder and name, removed at the end
     try {
         for (HeldFile& held : files_) {
-            PendingRename rename{
-                pathBelow(held.path, held.file->name()), pathBelow(held.path, held.targetName), {}};
+            PendingRename rename{pathBelow(held.path, held.file->name()),
+                                 pathBelow(held.path, held.targetName),
+                                 {},
+                                 held.replacing};
             if (held.replacing) {
                 const std::string earlier = keepEarlier(held.targetFolderFd, held.targetName);
                 if (!earlier.empty()) {

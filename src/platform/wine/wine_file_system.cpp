@@ -265,6 +265,19 @@ std::optional<std::int64_t> WineFileSystem::modificationTime(std::string_view pa
     }
 }
 
+void WineFileSystem::renameFile(std::string_view from, std::string_view to) {
+    const ResolvedPath source = resolveWindowsPath(prefix_, from, index_.get());
+    if (!source.found()) {
+        const bool folderThere = source.parentFound() && isFolder(source.host.parent_path());
+        throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
+    }
+    const fs::path target = targetFile(prefix_, to, *index_);
+    if (::rename(source.host.c_str(), target.c_str()) != 0)
+        throwFromErrno(errno);
+    index_->forget(source.host.parent_path());
+    index_->noteAdded(target.parent_path(), target.filename().string());
+}
+
 void WineFileSystem::removeFile(std::string_view path) {
     const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
     if (!resolved.found()) {
