@@ -134,7 +134,7 @@ std::string itemsText(const SurveyedSet& set) {
         items.emplace_back("uins");
     std::string text;
     for (const std::string& item : items)
-        text.append(text.empty() ? "" : ",").append(item);
+        text += (text.empty() ? "" : ",") + item;
     return text.empty() ? "-" : text;
 }
 
@@ -142,9 +142,13 @@ std::string releasesText(const SurveyedSet& set) {
     std::string text;
     const std::pair<const char*, const char*> releases[] = {
         {"1", "98a"}, {"4", "99a"}, {"5", "99b"}};
-    for (const auto& [number, release] : releases)
-        if (holds(set.numberedFolders, number))
-            text.append(text.empty() ? "" : ",").append(release);
+    for (const auto& [number, release] : releases) {
+        if (!holds(set.numberedFolders, number))
+            continue;
+        if (!text.empty())
+            text += ',';
+        text += release;
+    }
     return text.empty() ? "-" : text;
 }
 
