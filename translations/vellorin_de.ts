@@ -912,6 +912,18 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>Not restored: this back up may be incomplete; give --accept-incomplete to restore from it anyway.</source>
         <translation>Nicht wiederhergestellt: Diese Sicherung ist womöglich unvollständig; geben Sie --accept-incomplete an, um dennoch daraus wiederherzustellen.</translation>
     </message>
+    <message>
+        <source>Answered with the default button, %1: standard input is not a terminal.</source>
+        <translation>Mit der Standardschaltfläche beantwortet, %1: Die Standardeingabe ist kein Terminal.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>
