@@ -53,6 +53,8 @@ struct BenchHost : OperationHost {
     void setActionCaption(std::string_view) override {}
     void resetIcqSideToDriveC() override {}
     bool closeRequested() const override { return false; }
+    void showNotice(std::string_view) override {}
+    bool unattended() const override { return true; }
 };
 
 // The real file system, timing its flushes so the report can tell copying from flushing.
