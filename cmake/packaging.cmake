@@ -1,8 +1,8 @@
 # The Debian package (cpack -G DEB; scripts/package makes it in one command). Its dependencies
 # are the shared libraries the program links (dpkg-shlibdeps reads them from the binary) plus
 # what it uses at run time without linking it: Qt's platform plugins for the window, the fonts
-# the windows are drawn in (Liberation Sans and DejaVu Sans Bold, which ui/dialog_font loads
-# from those packages' folders), and xdg-open for the Help menu's addresses. Wine itself is
+# the windows are drawn in (Liberation Sans and DejaVu Sans Bold, which ui/dialog_font finds
+# through fontconfig and loads), and xdg-open for the Help menu's addresses. Wine itself is
 # recommended: the program works on a prefix's files without it, but the messenger needs it. So
 # are Qt's own catalogues, which put the text fields' context menus into the user's language.
 set(CPACK_GENERATOR DEB)

@@ -136,6 +136,10 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 kept its earlier files: its files are put in place together, and not all of them could be copied.<byte value="xd"/></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -321,6 +325,10 @@ Try &apos;vellorin --help&apos; for more.
         <source>Interrupted: nothing was done.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 could not be verified: it has no current checksum file, so the restored files were not checked against one.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogFont</name>
@@ -383,6 +391,14 @@ Try &apos;vellorin --help&apos; for more.
     <name>FolderCopy</name>
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged in the back up: its contents are not those the back up recorded. It was not copied, and the file it would have replaced stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was damaged on the medium: what was read back after it was written differs from what was copied. It was not put in place.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -506,6 +522,25 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>You must select what version of ICQ you are using!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PendingRestore</name>
+    <message>
+        <source>A restore into %1 stopped while it put the files of %2 in place: some of them are restored, some are as they were.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to finish the restore or click &apos;&apos;Cancel&apos;&apos; to put the earlier files back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore not finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore of %1 is finished: its files are the restored ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files of %1 are as they were before the restore.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -140,6 +140,10 @@
             <numerusform>%n Ordner konnten nicht angelegt werden, daher wurde nichts hineinkopiert:<byte value="xd"/></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 kept its earlier files: its files are put in place together, and not all of them could be copied.<byte value="xd"/></source>
+        <translation>Der Ordner %1 behielt seine früheren Dateien: Seine Dateien werden nur gemeinsam ersetzt, und nicht alle konnten kopiert werden.<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -352,6 +356,10 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>Interrupted: nothing was done.</source>
         <translation>Unterbrochen: Es wurde nichts getan.</translation>
     </message>
+    <message>
+        <source>%1 could not be verified: it has no current checksum file, so the restored files were not checked against one.</source>
+        <translation>%1 konnte nicht geprüft werden: Er hat keine aktuelle Prüfsummendatei, daher wurden die wiederhergestellten Dateien mit keiner verglichen.</translation>
+    </message>
 </context>
 <context>
     <name>DialogFont</name>
@@ -415,6 +423,14 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
         <translation>Die Datei hat sich bei jedem Kopieren geändert; sie wurde nicht kopiert, und eine frühere Kopie von ihr bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file is damaged in the back up: its contents are not those the back up recorded. It was not copied, and the file it would have replaced stays as it was.</source>
+        <translation>Die Datei ist in der Sicherung beschädigt: Ihr Inhalt ist nicht der, den die Sicherung verzeichnet hat. Sie wurde nicht kopiert, und die Datei, die sie ersetzt hätte, bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file was damaged on the medium: what was read back after it was written differs from what was copied. It was not put in place.</source>
+        <translation>Die Datei wurde auf dem Datenträger beschädigt: Was nach dem Schreiben zurückgelesen wurde, weicht von dem Kopierten ab. Sie wurde nicht an ihren Platz gestellt.</translation>
     </message>
 </context>
 <context>
@@ -538,6 +554,25 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>You must select what version of ICQ you are using!</source>
         <translation>Sie müssen auswählen, welche ICQ-Version Sie benutzen!</translation>
+    </message>
+</context>
+<context>
+    <name>PendingRestore</name>
+    <message>
+        <source>A restore into %1 stopped while it put the files of %2 in place: some of them are restored, some are as they were.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to finish the restore or click &apos;&apos;Cancel&apos;&apos; to put the earlier files back.</source>
+        <translation>Eine Wiederherstellung nach %1 brach ab, während sie die Dateien von %2 an ihren Platz stellte: Manche sind wiederhergestellt, manche sind, wie sie waren.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um die Wiederherstellung abzuschließen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um die früheren Dateien zurückzulegen.</translation>
+    </message>
+    <message>
+        <source>Restore not finished!</source>
+        <translation>Wiederherstellung nicht abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>The restore of %1 is finished: its files are the restored ones.</source>
+        <translation>Die Wiederherstellung von %1 ist abgeschlossen: Seine Dateien sind die wiederhergestellten.</translation>
+    </message>
+    <message>
+        <source>The files of %1 are as they were before the restore.</source>
+        <translation>Die Dateien von %1 sind, wie sie vor der Wiederherstellung waren.</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,10 @@
             <numerusform>%n папок не удалось создать, поэтому в них ничего не скопировано:<byte value="xd"/></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The folder %1 kept its earlier files: its files are put in place together, and not all of them could be copied.<byte value="xd"/></source>
+        <translation>Папка %1 сохранила прежние файлы: её файлы заменяются только вместе, а скопировать удалось не все.<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -356,6 +360,10 @@ Try &apos;vellorin --help&apos; for more.
         <source>Interrupted: nothing was done.</source>
         <translation>Прервано: ничего не сделано.</translation>
     </message>
+    <message>
+        <source>%1 could not be verified: it has no current checksum file, so the restored files were not checked against one.</source>
+        <translation>%1 не удалось проверить: у него нет актуального файла контрольных сумм, поэтому восстановленные файлы ни с чем не сверены.</translation>
+    </message>
 </context>
 <context>
     <name>DialogFont</name>
@@ -419,6 +427,14 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>The file changed while it was copied, each time it was copied; it was not copied, and an earlier copy of it stays as it was.</source>
         <translation>Файл менялся при каждом копировании; он не скопирован, а его прежняя копия осталась без изменений.</translation>
+    </message>
+    <message>
+        <source>The file is damaged in the back up: its contents are not those the back up recorded. It was not copied, and the file it would have replaced stays as it was.</source>
+        <translation>Файл повреждён в резервной копии: его содержимое не совпадает с записанным при резервном копировании. Он не скопирован, а файл, который он заменил бы, остался прежним.</translation>
+    </message>
+    <message>
+        <source>The file was damaged on the medium: what was read back after it was written differs from what was copied. It was not put in place.</source>
+        <translation>Файл повреждён на носителе: прочитанное после записи отличается от скопированного. Он не поставлен на место.</translation>
     </message>
 </context>
 <context>
@@ -542,6 +558,25 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>You must select what version of ICQ you are using!</source>
         <translation>Выберите, какой версией ICQ вы пользуетесь!</translation>
+    </message>
+</context>
+<context>
+    <name>PendingRestore</name>
+    <message>
+        <source>A restore into %1 stopped while it put the files of %2 in place: some of them are restored, some are as they were.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to finish the restore or click &apos;&apos;Cancel&apos;&apos; to put the earlier files back.</source>
+        <translation>Восстановление в %1 прервалось, когда оно ставило на место файлы %2: часть из них восстановлена, часть осталась прежней.<byte value="xd"/><byte value="xd"/>Нажмите &apos;&apos;OK&apos;&apos;, чтобы завершить восстановление, или &apos;&apos;Отмена&apos;&apos;, чтобы вернуть прежние файлы.</translation>
+    </message>
+    <message>
+        <source>Restore not finished!</source>
+        <translation>Восстановление не завершено!</translation>
+    </message>
+    <message>
+        <source>The restore of %1 is finished: its files are the restored ones.</source>
+        <translation>Восстановление %1 завершено: в папке восстановленные файлы.</translation>
+    </message>
+    <message>
+        <source>The files of %1 are as they were before the restore.</source>
+        <translation>Файлы %1 такие же, как до восстановления.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cli/box_line.h"
 #include "engine/captions.h"
 #include "engine/file_names.h"
 
@@ -17,7 +18,7 @@ CommandHost::CommandHost(std::string icqFolder, std::string backupFolder, Select
 
 void CommandHost::setActionCaption(std::string_view caption) {
     // The mode captions come back when the operation ends; every other caption is a step.
-    if (caption == backUpNowCaption() || caption == restoreNowCaption())
+    if (isModeCaption(caption))
         progress_.clear();
     else {
         begun_ = true;
@@ -36,7 +37,7 @@ bool CommandHost::closeRequested() const {
 }
 
 void CommandHost::showNotice(std::string_view text) {
-    progress_.printLine("vellorin: " + std::string(text));
+    progress_.printLine("vellorin: " + escapedForLine(text));
 }
 
 void CommandHost::resetIcqSideToDriveC() {

@@ -20,6 +20,7 @@
 #include "engine/generation_pruning.h"
 #include "engine/icq_folder_location.h"
 #include "engine/operations.h"
+#include "engine/pending_restore.h"
 #include "engine/queued_interface_thread.h"
 #include "platform/runtime_error.h"
 
@@ -131,6 +132,8 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
         return kRefused;
     if (line.dryRun)
         return dryRun(line, platform, dialogs, *icqFolder, *backupFolder, terminal);
+    // A restore cut short between two renames is finished or undone before anything else.
+    resolvePendingRestore(platform.files, dialogs, *icqFolder);
     std::optional<std::string> generation;
     if (line.keep) {
         generation = newGeneration(platform.files, *backupFolder, terminal.err);
@@ -153,6 +156,14 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
     const OperationResult result = operations.actionClicked(
         line.command == Command::Restore ? OperationKind::Restore : OperationKind::Backup);
     progress.clear();
+    if (result.setNotVerified && (result.outcome == OperationOutcome::Completed ||
+                                  result.outcome == OperationOutcome::Incomplete))
+        sayLine(terminal.err,
+                QCoreApplication::translate("ConsoleOperation",
+                                            "%1 could not be verified: it has no current checksum "
+                                            "file, so the restored files were not checked "
+                                            "against one.")
+                    .arg(QString::fromStdString(escapedForLine(*backupFolder))));
     if (generation && result.outcome == OperationOutcome::Refused) {
         try {
             platform.files.removeFolder(*generation);  // nothing went into it

@@ -8,6 +8,7 @@
 
 #include "engine/backup_set.h"
 #include "engine/captions.h"
+#include "engine/checksum_file.h"
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
 #include "engine/folder_holds.h"
@@ -146,22 +147,29 @@ bool goesOnBesideRunningPrograms(const OperationContext& context) {
 // How much of each list of what was left out an operation's result holds: where one item's
 // copy began.
 struct LeftOutCounts {
-    std::size_t files, changed, notRead, notMade, missing;
+    std::size_t files, changed, notRead, notMade, missing, keptEarlier;
 
     static LeftOutCounts of(const OperationResult& result) {
         return {result.filesNotCopied.size(), result.filesChanged.size(),
                 result.foldersNotRead.size(), result.foldersNotMade.size(),
-                result.missingFolders.size()};
+                result.missingFolders.size(), result.foldersKeptEarlier.size()};
     }
 };
 
 // Adds to `notRefreshed` what the copy of `item` left as it was in the set, as paths below the
-// set: each file not copied (or that kept changing) and each folder below left out since
-// `before` in the result, or the whole numbered folder when the item's own folder was not there
-// and the set holds files from an earlier backup.
+// set: the whole numbered folder when it kept its earlier files, or when the item's own folder
+// was not there and the set holds files from an earlier backup; else each file not copied (or
+// that kept changing) and each folder below left out since `before` in the result.
 void notRefreshedIn(const platform::FileSystem& files, const std::string& setFolder,
                     const ItemFolders& item, const OperationResult& result,
                     const LeftOutCounts& before, std::vector<std::string>& notRefreshed) {
+    const bool keptEarlier = result.foldersKeptEarlier.size() > before.keptEarlier;
+    const bool missing = result.missingFolders.size() > before.missing;
+    if (keptEarlier ||
+        (missing && files.tallyPlainFiles(setFolder + "\\" + item.setFolder).files != 0)) {
+        notRefreshed.emplace_back(item.setFolder);
+        return;
+    }
     const std::string shownAs = std::string(item.icqFolder) + "\\";
     const std::pair<const std::vector<std::string>*, std::size_t> lists[] = {
         {&result.filesNotCopied, before.files},
@@ -170,10 +178,8 @@ void notRefreshedIn(const platform::FileSystem& files, const std::string& setFol
         {&result.foldersNotMade, before.notMade}};
     for (const auto& [list, from] : lists)
         for (std::size_t i = from; i < list->size(); ++i)
-            notRefreshed.push_back(item.setFolder + ("\\" + (*list)[i].substr(shownAs.size())));
-    if (result.missingFolders.size() > before.missing &&
-        files.tallyPlainFiles(setFolder + "\\" + item.setFolder).files != 0)
-        notRefreshed.emplace_back(item.setFolder);
+            notRefreshed.push_back(std::string(item.setFolder) + "\\" +
+                                   (*list)[i].substr(shownAs.size()));
 }
 
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the
@@ -194,6 +200,8 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     // Without one there is nothing to protect: until the information file is written after the
     // copies' flush, the folder is no set at all.
     const bool earlierSet = files.isPlainFile(setPath + kInformationFileName);
+    // Read before the mark goes in: a set that carries it has checksums nobody may trust.
+    ChecksumUpdate checksums(readSetChecksums(files, setFolder));
     markUnfinished(files, setFolder);
     if (earlierSet)
         flushTarget(files, setFolder);
@@ -217,11 +225,17 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     for (const ItemFolders& item : items) {
         host.setActionCaption(copyingCaption(item.item));
         const LeftOutCounts before = LeftOutCounts::of(result);
-        copyItem(context,
-                 {.source = source(item),
-                  .target = setFolder + "\\" + item.setFolder + "\\",
-                  .shownAs = item.icqFolder},
-                 result);
+        // Each copy is read back from the medium after its flush, and a folder's files replace
+        // the earlier ones only together.
+        const auto copied = copyItem(
+            context,
+            {.source = source(item),
+             .target = setFolder + "\\" + item.setFolder + "\\",
+             .shownAs = item.icqFolder,
+             .whole = platform::WholeFolder{.readBack = true, .expected = {}, .journal = nullptr}},
+            result);
+        for (const auto& [path, digest] : copied)
+            checksums.copied(item.setFolder, path, digest);
         notRefreshedIn(files, setFolder, item, result, before, notRefreshed);
     }
     // The closing message promises the backup is on the medium. The information file and the
@@ -230,6 +244,8 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     announceFlush(context);
     flushTarget(files, setFolder);
     writeInformationFile(files, setFolder);
+    // Written after the information file, so that it is not the older of the two.
+    writeChecksumFile(files, setFolder, checksums.entries(files, setFolder));
     std::vector<std::string> copiedFolders;
     copiedFolders.reserve(items.size());
     for (const ItemFolders& item : items)

@@ -25,6 +25,12 @@ inline std::string restoreNowCaption() {
     return platform::translate("Captions", kRestoreNowCaption);
 }
 
+// Whether `caption` is one of the two mode captions: an operation that puts it back has ended;
+// any other caption is a step of one that runs.
+inline bool isModeCaption(std::string_view caption) {
+    return caption == backUpNowCaption() || caption == restoreNowCaption();
+}
+
 // The operation the action button starts under `caption`: the restore when it is exactly the
 // restore caption, the backup under every other caption (a progress caption included).
 inline OperationKind operationForCaption(std::string_view caption) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/file_names.h"
+#include "platform/name_case.h"
 #include "platform/runtime_error.h"
 
 namespace vellorin {
@@ -142,6 +143,10 @@ SetChecksums readSetChecksums(const platform::FileSystem& files, std::string_vie
     const std::optional<std::int64_t> checked = files.modificationTime(checksums);
     if (!checked)
         return result;
+    if (files.isPlainFile(inSet(setFolder, kUnfinishedMarkName))) {
+        result.state = ChecksumState::Unfinished;
+        return result;
+    }
     const std::optional<std::int64_t> informed =
         files.modificationTime(inSet(setFolder, kInformationFileName));
     if (informed && *informed > *checked) {
@@ -155,6 +160,57 @@ SetChecksums readSetChecksums(const platform::FileSystem& files, std::string_vie
     }
     result.state = ChecksumState::Current;
     return result;
+}
+
+std::function<std::optional<platform::Sha256Digest>(const std::string& path)> folderDigests(
+    const ChecksumList& list, std::string_view numberedFolder) {
+    auto digests = std::make_shared<std::unordered_map<std::string, platform::Sha256Digest>>();
+    const std::string prefix = std::string(numberedFolder) + "/";
+    for (const ChecksumEntry& entry : list.entries)
+        if (entry.path.size() > prefix.size() && entry.path.compare(0, prefix.size(), prefix) == 0)
+            digests->emplace(platform::foldName(windowsPathOf(entry.path.substr(prefix.size()))),
+                             entry.digest);
+    return [digests](const std::string& path) -> std::optional<platform::Sha256Digest> {
+        const auto found = digests->find(platform::foldName(path));
+        if (found == digests->end())
+            return std::nullopt;
+        return found->second;
+    };
+}
+
+ChecksumUpdate::ChecksumUpdate(const SetChecksums& earlier) {
+    if (earlier.state != ChecksumState::Current)
+        return;
+    for (const ChecksumEntry& entry : earlier.list.entries) {
+        if (!byFoldedPath_.emplace(platform::foldName(entry.path), entries_.size()).second)
+            continue;
+        entries_.push_back(entry);
+        carried_.push_back(1);
+    }
+}
+
+void ChecksumUpdate::copied(std::string_view numberedFolder, std::string_view path,
+                            const platform::Sha256Digest& digest) {
+    std::string inSet = std::string(numberedFolder) + "/" + checksumPath(path);
+    const auto [at, added] = byFoldedPath_.emplace(platform::foldName(inSet), entries_.size());
+    if (!added) {
+        entries_[at->second] = {std::move(inSet), digest};
+        carried_[at->second] = 0;
+        return;
+    }
+    entries_.push_back({std::move(inSet), digest});
+    carried_.push_back(0);
+}
+
+std::vector<ChecksumEntry> ChecksumUpdate::entries(const platform::FileSystem& files,
+                                                   std::string_view setFolder) const {
+    std::vector<ChecksumEntry> kept;
+    kept.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!carried_[i] ||
+            files.isPlainFile(std::string(setFolder) + "\\" + windowsPathOf(entries_[i].path)))
+            kept.push_back(entries_[i]);
+    return kept;
 }
 
 }  // namespace vellorin

@@ -14,8 +14,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -54,9 +58,10 @@ void writeChecksumFile(platform::FileSystem& files, std::string_view setFolder,
 
 // Whether a set's checksums can be trusted.
 enum class ChecksumState {
-    Current,   // the checksum file is there and not older than the information file
-    Missing,   // no checksum file (a set made by an older version): not verified
-    Outdated,  // the information file is newer: another installation backed up since
+    Current,     // the checksum file is there and not older than the information file
+    Missing,     // no checksum file (a set made by an older version): not verified
+    Outdated,    // the information file is newer: another installation backed up since
+    Unfinished,  // a backup into the set did not finish: files may be newer than their lines
 };
 
 struct SetChecksums {
@@ -64,7 +69,35 @@ struct SetChecksums {
     ChecksumList list;  // empty unless the state is Current
 };
 
-// The checksums of the set folder S. A checksum file that cannot be read counts as missing.
+// The checksums of the set folder S. A checksum file that cannot be read counts as missing; a
+// set that carries the mark of an unfinished backup (backup_set.h) is not verified either.
 SetChecksums readSetChecksums(const platform::FileSystem& files, std::string_view setFolder);
+
+// The digests a set's checksums give the files of one numbered folder, by their paths below it
+// (Windows paths, matched without regard to case); nothing for a file they do not list.
+std::function<std::optional<platform::Sha256Digest>(const std::string& path)> folderDigests(
+    const ChecksumList& list, std::string_view numberedFolder);
+
+// The checksums a backup writes into a set: the earlier file's lines where that file was
+// current (files the backup did not copy again are as they were), each file copied now with the
+// digest of the bytes copied.
+class ChecksumUpdate {
+public:
+    explicit ChecksumUpdate(const SetChecksums& earlier);
+
+    // The file `path` below the numbered folder `numberedFolder` (a Windows path) was copied
+    // with the digest `digest`.
+    void copied(std::string_view numberedFolder, std::string_view path,
+                const platform::Sha256Digest& digest);
+
+    // Every line, in order: earlier lines whose file is still in the set folder S, and the new.
+    std::vector<ChecksumEntry> entries(const platform::FileSystem& files,
+                                       std::string_view setFolder) const;
+
+private:
+    std::vector<ChecksumEntry> entries_;
+    std::vector<char> carried_;  // per entry: from the earlier file, not copied again
+    std::unordered_map<std::string, std::size_t> byFoldedPath_;
+};
 
 }  // namespace vellorin

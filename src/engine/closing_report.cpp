@@ -35,6 +35,12 @@ std::string leftOutLines(const OperationResult& result) {
                                      nullptr, files);
         lines += namedList(result.filesChanged);
     }
+    for (const std::string& folder : result.foldersKeptEarlier)
+        lines += platform::withArguments(
+            platform::translate("ClosingReport",
+                                "The folder %1 kept its earlier files: its files are put in "
+                                "place together, and not all of them could be copied.\r"),
+            {folder});
     if (const std::size_t folders = result.foldersNotRead.size(); folders != 0) {
         lines += platform::translate(
             "ClosingReport", "%n folder(s) could not be read, so nothing in them was copied:\r",

@@ -1,5 +1,6 @@
 #include "engine/file_methods.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -37,6 +38,21 @@ std::vector<bool> twinsOfEarlier(const std::vector<std::string>& names) {
     return twins;
 }
 
+// A file the target can never hold as it is (a name the medium refuses or finds too long, a file
+// larger than it takes): refused alone, since it would keep its folder from ever being copied.
+bool targetNeverHolds(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::RuntimeError& error) {
+        const platform::ErrorCause cause = error.cause();
+        return cause == platform::ErrorCause::NameRefused ||
+               cause == platform::ErrorCause::NameTooLong ||
+               cause == platform::ErrorCause::FileTooLarge;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool changedWhileCopied(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -60,32 +76,79 @@ public:
                    methods.listener_),
           lastRound_(std::chrono::steady_clock::now()) {}
 
-    CopyReport run(std::int16_t& NumFiles) {
+    CopyReport run(std::int16_t& NumFiles, bool whole) {
         const std::vector<std::string>& names = copy_.names();
         CopyReport report;
+        std::vector<char> ready(names.size(), 0);
         for (std::size_t i = 0; i < names.size(); ++i) {
             reportFoldersBefore(i, report);
             std::exception_ptr failure = outcomeOf(i);
             if (!failure) {
-                // The counter stops at its largest value instead of wrapping.
-                if (NumFiles < std::numeric_limits<std::int16_t>::max())
-                    ++NumFiles;
+                ready[i] = 1;
+                count(NumFiles);
                 stopIfClosing();
                 continue;
             }
-            (changedWhileCopied(failure) ? report.changed : report.notCopied).push_back(names[i]);
-            methods_.reportFailure(
-                platform::withArguments(
-                    platform::translate("FileMethods", "Error copying the file %1"), {names[i]}),
-                failureDescription(failure));
-            eventRound();
+            if (targetNeverHolds(failure))
+                ++refusedAlone_;
+            reportFile(i, failure, report);
         }
         reportFoldersBefore(names.size(), report);
+        if (whole)
+            placeWhole(report, ready, NumFiles);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (ready[i])
+                if (const std::optional<platform::Sha256Digest> digest = copy_.digestOf(i))
+                    report.copied.emplace_back(names[i], *digest);
         eventRound();
         return report;
     }
 
 private:
+    // The counter stops at its largest value instead of wrapping.
+    static void count(std::int16_t& NumFiles) {
+        if (NumFiles < std::numeric_limits<std::int16_t>::max())
+            ++NumFiles;
+    }
+
+    void reportFile(std::size_t i, const std::exception_ptr& failure, CopyReport& report) {
+        const std::string& name = copy_.names()[i];
+        (changedWhileCopied(failure) ? report.changed : report.notCopied).push_back(name);
+        methods_.reportFailure(
+            platform::withArguments(platform::translate("FileMethods", "Error copying the file %1"),
+                                    {name}),
+            failureDescription(failure));
+        eventRound();
+    }
+
+    // The files held ready go in place together, or none when any file of the folder failed.
+    void placeWhole(CopyReport& report, std::vector<char>& ready, std::int16_t& NumFiles) {
+        // A twin that can never share the target with its first, and a file the target can
+        // never hold, are refused alone: they would keep the folder from ever being copied.
+        if (report.notCopied.size() + report.changed.size() > refusedAlone_) {
+            copy_.abandon();
+            // Said only where a file was held back: a folder none of whose files could be
+            // copied has nothing it could have kept from.
+            report.keptEarlier = std::find(ready.begin(), ready.end(), 1) != ready.end();
+            std::fill(ready.begin(), ready.end(), 0);
+            NumFiles = 0;
+            return;
+        }
+        const platform::WholePlacement placement = copy_.placeWhole();
+        for (const auto& [index, failure] : placement.failures) {
+            ready[index] = 0;
+            reportFile(index, failure, report);
+        }
+        if (placement.failures.empty())
+            return;
+        report.keptEarlier = placement.placed == 0;
+        NumFiles = 0;
+        for (std::size_t i = 0; i < placement.placed; ++i)
+            count(NumFiles);
+        if (report.keptEarlier)
+            std::fill(ready.begin(), ready.end(), 0);
+    }
+
     // The boxes of the folders left out that the listing puts before file `index`.
     void reportFoldersBefore(std::size_t index, CopyReport& report) {
         const std::vector<platform::FolderNotCopied>& folders = copy_.foldersNotCopied();
@@ -110,6 +173,7 @@ private:
             // regard to case.
             if (copiedNames_.contains(platform::foldName(copy_.names()[i]))) {
                 copying_.take(i);
+                ++refusedAlone_;
                 return std::make_exception_ptr(
                     platform::RuntimeError(platform::err::kFileAlreadyExists));
             }
@@ -146,7 +210,8 @@ private:
     platform::FolderCopy& copy_;
     ConcurrentCopy copying_;
     std::unordered_set<std::string> copiedNames_;
-    std::size_t nextFolder_ = 0;  // the first of copy_.foldersNotCopied() not yet reported
+    std::size_t refusedAlone_ = 0;  // files refused without keeping the folder back
+    std::size_t nextFolder_ = 0;    // the first of copy_.foldersNotCopied() not yet reported
     std::chrono::steady_clock::time_point lastRound_;
 };
 
@@ -158,15 +223,16 @@ FileMethods::FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
       listener_(listener) {}
 
 CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles,
-                                 platform::CopyModes modes) {
+                                 const CopyOptions& options) {
     appendBackslash(SrcDir);
     appendBackslash(TrgtDir);
     NumFiles = 0;
     // This call's own listing, taken whole before the first copy: a copy started from the
     // pending events cannot disturb it. A failing listing passes to the caller.
     const std::unique_ptr<platform::FolderCopy> copy = files_.openFolderCopy(SrcDir, TrgtDir);
-    copy->giveModes(modes);
-    return CopyRun(*this, *copy).run(NumFiles);
+    copy->giveModes(options.modes);
+    const bool whole = options.whole && copy->holdWhole(*options.whole);
+    return CopyRun(*this, *copy).run(NumFiles, whole);
 }
 
 void FileMethods::reportFailure(const std::string& title, const std::string& description) {

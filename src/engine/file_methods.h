@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/copy_listener.h"
@@ -35,6 +37,17 @@ struct CopyReport {
     std::vector<std::string> notCopied;
     std::vector<std::string> changed;
     std::vector<platform::FolderNotCopied> foldersNotCopied;
+    // The files in place, each with the SHA-256 of the bytes copied, in listing order.
+    std::vector<std::pair<std::string, platform::Sha256Digest>> copied;
+    // A whole-folder copy in which a file failed: none of its files replaced the earlier ones.
+    bool keptEarlier = false;
+};
+
+// What a CopyFile call asks beyond copying: the bits the files get, and whether the folder's
+// files take their places together (platform::WholeFolder says how they are checked first).
+struct CopyOptions {
+    platform::CopyModes modes = platform::CopyModes::FromSource;
+    std::optional<platform::WholeFolder> whole;
 };
 
 class FileMethods {
@@ -53,9 +66,11 @@ public:
     // not copied (58, "File already exists"): it would replace that copy. NumFiles ends as the
     // number of files copied; the report names the files that were not. A listing failure (a drive
     // that is not ready: 52) passes to the caller as a platform::RuntimeError. Throws
-    // OperationAbandoned when stopRequested() turns true. The files get the bits `modes` says.
+    // OperationAbandoned when stopRequested() turns true. The files get the bits `options`
+    // says. A whole-folder copy puts its files in place only once all are ready and checked,
+    // and none of them when one failed (the report says the folder kept its earlier files).
     CopyReport CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles,
-                        platform::CopyModes modes = platform::CopyModes::FromSource);
+                        const CopyOptions& options = {});
 
     // Creates every level of DirName below its drive root, from the top; failures are skipped
     // silently. Appends "\" to the caller's string when it lacks one.

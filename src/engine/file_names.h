@@ -16,6 +16,10 @@ inline constexpr const char* kChecksumFileName = "Vellorin.sha256";
 // than the rest, and since when (see incomplete_set_mark.h).
 inline constexpr const char* kIncompleteMarkName = "Vellorin.incomplete";
 
+// Inside the ICQ folder while a restore puts a data folder's files in place (see
+// pending_restore.h).
+inline constexpr const char* kPendingRestoreMarkName = "Vellorin.pending";
+
 // Inside a backup set while a backup into it has not finished (see backup_set.h).
 inline constexpr const char* kUnfinishedMarkName = "Vellorin.unfinished";
 

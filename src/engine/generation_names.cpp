@@ -49,8 +49,10 @@ std::string generationFolderName(const std::tm& localTime, int number) {
                   localTime.tm_mon + 1, localTime.tm_mday, localTime.tm_hour, localTime.tm_min,
                   localTime.tm_sec);
     std::string name = stamp;
-    if (number > 1)
-        name += "-" + std::to_string(number);
+    if (number > 1) {
+        name += '-';
+        name += std::to_string(number);
+    }
     return name;
 }
 

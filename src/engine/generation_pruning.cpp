@@ -40,24 +40,6 @@ bool madeByTheProgram(const platform::FileSystem& files, const SurveyedSet& set)
     return true;
 }
 
-// Removes `folder` and everything visible in it, deepest first. Throws the first failure.
-void removeTree(platform::FileSystem& files, const std::string& folder) {
-    for (const std::string& name : files.subfolders(folder))
-        removeTree(files, folder + "\\" + name);
-    for (const std::string& name : files.listPlainFiles(folder))
-        files.removeFile(folder + "\\" + name);
-    files.removeFolder(folder);
-}
-
-// The information file goes first: should the removal stop half-way, what is left is no longer
-// a finished set, and says so.
-void removeGeneration(platform::FileSystem& files, const SurveyedSet& set) {
-    const std::string information = set.set + "\\" + kInformationFileName;
-    if (files.isPlainFile(information))
-        files.removeFile(information);
-    removeTree(files, set.holder);
-}
-
 }  // namespace
 
 std::vector<const SurveyedSet*> generationsBeyond(const std::vector<SurveyedSet>& sets, int keep,
@@ -83,7 +65,9 @@ Pruning pruneGenerations(platform::FileSystem& files, std::string_view folder, i
         try {
             if (!madeByTheProgram(files, *set))
                 continue;
-            removeGeneration(files, *set);
+            // Files go before folders at each level: a removal cut short leaves no set that
+            // still says it is finished.
+            files.removeTree(set->holder);
             pruning.removed.push_back(set->holder);
         } catch (const std::exception& failure) {
             pruning.failed.push_back({set->holder, failureDescription(failure)});

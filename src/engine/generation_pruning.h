@@ -36,8 +36,9 @@ std::vector<const SurveyedSet*> generationsBeyond(const std::vector<SurveyedSet>
                                                   std::string_view newest);
 
 // Removes, in `folder`, the generations beyond the `keep` newest whole sets (see above). A
-// generation that holds something else, or cannot be removed whole, is left (what could be
-// removed of it is gone) and named in `failed`. Never throws for one generation.
+// generation that holds something else is left; one that cannot be removed whole is left too
+// (what could be removed of it is gone) and named in `failed`. A symbolic link inside a
+// generation is removed as a link, never followed. Never throws for one generation.
 Pruning pruneGenerations(platform::FileSystem& files, std::string_view folder, int keep,
                          std::string_view newest);
 

@@ -38,16 +38,19 @@ std::string named(std::string_view shownAs, const std::string& path) {
 
 }  // namespace
 
-void copyItem(const OperationContext& context, const ItemCopy& copy, OperationResult& result) {
+std::vector<std::pair<std::string, platform::Sha256Digest>> copyItem(
+    const OperationContext& context, const ItemCopy& copy, OperationResult& result) {
     platform::FileSystem& files = context.platform.files;
     const FolderState state = folderState(files, copy.source);
     if (state == FolderState::Missing) {
         result.missingFolders.push_back(shownFolder(copy.source));
-        return;
+        return {};
     }
     std::int16_t copied = 0;
-    const CopyReport report =
-        context.fileMethods.CopyFile(copy.source, copy.target, copied, copy.modes);
+    CopyReport report = context.fileMethods.CopyFile(copy.source, copy.target, copied,
+                                                     {.modes = copy.modes, .whole = copy.whole});
+    if (report.keptEarlier)
+        result.foldersKeptEarlier.emplace_back(copy.shownAs);
     for (const std::string& path : report.notCopied)
         result.filesNotCopied.push_back(named(copy.shownAs, path));
     for (const std::string& path : report.changed)
@@ -55,6 +58,7 @@ void copyItem(const OperationContext& context, const ItemCopy& copy, OperationRe
     for (const platform::FolderNotCopied& folder : report.foldersNotCopied)
         (folder.unreadable ? result.foldersNotRead : result.foldersNotMade)
             .push_back(named(copy.shownAs, folder.path));
+    return std::move(report.copied);
 }
 
 void announceCopies(const OperationContext& context,

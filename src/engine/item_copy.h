@@ -5,8 +5,10 @@
 // durable.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/operation_context.h"
@@ -19,12 +21,16 @@ struct ItemCopy {
     std::string target;        // the folder copied into
     std::string_view shownAs;  // the item's folder in the ICQ installation ("Db"), naming files
     platform::CopyModes modes = platform::CopyModes::FromSource;
+    // The item's files take their places together, checked as this says.
+    std::optional<platform::WholeFolder> whole;
 };
 
-// Copies `copy` with CopyFile and adds what was left out to `result`. A source folder that is
+// Copies `copy` with CopyFile and adds what was left out to `result`; returns the files in
+// place with their digests, by their paths below the item's folder. A source folder that is
 // not there is recorded and copied from no further; any other failure to examine it is left to
 // CopyFile's own listing, whose errors pass to the caller as they do there.
-void copyItem(const OperationContext& context, const ItemCopy& copy, OperationResult& result);
+std::vector<std::pair<std::string, platform::Sha256Digest>> copyItem(
+    const OperationContext& context, const ItemCopy& copy, OperationResult& result);
 
 // The copying begins: the progress's totals are the files of `sourceFolders`.
 void announceCopies(const OperationContext& context, const std::vector<std::string>& sourceFolders);

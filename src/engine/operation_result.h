@@ -36,6 +36,14 @@ struct OperationResult {
     std::vector<std::string> foldersNotRead;
     std::vector<std::string> foldersNotMade;
 
+    // The items' folders (named as in the ICQ installation, "Db") whose files were not put in
+    // place because one of them failed: each kept its earlier files.
+    std::vector<std::string> foldersKeptEarlier;
+
+    // The restore only: the set has no current checksum file, so its files could not be
+    // checked as they were copied.
+    bool setNotVerified = false;
+
     // Source folders of selected items that were not there (Windows paths); nothing was copied
     // from them.
     std::vector<std::string> missingFolders;

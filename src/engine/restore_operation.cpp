@@ -6,6 +6,7 @@
 
 #include "engine/backup_set.h"
 #include "engine/captions.h"
+#include "engine/checksum_file.h"
 #include "engine/closing_report.h"
 #include "engine/file_names.h"
 #include "engine/folder_holds.h"
@@ -13,6 +14,7 @@
 #include "engine/incomplete_set_mark.h"
 #include "engine/item_copy.h"
 #include "engine/operation_messages.h"
+#include "engine/pending_restore.h"
 #include "platform/runtime_error.h"
 #include "platform/translation.h"
 #include "platform/windows_path.h"
@@ -184,6 +186,8 @@ bool checked(const OperationContext& context, const OperationInputs& inputs) {
 // them and the copy; true when the copying may start.
 bool confirmed(const OperationContext& context, const OperationInputs& inputs) {
     UserDialogs& dialogs = context.dialogs;
+    // A restore cut short between two renames is finished or undone first.
+    resolvePendingRestore(context.platform.files, dialogs, inputs.icqFolder);
     // The mark itself, not the OF_EXIST probe, which a drive that is not ready also passes.
     if (context.platform.files.isPlainFile(fileIn(inputs.backupFolder, kUnfinishedMarkName)) &&
         dialogs.showMessage(unfinishedSetBox(inputs.backupFolder)) != MessageAnswer::Ok)
@@ -224,13 +228,24 @@ OperationResult runRestore(const OperationContext& context) {
         sources.reserve(items.size());
         for (const ItemFolders& item : items)
             sources.push_back(source(item));
+        // Each file is checked against the set's checksum as it is copied, and a folder's files
+        // replace the earlier ones only together.
+        const SetChecksums checksums =
+            readSetChecksums(context.platform.files, inputs.backupFolder);
+        result.setNotVerified = checksums.state != ChecksumState::Current;
         announceCopies(context, sources);
         for (const ItemFolders& item : items) {
+            // A restore cut short between two renames leaves the mark for the next start.
+            PendingRestoreJournal journal(context.platform.files, inputs.icqFolder, item.icqFolder);
+            platform::WholeFolder whole{.readBack = false, .expected = {}, .journal = &journal};
+            if (!result.setNotVerified)
+                whole.expected = folderDigests(checksums.list, item.setFolder);
             copyItem(context,
                      {.source = source(item),
                       .target = inputs.icqFolder + "\\" + item.icqFolder + "\\",
                       .shownAs = item.icqFolder,
-                      .modes = platform::CopyModes::KeptOrNew},
+                      .modes = platform::CopyModes::KeptOrNew,
+                      .whole = std::move(whole)},
                      result);
         }
     } catch (const FolderInUse& busy) {

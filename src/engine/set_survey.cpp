@@ -142,9 +142,13 @@ std::string releasesText(const SurveyedSet& set) {
     std::string text;
     const std::pair<const char*, const char*> releases[] = {
         {"1", "98a"}, {"4", "99a"}, {"5", "99b"}};
-    for (const auto& [number, release] : releases)
-        if (holds(set.numberedFolders, number))
-            text += (text.empty() ? "" : ",") + std::string(release);
+    for (const auto& [number, release] : releases) {
+        if (!holds(set.numberedFolders, number))
+            continue;
+        if (!text.empty())
+            text += ',';
+        text += release;
+    }
     return text.empty() ? "-" : text;
 }
 

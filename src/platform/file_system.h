@@ -54,6 +54,68 @@ public:
                                        "stays as it was.")) {}
 };
 
+// A file whose bytes, as they were read for its copy, are not those its checksum says: a
+// damaged file of a backup set. It was not put in place.
+class DamagedInBackup : public std::runtime_error {
+public:
+    DamagedInBackup()
+        : std::runtime_error(translate("FolderCopy",
+                                       "The file is damaged in the back up: its contents are not "
+                                       "those the back up recorded. It was not copied, and the "
+                                       "file it would have replaced stays as it was.")) {}
+};
+
+// A file that the medium gave back, after the flush, other than it was written: it was damaged
+// on the medium. It was not put in place.
+class DamagedOnMedium : public std::runtime_error {
+public:
+    DamagedOnMedium()
+        : std::runtime_error(translate("FolderCopy",
+                                       "The file was damaged on the medium: what was read back "
+                                       "after it was written differs from what was copied. It "
+                                       "was not put in place.")) {}
+};
+
+// Renames between two files of one folder that a crash could cut short, each a path below the
+// copy's target folder ("12345678\.vellorin-tmp-..."): the complete new file, the name it
+// takes, and the name the file it replaces was kept under meanwhile (empty for a new file).
+struct PendingRename {
+    std::string temporary;
+    std::string target;
+    std::string earlier;
+    bool replacing = false;  // a file of the target's name was there
+};
+
+// Hears, from a copy that puts a whole folder in place, what is pending: before the first
+// rename (and before it returns, what it heard must be durable), and that all is in place,
+// after the last one. A copy cut short between the two leaves what was pending on the disk,
+// so that it can be finished or undone.
+class PlacementJournal {
+public:
+    virtual ~PlacementJournal() = default;
+    virtual void pending(const std::vector<PendingRename>& renames) = 0;
+    virtual void placed() = 0;
+};
+
+// How a copy that puts its files in place together treats them (FolderCopy::holdWhole).
+struct WholeFolder {
+    // After the flush, every file is read back from the medium and compared with what was
+    // copied; a file that differs fails with DamagedOnMedium.
+    bool readBack = false;
+    // The digest each file must have, by its path below the source folder (names()); a file
+    // whose bytes differ fails with DamagedInBackup. Files it does not know are not checked.
+    std::function<std::optional<Sha256Digest>(const std::string& name)> expected;
+    // Told what is pending while the files are renamed into place (a restore's mark).
+    PlacementJournal* journal = nullptr;
+};
+
+// What putting a whole folder in place came to: each file that failed (by index), and how many
+// files are in place; none when any file failed before the first was put there.
+struct WholePlacement {
+    std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
+    std::size_t placed = 0;
+};
+
 // Which permission bits the files that a folder copy writes get.
 enum class CopyModes {
     // The source file's, where the target's medium holds modes (a backup keeps them).
@@ -115,6 +177,31 @@ public:
 
     // Which bits the files get (FromSource unless told otherwise); set before the first copy.
     virtual void giveModes(CopyModes modes) { (void)modes; }
+
+    // Keeps every file complete beside its target instead of putting it in place, so that the
+    // folder's files take their places together (placeWhole) or not at all (abandon); `done`
+    // then tells that a file is ready. Set before the first copy; false when this copy cannot
+    // (a folder of more files than it may hold open), and its files go in place one by one.
+    virtual bool holdWhole(WholeFolder how) {
+        (void)how;
+        return false;
+    }
+
+    // The SHA-256 of the bytes copied for names()[index], once its `done` ran without failure;
+    // nothing where the copy does not know.
+    virtual std::optional<Sha256Digest> digestOf(std::size_t index) const {
+        (void)index;
+        return std::nullopt;
+    }
+
+    // After every file is ready: flushes the target, reads the files back where asked, and
+    // puts them all in place. A failure before the first is in place keeps every one out (the
+    // old files stay); a rename that fails after that leaves the rest pending (the journal
+    // holds them).
+    virtual WholePlacement placeWhole() {
+        settle();
+        return {};
+    }
 };
 
 // An operation's hold on one folder: while it lives, no other hold on the same folder is granted,
@@ -203,6 +290,11 @@ public:
     // no such file or it cannot be examined. Never throws.
     virtual std::optional<std::int64_t> modificationTime(std::string_view path) const = 0;
 
+    // Renames the file `from` to `to` in the same folder or another on the same drive,
+    // replacing a file there. 53 when `from` is not there, 76 when a folder is not, 68 when the
+    // drive is missing or not ready.
+    virtual void renameFile(std::string_view from, std::string_view to) = 0;
+
     // Removes the file `path`. 53 when it is not there, 76 when its folder is not, 70 when it may
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFile(std::string_view path) = 0;
@@ -216,6 +308,12 @@ public:
     // Removes the empty folder `path`. 76 when it is not there, 75 when it is not empty or may
     // not be removed, 68 when the drive is missing or not ready.
     virtual void removeFolder(std::string_view path) = 0;
+
+    // Removes the folder `path` with everything in it, hidden files too. A symbolic link inside
+    // is removed as a link, never followed: nothing outside the folder is touched. 76 when it is
+    // not there, 75 when it is a link or cannot be removed, 68 when the drive is missing or not
+    // ready; what was removed before a failure is gone.
+    virtual void removeTree(std::string_view path) = 0;
 
     // Makes everything written so far to the file system that holds `path` (or its nearest
     // existing parent folder) reach the disk (one syncfs). Throws 57 when the flush fails, 52 for

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <iostream>
+#include <string>
 
 #include "ui/desktop_face_file.h"
 #include "ui/font_configuration.h"
@@ -13,8 +14,8 @@ namespace vellorin::ui {
 
 namespace {
 
-// One face file of a Debian package, the face it holds, where an older package keeps the same
-// face, and whether the greeting is drawn in it.
+// One face: where its Debian package keeps its file, the face it holds, where an older package
+// keeps the same face, and whether the greeting is drawn in it.
 struct FaceFile {
     const char* path;
     const char* package;
@@ -72,14 +73,21 @@ QString& missingReport() {
 
 // Registers `path`, which holds `face`, with Qt, unless the desktop's fonts draw that face from
 // that very file already.
-bool load(const FaceName& face, const char* path) {
-    if (path == nullptr || !QFileInfo::exists(QString::fromLatin1(path)))
+bool load(const FaceName& face, const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    if (path.empty() || !QFileInfo::exists(file))
         return false;
-    if (!desktopHoldsOnlyFile(face, path) &&
-        QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0)
+    if (!desktopHoldsOnlyFile(face, path.c_str()) && QFontDatabase::addApplicationFont(file) < 0)
         return false;
-    loadedFiles() << QString::fromLatin1(path);
+    loadedFiles() << file;
     return true;
+}
+
+// Where fontconfig finds the face, else where its Debian package (or an older one) keeps it: a
+// desktop whose configuration leaves the face out still has the file.
+bool loadFace(const FaceFile& face) {
+    return load(face.face, desktopFaceFile(face.face)) || load(face.face, face.path) ||
+           (face.olderPath != nullptr && load(face.face, face.olderPath));
 }
 
 // Same widths as the design face: what fontconfig may offer when the files are not there.
@@ -112,8 +120,7 @@ void loadFaces(bool greeting) {
         const QString package = QCoreApplication::translate("DialogFont", "Debian package %1 (%2)")
                                     .arg(QString::fromLatin1(face.package),
                                          QFileInfo(QString::fromLatin1(face.path)).path());
-        if (!load(face.face, face.path) && !load(face.face, face.olderPath) &&
-            !loading().missing.contains(package))
+        if (!loadFace(face) && !loading().missing.contains(package))
             loading().missing << package;
     }
 }

@@ -3,11 +3,13 @@
 // The windows are laid out for MS Sans Serif at 8 points. The program draws them in Liberation
 // Sans, a face with Arial's widths that is as wide as MS Sans Serif within a few per cent and has
 // a true bold, scalable to any screen (Debian package fonts-liberation2). The greeting's Verdana
-// is drawn in DejaVu Sans, Verdana's wide cut (fonts-dejavu-core). Both are loaded from their
-// packages' folders into the program itself, so fontconfig's choice of faces and the other fonts
-// on the desktop do not change what is drawn. When a file is missing the windows fall back to
-// faces of the same widths that fontconfig knows of, or to its sans-serif face, and the program
-// says once on standard error which package is missing.
+// is drawn in DejaVu Sans, Verdana's wide cut (fonts-dejavu-core). Each face's file is found
+// through fontconfig by its family and style, wherever the distribution keeps it, or else in its
+// Debian package's folder (a desktop whose configuration leaves the face out), and loaded into the
+// program itself, so fontconfig's choice of faces and the other fonts on the desktop do not change
+// what is drawn. When a file is missing the windows fall back to faces of the same widths that
+// fontconfig knows of, or to its sans-serif face, and the program says once on standard error
+// which package is missing.
 #pragma once
 
 #include <QFont>
@@ -21,7 +23,7 @@ namespace vellorin::ui {
 inline constexpr const char* kDesignFamily = "Liberation Sans";
 inline constexpr const char* kGreetingFamily = "DejaVu Sans";
 
-// Loads the program's faces from their packages' folders; later calls do nothing. Needs the
+// Loads the program's faces; later calls do nothing. Needs the
 // QGuiApplication. The font functions below call it themselves.
 void loadProgramFonts();
 

@@ -19,6 +19,7 @@
 #include "ui/help_menu.h"
 #include "ui/program_icon.h"
 #include "ui/twip_geometry.h"
+#include "ui/user_click.h"
 #include "ui/windows_system_colors.h"
 
 namespace vellorin::ui {
@@ -129,10 +130,9 @@ void frmAbout::buildControls() {
 
     setTabOrder(cmdOK, cmdSysInfo);
     cmdOK->setFocus();
-    connect(cmdOK, &QPushButton::clicked, this,
-            [this] { runGuarded(context_.ui, [this] { cmdOK_Click(); }); });
-    connect(cmdSysInfo, &QPushButton::clicked, this,
-            [this] { runGuarded(context_.ui, [this] { cmdSysInfo_Click(); }); });
+    onUserClick(cmdOK, this, [this] { runGuarded(context_.ui, [this] { cmdOK_Click(); }); });
+    onUserClick(cmdSysInfo, this,
+                [this] { runGuarded(context_.ui, [this] { cmdSysInfo_Click(); }); });
 }
 
 void frmAbout::Form_Load() {

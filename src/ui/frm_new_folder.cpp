@@ -17,6 +17,7 @@
 #include "ui/event_guard.h"
 #include "ui/folder_list.h"
 #include "ui/twip_geometry.h"
+#include "ui/user_click.h"
 #include "ui/window_placement.h"
 
 namespace vellorin::ui {
@@ -101,10 +102,8 @@ void frmNewFolder::buildControls() {
     setTabOrder(Command1, Command2);
     Text2->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { runGuarded(context_.ui, [this] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { runGuarded(context_.ui, [this] { Command2_Click(); }); });
+    onUserClick(Command1, this, [this] { runGuarded(context_.ui, [this] { Command1_Click(); }); });
+    onUserClick(Command2, this, [this] { runGuarded(context_.ui, [this] { Command2_Click(); }); });
 }
 
 void frmNewFolder::Form_Load() {

@@ -13,6 +13,7 @@
 #include <QShortcut>
 
 #include "engine/captions.h"
+#include "engine/pending_restore.h"
 #include "ui/drive_list.h"
 #include "ui/event_guard.h"
 #include "ui/folder_list.h"
@@ -20,6 +21,7 @@
 #include "ui/help_menu.h"
 #include "ui/operation_progress_bar.h"
 #include "ui/program_icon.h"
+#include "ui/user_click.h"
 #include "ui/window_placement.h"
 
 namespace vellorin::ui {
@@ -89,8 +91,8 @@ void frmVellorin::guarded(const std::function<void()>& work) {
 
 void frmVellorin::connectHandlers() {
     auto onClick = [this](QPushButton* button, void (frmVellorin::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        onUserClick(button, this,
+                    [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
     onClick(cmdNext, &frmVellorin::cmdNext_Click);
     onClick(cmdCancel, &frmVellorin::cmdCancel_Click);
@@ -169,6 +171,8 @@ void frmVellorin::Form_Load() {
     makeDefaultButton(cmdCancel);
     setWindowTitle(tr("Tarnwick Vellorin v3.5 - %1 1999-2001 Tarnwick Software").arg(QChar(169)));
     LocateIcqFolder();
+    // A restore cut short between two renames is finished or undone before anything else.
+    resolvePendingRestore(context_.platform.files, context_.ui, icqFolder());
 }
 
 // ---- The start page ------------------------------------------------------------------------
@@ -368,7 +372,7 @@ void frmVellorin::setActionCaption(std::string_view caption) {
     // Painted now: the operation may set its next caption before a deferred repaint would run.
     cmdBackRest->repaint();
     // A progress text means an operation is under way; the mode caption means it is over.
-    progressBar_->follow(caption != backUpNowCaption() && caption != restoreNowCaption());
+    progressBar_->follow(!isModeCaption(caption));
 }
 
 void frmVellorin::resetIcqSideToDriveC() {

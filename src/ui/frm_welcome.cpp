@@ -15,6 +15,7 @@
 #include "ui/etched_panel.h"
 #include "ui/fitted_font.h"
 #include "ui/twip_geometry.h"
+#include "ui/user_click.h"
 #include "ui/window_placement.h"
 
 namespace vellorin::ui {
@@ -87,7 +88,7 @@ void frmWelcome::buildControls() {
     Command1->setFont(standardFont());
     Command1->setDefault(true);
     placeAt(*Command1, 1800, 1560, 1095, 375);
-    connect(Command1, &QPushButton::clicked, this, &frmWelcome::Command1_Click);
+    onUserClick(Command1, this, [this] { Command1_Click(); });
     fitCaptionsTogether(*this, {Label1, Label2, Command1});
 
     // Where a window manager leaves Alt+F4 to the program, it closes the window as the title

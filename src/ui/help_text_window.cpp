@@ -7,6 +7,7 @@
 #include "ui/dialog_font.h"
 #include "ui/help_texts.h"
 #include "ui/twip_geometry.h"
+#include "ui/user_click.h"
 #include "ui/windows_system_colors.h"
 
 namespace vellorin::ui {
@@ -102,7 +103,7 @@ HelpTextWindow::HelpTextWindow(const HelpTextLayout& layout, QWidget* owner) : Q
     closeButton_->setAutoDefault(false);
     placeAt(*closeButton_, layout.button.left, layout.button.top, layout.button.width,
             layout.button.height);
-    connect(closeButton_, &QPushButton::clicked, this, &HelpTextWindow::closeButton_Click);
+    onUserClick(closeButton_, this, [this] { closeButton_Click(); });
 
     Text1->setFocus();
     if (owner != nullptr) {

@@ -4,7 +4,9 @@
 #include <QStyleFactory>
 
 #include "ui/accessible_controls.h"
+#include "ui/classic_indicators.h"
 #include "ui/dialog_font.h"
+#include "ui/windows_system_colors.h"
 
 namespace vellorin::ui {
 
@@ -38,6 +40,20 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     }
 }
 
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    switch (element) {
+        case PE_IndicatorCheckBox:
+            drawClassicCheckBox(*painter, *option);
+            return;
+        case PE_IndicatorRadioButton:
+            drawClassicOptionButton(*painter, *option);
+            return;
+        default:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
 int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returnData) const {
     // Some desktops' themes put pictures on the OK and Cancel buttons of the message boxes.
@@ -48,6 +64,8 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 
 void useProgramLook() {
     QApplication::setStyle(new ProgramStyle);
+    // After the style, which would bring its own palette.
+    QApplication::setPalette(classicWindowsPalette());
     QApplication::setFont(designFont(8.0));
     installAccessibleControls();
 }

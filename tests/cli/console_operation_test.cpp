@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_host.h"
+#include "cli/progress_line.h"
 #include "fake_wine_server.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/registry/wine_program_activity.h"
@@ -180,7 +182,7 @@ TEST_F(ConsoleOperationTest, BackupThenRestoreCopyEveryByteThroughTheRegisteredI
          std::map<std::string, const char*>{{"5", "Db99b"}, {"2", "Bookmark"}, {"3", "Uin"}})
         for (const auto& [name, bytes] : flatFiles((std::string(kIcq) + "\\" + folder).c_str()))
             EXPECT_EQ(made.at(number + "/" + name), bytes) << number << "/" << name;
-    EXPECT_EQ(made.size(), 7u);  // three folders of two files, and Vellorin.txt
+    EXPECT_EQ(made.size(), 8u);  // three folders of two files, Vellorin.txt and its checksums
 
     // The restore brings the same bytes back over changed and deleted files.
     const fs::path db = files.hostPath("C:\\Program Files\\ICQ\\Db99b");
@@ -270,10 +272,12 @@ TEST_F(ConsoleOperationTest, AFileNotCopiedOrAFailedFlushEndsWith1) {
               (std::vector<std::string>{
                   "Error copying the file 12345678\\history.dat: Permission denied",
                   "Back up incomplete: A back up of your UIN(s) in D:\\Backups\\Vellorin is "
-                  "incomplete. 1 file was not copied: Uin\\12345678\\history.dat"}));
-    EXPECT_EQ(
-        prefix.readFile(files.hostPath("D:\\Backups\\Vellorin\\3\\12345678\\Old") / "contacts.dat"),
-        "old");
+                  "incomplete. 1 file was not copied: Uin\\12345678\\history.dat The folder Uin "
+                  "kept its earlier files: its files are put in place together, and not all of "
+                  "them could be copied."}));
+    // The folder's other files waited for it: none of them is in the set.
+    EXPECT_FALSE(
+        fs::exists(files.hostPath("D:\\Backups\\Vellorin\\3\\12345678\\Old") / "contacts.dat"));
 
     files.failingName = "Bookmark.idx";
     const Result failedFile =
@@ -455,7 +459,11 @@ TEST_F(ConsoleOperationTest, AnUnfinishedSetNeedsAcceptIncompleteNotYes) {
 
     const Result accepted = run(restore + QStringList{"--accept-incomplete"});
     EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
-    EXPECT_EQ(accepted.lines.size(), 3u) << accepted.err;  // the warning, IMPORTANT!, the close
+    // The warning, IMPORTANT!, the closing box, and the checksums the mark made untrustworthy.
+    ASSERT_EQ(accepted.lines.size(), 4u) << accepted.err;
+    EXPECT_EQ(accepted.lines[3],
+              "vellorin: D:\\Backups\\Vellorin could not be verified: it has no current checksum "
+              "file, so the restored files were not checked against one.");
     EXPECT_EQ(prefix.readFile(uin), "Uin");
 }
 
@@ -491,6 +499,16 @@ TEST_F(ConsoleOperationTest, ANameWithALineBreakStaysOnItsBoxsLine) {
               "Error copying the file x\\nTarnwick Vellorin v3.5: forged: Permission denied");
     for (const std::string& line : result.lines)
         EXPECT_FALSE(line.starts_with("Tarnwick Vellorin v3.5: forged")) << line;
+}
+
+// A notice that names a folder is one line too, whatever the folder's name holds.
+TEST(CommandHost, ANoticeStaysOnItsLine) {
+    std::ostringstream err;
+    cli::ProgressLine progress(err, false);
+    const std::atomic<int> noStop{0};
+    cli::CommandHost host("C:\\ICQ", "D:\\", {}, progress, noStop);
+    host.showNotice("Waiting for D:\\a\nvellorin: forged...");
+    EXPECT_EQ(err.str(), "vellorin: Waiting for D:\\a\\nvellorin: forged...\n");
 }
 
 }  // namespace

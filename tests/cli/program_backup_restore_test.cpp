@@ -2,6 +2,7 @@
 // temporary prefix, with no display and no terminal, the set and the restored files compared
 // byte for byte, and the exit statuses a script reads.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -133,6 +134,77 @@ TEST(ProgramBackupRestore, ANightlyBackupAndARestoreKeepEveryByte) {
     EXPECT_NE(confirmed.err.find("Your ICQ Contact List(s) is now restored.\n"), std::string::npos)
         << confirmed.err;
     EXPECT_EQ(filesIn(prefix, icq / "NewDB"), saved);
+}
+
+// Every file and folder below `folder` (relative path -> content, "<dir>" for a folder).
+std::map<std::string, std::string> treeIn(const TempPrefix& prefix, const fs::path& folder) {
+    std::map<std::string, std::string> result;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        result[fs::relative(entry.path(), folder).generic_string()] =
+            entry.is_regular_file() ? prefix.readFile(entry.path()) : "<dir>";
+    return result;
+}
+
+// The per-account data below Uin, three levels deep with an empty folder, backed up and restored
+// whole by the real program.
+TEST(ProgramBackupRestore, UinFoldersKeepEveryByteAtEveryLevelBothWays) {
+    TempPrefix prefix;
+    const fs::path icq = prefix.driveC() / "ICQ";
+    prefix.writeFile(icq / "Icq.exe", "MZ");
+    std::string history(300000, '\0');
+    for (std::size_t i = 0; i < history.size(); ++i)
+        history[i] = char((i * 2654435761u) >> 11);
+    prefix.writeFile(icq / "Uin" / "12345678.ini", "[Settings]");
+    prefix.writeFile(icq / "Uin" / "12345678" / "history.dat", history);
+    prefix.writeFile(icq / "Uin" / "12345678" / "Archive" / "2001" / "old.dat", "old\r\n");
+    fs::create_directories(icq / "Uin" / "87654321" / "Empty");
+    const fs::path driveE = prefix.addDrive('e');
+    const QStringList environment{QStringLiteral("WINEPREFIX=") +
+                                  QString::fromStdString(prefix.root())};
+
+    const ProgramRun backup = runProgram(
+        {"backup", "--icq", "C:\\ICQ", "--to", "E:\\", "--items", "uins", "--release", "98a"},
+        environment);
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(backup.err,
+              "Tarnwick Vellorin v3.5: A back up of your UIN(s) is now saved in "
+              "E:\\Vellorin.\n");
+    const std::map<std::string, std::string> saved = treeIn(prefix, icq / "Uin");
+    EXPECT_EQ(treeIn(prefix, driveE / "Vellorin" / "3"), saved);
+
+    fs::remove_all(icq / "Uin" / "12345678");
+    fs::remove_all(icq / "Uin" / "87654321");
+    const ProgramRun restore = runProgram({"restore", "--icq", "C:\\ICQ", "--from", "E:\\Vellorin",
+                                           "--items", "uins", "--release", "98a", "--yes"},
+                                          environment);
+    EXPECT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_EQ(treeIn(prefix, icq / "Uin"), saved);
+}
+
+// A session's soft limit of open files (often 1024) is lower than the folders of a large tree
+// need while they are copied; the program raises it to the hard limit.
+TEST(ProgramBackupRestore, ATreeOfMoreFoldersThanTheSoftOpenFileLimitIsBackedUpWhole) {
+    struct rlimit was {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+    if (was.rlim_max != RLIM_INFINITY && was.rlim_max < 4096)
+        GTEST_SKIP() << "the hard limit of open files is too low to show it";
+    TempPrefix prefix;
+    const fs::path icq = prefix.driveC() / "ICQ";
+    prefix.writeFile(icq / "Icq.exe", "MZ");
+    for (int i = 0; i < 700; ++i)
+        prefix.writeFile(icq / "Uin" / ("account" + std::to_string(i)) / "history.dat",
+                         std::to_string(i));
+    const fs::path driveE = prefix.addDrive('e');
+
+    struct rlimit session = was;
+    session.rlim_cur = 1024;  // inherited by the program
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &session), 0);
+    const ProgramRun backup = runProgram(
+        {"backup", "--icq", "C:\\ICQ", "--to", "E:\\", "--items", "uins", "--release", "98a"},
+        {QStringLiteral("WINEPREFIX=") + QString::fromStdString(prefix.root())});
+    ::setrlimit(RLIMIT_NOFILE, &was);
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(treeIn(prefix, driveE / "Vellorin" / "3"), treeIn(prefix, icq / "Uin"));
 }
 
 // Ctrl+C while the restore waits for its answer on a terminal: the program ends as shells expect

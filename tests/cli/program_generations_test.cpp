@@ -140,6 +140,28 @@ TEST_F(ProgramGenerations, AnIncompleteSetDoesNotPushOutAWholeOne) {
     EXPECT_EQ(folders(), before);
 }
 
+// A link inside an old generation goes as a link: what it points to stays, wherever it is.
+TEST_F(ProgramGenerations, LinksInARemovedGenerationAreNeverFollowed) {
+    const fs::path outside = prefix.driveC() / "Outside";
+    prefix.writeFile(outside / "kept.dat", "outside");
+    prefix.writeFile(outside / "Set" / "Vellorin.txt", "a set of its own");
+    prefix.writeFile(outside / "Set" / "5" / "12345678.dat", "its contacts");
+    // A generation whose set is a link to that set, and one whose copies hold links outside.
+    fs::create_directories(nightly / "2000-01-01 000000");
+    fs::create_directory_symlink(outside / "Set", nightly / "2000-01-01 000000" / "Vellorin");
+    ASSERT_EQ(backUp("first", 1).exitCode, 0);
+    const fs::path copies = nightly / contactsByGeneration().rbegin()->first / "Vellorin" / "5";
+    fs::create_directory_symlink(outside, copies / "folder link");
+    fs::create_symlink(outside / "kept.dat", copies / "file link.dat");
+
+    const ProgramRun second = backUp("second", 1);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(folders().size(), 1u) << second.err;
+    EXPECT_EQ(prefix.readFile(outside / "kept.dat"), "outside");
+    EXPECT_EQ(prefix.readFile(outside / "Set" / "Vellorin.txt"), "a set of its own");
+    EXPECT_EQ(prefix.readFile(outside / "Set" / "5" / "12345678.dat"), "its contacts");
+}
+
 // `list` shows the kept sets newest first, and each line's set restores.
 TEST_F(ProgramGenerations, TheListNamesEachSetAndTheOldestKeptOneRestores) {
     for (const char* night : {"monday", "tuesday", "wednesday", "thursday"})

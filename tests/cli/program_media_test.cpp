@@ -226,9 +226,8 @@ TEST_F(MediaProgramTest, AStickThatFillsUpCostsTheFilesThatDidNotFit) {
               std::string::npos)
         << backup.err;
     EXPECT_EQ(backup.err.find("is now saved"), std::string::npos) << backup.err;
-    EXPECT_EQ(filesIn(prefix, stick / "Vellorin" / "5"),
-              (std::map<std::string, std::string>{
-                  {"12345678.idx", prefix.readFile(icq / "Db99b" / "12345678.idx")}}));
+    // The contact list's index does not go onto the stick without its data file.
+    EXPECT_TRUE(filesIn(prefix, stick / "Vellorin" / "5").empty());
 }
 
 TEST_F(MediaProgramTest, AReadOnlyStickIsNamedAsSuch) {

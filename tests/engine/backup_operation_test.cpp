@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "engine/captions.h"
+#include "engine/checksum_file.h"
 #include "engine/incomplete_set_mark.h"
+#include "engine/set_verification.h"
 #include "engine_fixture.h"
 #include "file_write_counter.h"
 #include "forwarding_registry.h"
@@ -114,6 +117,7 @@ TEST_P(BackupCase, CopiesTheRowsFoldersAndReportsWhereTheSetIs) {
     const fs::path set = host(setFolder);
     std::map<std::string, std::string> wanted;
     wanted["Vellorin.txt"] = prefix.readFile(set / "Vellorin.txt");
+    wanted["Vellorin.sha256"] = prefix.readFile(set / "Vellorin.sha256");
     for (const auto& [from, number] : copies) {
         wanted[number] = "<dir>";
         for (const auto& [name, content] : filesIn(host(std::string(kIcq) + "\\" + from)))
@@ -121,8 +125,13 @@ TEST_P(BackupCase, CopiesTheRowsFoldersAndReportsWhereTheSetIs) {
                 wanted[number + "/" + name] = content;
     }
     EXPECT_EQ(tree(set), wanted);
-    EXPECT_EQ(tree(set).size(), 1 + copies.size() * 3);  // two files in each, nothing more
+    EXPECT_EQ(tree(set).size(), 2 + copies.size() * 3);  // two files in each, nothing more
     EXPECT_TRUE(wanted["Vellorin.txt"].starts_with("Tarnwick Vellorin v3.5.\r\n"));
+    // The checksum file lists every copied file, as sha256sum checks it by hand.
+    EXPECT_EQ(parseChecksumFile(wanted["Vellorin.sha256"]).entries.size(), copies.size() * 2);
+    const std::string check = "cd '" + set.string() + "' && sha256sum --quiet --strict -c " +
+                              "Vellorin.sha256 >/dev/null 2>&1";
+    EXPECT_EQ(std::system(check.c_str()), 0);
 
     // Captions, in order, then the closing message.
     std::vector<std::string> events = {
@@ -234,9 +243,19 @@ TEST_F(BackupTest, SecondBackupAddsToTheSetAndReplacesFilesOfTheSameName) {
     wanted["5"] = "<dir>";
     wanted["5/Db99b-a.dat"] = "Db99b first file";
     wanted["5/Db99b-b.idx"] = std::string(300, 'D');
+    wanted["Vellorin.sha256"] = tree(set)["Vellorin.sha256"];
     EXPECT_EQ(tree(set), wanted);
     EXPECT_EQ(prefix.readFile(set / "Vellorin.txt"), expectedInformationFile("D:\\Vellorin"));
     EXPECT_EQ(dialogs.boxes.size(), 2u);
+    // The information file written over by hand made the first backup's checksums untrusted:
+    // only what this backup copied is listed, never the user's own file.
+    SetVerification verified = verifySet(files, "D:\\Vellorin", {"1", "2", "3", "5"});
+    EXPECT_EQ(verified.checked, 4u);
+    EXPECT_TRUE(verified.damaged.empty() && verified.missing.empty());
+    std::sort(verified.unlisted.begin(), verified.unlisted.end());
+    EXPECT_EQ(verified.unlisted,
+              (std::vector<std::string>{"1\\Db-a.dat", "1\\Db-b.idx", "2\\mine.txt", "3\\Uin-a.dat",
+                                        "3\\Uin-b.idx"}));
 }
 
 TEST_F(BackupTest, TheFlushComesWhenEveryFileIsInPlaceAndBeforeTheClosingBox) {
@@ -477,12 +496,15 @@ TEST_F(BackupTest, ReadOnlyTargetFileGivesOneBoxAndTheBackupEndsIncomplete) {
               (std::vector<std::string>{"Permission denied",
                                         "A back up of your ICQ Bookmarks and UIN(s) in "
                                         "D:\\Vellorin is incomplete.\r1 file was not copied:\r"
-                                        "Uin\\Uin-a.dat"}));
+                                        "Uin\\Uin-a.dat\rThe folder Uin kept its earlier files: "
+                                        "its files are put in place together, and not all of "
+                                        "them could be copied."}));
     EXPECT_EQ(dialogs.boxes[1].icon, MessageIcon::Exclamation);
     EXPECT_EQ(dialogs.boxes[1].title, "Back up incomplete");
     EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file Uin-a.dat");
     EXPECT_EQ(prefix.readFile(locked), "old");
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
+    // The UINs' other file waited for it and was not put in place either.
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 1u);
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
 }
 
@@ -496,7 +518,7 @@ TEST_F(BackupTest, AnIncompleteBackupMarksWhatIsOlderUntilABackupRefreshesIt) {
     backUp("D:\\", {false, true, false, IcqRelease::Icq99a});  // the UINs are not refreshed
     const std::vector<OlderFile> older = readIncompleteMark(files, "D:\\Vellorin");
     ASSERT_EQ(older.size(), 1u);
-    EXPECT_EQ(older[0].path, "3\\Uin-a.dat");
+    EXPECT_EQ(older[0].path, "3");  // the folder kept all its earlier files
     EXPECT_THAT(older[0].since, ::testing::MatchesRegex("20[0-9][0-9]-[01][0-9]-[0-3][0-9] "
                                                         "[0-2][0-9]:[0-5][0-9] UTC"));
 
@@ -527,11 +549,13 @@ TEST_F(FullMediumTest, BackupOntoAFullMediumEndsIncompleteNamingWhatDidNotFit) {
               (std::vector<MessageBox>{
                   box("Disk full", MessageIcon::Critical, "Error copying the file Db-a.dat"),
                   box("A back up of your ICQ Contact List(s) and Bookmarks in D:\\Vellorin is "
-                      "incomplete.\r1 file was not copied:\rDb\\Db-a.dat",
+                      "incomplete.\r1 file was not copied:\rDb\\Db-a.dat\rThe folder Db kept its "
+                      "earlier files: its files are put in place together, and not all of them "
+                      "could be copied.",
                       MessageIcon::Exclamation, "Back up incomplete")}));
-    // What did fit is whole, the set is finished, and nothing half-written is left.
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")),
-              (std::map<std::string, std::string>{{"Db-b.idx", prefix.readFile(db / "Db-b.idx")}}));
+    // The contact list's other file did not go without it; the bookmarks are whole, the set is
+    // finished, and nothing half-written is left.
+    EXPECT_TRUE(filesIn(host("D:\\Vellorin\\1")).empty());
     EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")).size(), 2u);
     EXPECT_TRUE(fs::exists(host("D:\\Vellorin\\Vellorin.txt")));
     EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\Vellorin.unfinished")));
@@ -689,10 +713,12 @@ TEST_F(BackupTest, AFileThatChangesAtEveryCopyIsToldAndTheEarlierCopyStays) {
                   box(changed, MessageIcon::Critical, "Error copying the file Db-a.dat"),
                   box("A back up of your ICQ Contact List(s) in D:\\Vellorin is incomplete.\r"
                       "1 file changed while it was copied, each time it was copied, and was not "
-                      "copied:\rDb\\Db-a.dat",
+                      "copied:\rDb\\Db-a.dat\rThe folder Db kept its earlier files: its files are "
+                      "put in place together, and not all of them could be copied.",
                       MessageIcon::Exclamation, "Back up incomplete")}));
+    // The folder's other file does not go in without it.
     EXPECT_EQ(prefix.readFile(host("D:\\Vellorin\\1") / "Db-a.dat"), "the earlier backup");
-    EXPECT_EQ(prefix.readFile(host("D:\\Vellorin\\1") / "Db-b.idx"), std::string(300, 'D'));
+    EXPECT_FALSE(fs::exists(host("D:\\Vellorin\\1") / "Db-b.idx"));
     EXPECT_EQ(backup.lastResult().filesChanged, std::vector<std::string>{"Db\\Db-a.dat"});
 }
 
@@ -825,6 +851,7 @@ protected:
         std::map<std::string, std::string> result = tree(host("D:\\Vellorin"));
         result.erase("Vellorin.txt");
         result.erase("Vellorin.unfinished");
+        result.erase("Vellorin.sha256");
         return result;
     }
     const Selection all{true, true, true, IcqRelease::Icq98a};
@@ -973,7 +1000,7 @@ TEST_F(BackupTest, ClickAndListChangesDuringTheCopyChangeNothing) {
     EXPECT_EQ(dialogs.texts(),
               std::vector<std::string>{"A back up of your ICQ Contact List(s), Bookmarks and UIN(s)"
                                        "\ris now saved in D:\\Vellorin."});
-    EXPECT_EQ(tree(host("D:\\Vellorin")).size(), 10u);
+    EXPECT_EQ(tree(host("D:\\Vellorin")).size(), 11u);
     EXPECT_FALSE(fs::exists(host("C:\\Vellorin")));
     // A new click after the end starts a new backup.
     operations.actionClicked(OperationKind::Backup);

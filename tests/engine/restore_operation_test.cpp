@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -17,7 +18,11 @@
 #include <vector>
 
 #include "engine/captions.h"
+#include "engine/checksum_file.h"
+#include "engine/pending_restore.h"
 #include "engine_fixture.h"
+#include "platform/sha256.h"
+#include "platform/wine/safe_copy.h"
 #include "small_file_system.h"
 
 namespace vellorin::testing {
@@ -161,7 +166,10 @@ TEST_P(RestoreCase, CopiesTheChosenNumberedFoldersBackAndReportsThem) {
               (std::vector<std::string>{"box:IMPORTANT!", std::string("caption:") + kRestoring,
                                         std::string("caption:") + kRestoreNow,
                                         "box:Tarnwick Vellorin v3.5"}));
-    EXPECT_EQ(files.flushed, std::vector<std::string>{kIcq});
+    // The mark of each folder's renames is made durable before them, then everything at the end.
+    const std::size_t items =
+        (row.contactLists ? 1 : 0) + (row.bookmarks ? 1 : 0) + (row.uins ? 1 : 0);
+    EXPECT_EQ(files.flushed, std::vector<std::string>(items + 1, kIcq));
     EXPECT_EQ(registryPath(kBackupSetKey), "<none>");  // the restore writes no registry value
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
     EXPECT_FALSE(operations.lastResult().somethingLeftOut());
@@ -427,6 +435,101 @@ TEST_F(RestoreTest, FilesTheLastBackupCouldNotRefreshAreNamedBeforeCopyingAnythi
     EXPECT_EQ(dialogs.boxes.front(), kConfirmationBox);
 }
 
+TEST_F(RestoreTest, AByteFlippedInTheSetKeepsItsFolderAsItWasAndIsNamed) {
+    std::vector<ChecksumEntry> entries;
+    for (const char* number : kNumbers)
+        for (const auto& [name, bytes] : saved(number))
+            entries.push_back({std::string(number) + "/" + name, platform::sha256Of(bytes)});
+    writeChecksumFile(files, kSet, entries);
+    prefix.writeFile(host(kIcq) / "Db" / "common.idx", "the messenger's own index");
+    std::string rotten = saved("1").at("common.idx");
+    rotten[7] ^= 0x20;
+    prefix.writeFile(host(kSet) / "1" / "common.idx", rotten);
+
+    restore(kSet, {true, true, false, IcqRelease::Icq98a});
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[1],
+              box("The file is damaged in the back up: its contents are not those the back up "
+                  "recorded. It was not copied, and the file it would have replaced stays as it "
+                  "was.",
+                  MessageIcon::Critical, "Error copying the file common.idx"));
+    EXPECT_EQ(dialogs.boxes[2].title, "Restore incomplete");
+    EXPECT_NE(dialogs.boxes[2].text.find("The folder Db kept its earlier files"),
+              std::string::npos);
+    // The contact lists are as they were; the bookmarks, whole in the set, are restored.
+    EXPECT_EQ(restored("Db"),
+              (std::map<std::string, std::string>{{"common.idx", "the messenger's own index"}}));
+    EXPECT_EQ(restored("Bookmark"), saved("2"));
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+    EXPECT_FALSE(operations.lastResult().setNotVerified);
+}
+
+// The kernel's writing steps; the rename of the second file into place fails, as a restore
+// killed between the two would leave it.
+class SecondRenameFails : public platform::FileWrites {
+public:
+    void rename(int dirFd, const std::string& from, const std::string& to) override {
+        if (++renames_ == 2)
+            platform::throwFromErrno(EIO);
+        FileWrites::rename(dirFd, from, to);
+    }
+
+private:
+    std::atomic<int> renames_{0};
+};
+
+// A restore cut between the renames of a contact list's two files leaves the mark; the next
+// start finishes it (OK) or puts the earlier files back (Cancel, the default).
+TEST_F(RestoreTest, ARestoreCutBetweenTwoRenamesIsFinishedOrUndoneAtTheNextStart) {
+    const fs::path db = host(kIcq) / "Db";
+    const std::map<std::string, std::string> earlier = {{"common.idx", "the old index"},
+                                                        {"saved-1.dat", "the old contacts"}};
+    const MessageBox pending = [] {
+        MessageBox result = box(
+            "A restore into C:\\Program Files\\Icq stopped while it put the files of Db in place: "
+            "some of them are restored, some are as they were.\r\rClick ''OK'' to finish the "
+            "restore or click ''Cancel'' to put the earlier files back.",
+            MessageIcon::Exclamation, "Restore not finished!", MessageButtons::OkCancel);
+        result.defaultButton = MessageAnswer::Cancel;
+        return result;
+    }();
+    for (const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "finished" : "undone");
+        for (const auto& [name, bytes] : earlier)
+            prefix.writeFile(db / name, bytes);
+        {
+            RecordingFileSystem cut(prefix.prefix(), std::make_shared<SecondRenameFails>());
+            platform::Platform cutting{cut, registry, user, shell, &programs};
+            Operations restoring(cutting, dialogs, window, interfaceThread);
+            window.backup = kSet;
+            window.chosen = {true, false, false, IcqRelease::Icq98a};
+            dialogs.answer(MessageAnswer::Ok);  // the confirmation
+            restoring.actionClicked(OperationKind::Restore);
+        }
+        // One file new, one old, and the mark that says so.
+        ASSERT_TRUE(fs::exists(host(kIcq) / "Vellorin.pending"));
+        std::size_t restoredNow = 0;
+        for (const auto& [name, bytes] : saved("1"))
+            restoredNow += restored("Db").at(name) == bytes ? 1 : 0;
+        EXPECT_EQ(restoredNow, 1u);
+
+        dialogs.boxes.clear();
+        if (finish)
+            dialogs.answer(MessageAnswer::Ok);
+        resolvePendingRestore(files, dialogs, kIcq);
+        ASSERT_GE(dialogs.boxes.size(), 2u);
+        EXPECT_EQ(dialogs.boxes[0], pending);
+        EXPECT_EQ(dialogs.boxes[1].text,
+                  finish ? "The restore of Db is finished: its files are the restored ones."
+                         : "The files of Db are as they were before the restore.");
+        EXPECT_EQ(restored("Db"), finish ? saved("1") : earlier);
+        // Nothing of the restore is left: no mark, no temporary or kept file.
+        EXPECT_FALSE(fs::exists(host(kIcq) / "Vellorin.pending"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(db), fs::directory_iterator()), 2);
+        dialogs.boxes.clear();
+    }
+}
+
 TEST_F(RestoreTest, SetOnADriveThatIsNotReadyEndsWithM7) {
     prefix.addEmptyDrive('a');
     restore("a:\\Vellorin", {true, true, false, IcqRelease::Icq98a});
@@ -455,9 +558,12 @@ TEST_F(RestoreTest, DriveLostAfterTheFirstItemKeepsItAndEndsWithM7) {
 TEST_F(RestoreTest, FailedFlushIsReportedAndNeverAsSuccess) {
     files.failFlush = true;
     restore(kSet, {false, true, false, IcqRelease::Icq98a});
-    EXPECT_EQ(dialogs.boxes,
-              (std::vector<MessageBox>{kConfirmationBox,
-                                       box("Device I/O error", MessageIcon::Critical)}));
+    // The mark of the renames cannot be made durable, so no file replaces its earlier one.
+    ASSERT_EQ(dialogs.boxes.size(), 4u);
+    EXPECT_EQ(dialogs.boxes[1].text, "Device I/O error");
+    EXPECT_EQ(dialogs.boxes[2].text, "Device I/O error");
+    EXPECT_EQ(dialogs.boxes.back(), box("Device I/O error", MessageIcon::Critical));
+    EXPECT_TRUE(restored("Bookmark").empty());
     EXPECT_EQ(window.captions, (std::vector<std::string>{kRestoring, kRestoreNow}));
 }
 
@@ -484,13 +590,15 @@ TEST_F(FullIcqFolderTest, RestoreIntoAFullFolderEndsIncompleteAndKeepsTheOldCont
     EXPECT_EQ(dialogs.boxes[2],
               box("The restore into C:\\Program Files\\Icq is incomplete.\r"
                   "1 file was not copied:\rDb\\saved-1.dat\r"
+                  "The folder Db kept its earlier files: its files are put in place together, and "
+                  "not all of them could be copied.\r"
                   "The files not copied are as they were before; mend the cause and restore "
                   "again.",
                   MessageIcon::Exclamation, "Restore incomplete"));
-    // The old contact list whole, the other file restored, nothing half-written beside them.
+    // The old contact list whole, the other file of the folder not restored without it, and
+    // nothing half-written beside them.
     EXPECT_EQ(restored("Db"),
-              (std::map<std::string, std::string>{{"common.idx", saved("1").at("common.idx")},
-                                                  {"saved-1.dat", "the old contacts"}}));
+              (std::map<std::string, std::string>{{"saved-1.dat", "the old contacts"}}));
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
 }
 
@@ -533,13 +641,14 @@ TEST_F(RestoreTest, ReadOnlyOrImmutableFilesInTheIcqFolderEndIncompleteAndStayAs
                           "Error copying the file saved-2.dat"),
                       box("The restore into C:\\Program Files\\Icq is incomplete.\r"
                           "1 file was not copied:\rBookmark\\saved-2.dat\r"
+                          "The folder Bookmark kept its earlier files: its files are put in place "
+                          "together, and not all of them could be copied.\r"
                           "The files not copied are as they were before; mend the cause and "
                           "restore again.",
                           MessageIcon::Exclamation, "Restore incomplete")}));
         EXPECT_EQ(prefix.readFile(locked), "the old bookmarks");
         EXPECT_EQ(restored("Bookmark"),
-                  (std::map<std::string, std::string>{{"common.idx", saved("2").at("common.idx")},
-                                                      {"saved-2.dat", "the old bookmarks"}}));
+                  (std::map<std::string, std::string>{{"saved-2.dat", "the old bookmarks"}}));
         c.lock(false);
     }
 }

@@ -3,11 +3,16 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHash>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "ui/program_look.h"
 
 namespace vellorin::testing {
 
@@ -94,6 +99,64 @@ void showWindow(QWidget& window) {
         throw WidgetNotFound("window \"" + window.objectName().toStdString() +
                              "\" was not exposed");
     processEvents();
+}
+
+void startUnderADarkDesktopTheme() {
+    QPalette dark(QColor(48, 48, 52));
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Button, QColor(60, 60, 60));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    QApplication::setPalette(dark);
+    QPalette darkMenu = dark;
+    darkMenu.setColor(QPalette::Window, QColor(38, 38, 38));
+    QApplication::setPalette(darkMenu, "QMenu");
+    ui::useProgramLook();
+}
+
+namespace {
+
+double luminance(const QColor& colour) {
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor backgroundIn(const QImage& picture, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return QColor(most);
+}
+
+double highestContrastIn(const QImage& picture, const QRect& area) {
+    const QColor background = backgroundIn(picture, area);
+    double highest = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            highest = std::max(highest, contrastRatio(QColor(picture.pixel(x, y)), background));
+    return highest;
 }
 
 void savePictureIfAsked(QWidget& window, const QString& name) {

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -62,6 +65,21 @@ void showWindow(QWidget& window);
 // With VELLORIN_SCREENSHOTS naming a folder, saves a picture of `window` there as NAME.png (blanks
 // in `name` become dashes); else does nothing. scripts/screenshots sets it.
 void savePictureIfAsked(QWidget& window, const QString& name);
+
+// Gives the application the colours a dark desktop theme gives it (its windows and, apart, its
+// menus), then sets the program's look again, as the program sets it at start under that theme.
+void startUnderADarkDesktopTheme();
+
+// The contrast ratio of two colours as the Web Content Accessibility Guidelines define it: from 1
+// (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The colour that most pixels of `area` in `picture` have: the background there.
+QColor backgroundIn(const QImage& picture, const QRect& area);
+
+// The highest contrast ratio of a pixel of `area` against that background: how well its text or
+// lines stand out.
+double highestContrastIn(const QImage& picture, const QRect& area);
 
 // Lets every pending event run (posted events, deferred deletes).
 void processEvents();

@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,11 @@ public:
     void abandon() override { real_->abandon(); }
     void recheck() override { real_->recheck(); }
     void hearParts(PartCopied heard) override { real_->hearParts(std::move(heard)); }
+    bool holdWhole(platform::WholeFolder how) override { return real_->holdWhole(std::move(how)); }
+    std::optional<platform::Sha256Digest> digestOf(std::size_t index) const override {
+        return real_->digestOf(index);
+    }
+    platform::WholePlacement placeWhole() override { return real_->placeWhole(); }
     void giveModes(platform::CopyModes modes) override { real_->giveModes(modes); }
 
 private:

@@ -373,5 +373,22 @@ TEST_F(AboutTest, ShowsItsFixedTexts) {
     EXPECT_EQ(findWidget<QLabel>(about, "Image1").pixmap().size(), ui::twipSize(about, 4095, 645));
 }
 
+// Under a dark desktop theme the window keeps the classic colours it was designed in: its
+// description and freeware note black on the grey button face, as drawn.
+TEST_F(AboutTest, TextsKeepTheirDesignedContrastUnderADarkDesktopTheme) {
+    startUnderADarkDesktopTheme();
+    ui::frmAbout window(aboutContext);
+    showWindow(window);
+    savePictureIfAsked(window, QStringLiteral("About under a dark theme"));
+    const QImage picture = window.grab().toImage();
+    for (const char* name : {"lblDescription", "lblDisclaimer", "lblVersion"}) {
+        SCOPED_TRACE(name);
+        const QRect area = findWidget<QLabel>(window, name).geometry();
+        EXPECT_EQ(backgroundIn(picture, area), QColor(212, 208, 200));
+        // Black on that grey: 13.7 to 1.
+        EXPECT_GT(highestContrastIn(picture, area), 13.0);
+    }
+}
+
 }  // namespace
 }  // namespace vellorin::testing

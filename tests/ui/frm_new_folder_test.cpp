@@ -1,9 +1,14 @@
 // The new-folder dialog against a real folder list and path field standing in for the main
 // window's backup side, on a temporary prefix.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "auxiliary_test_support.h"
@@ -11,6 +16,7 @@
 #include "ui/elided_label.h"
 #include "ui/folder_list.h"
 #include "ui/frm_new_folder.h"
+#include "ui/user_interface.h"
 
 namespace vellorin::testing {
 namespace {
@@ -222,6 +228,86 @@ TEST_F(NewFolderTest, ALongCurrentFolderShowsItsStartAndItsEnd) {
         typeAndPressEnter(dialog, "Backup");
     });
     EXPECT_EQ(side.Dir2.path(), deep + "\\Backup");
+}
+
+// The real message boxes, counted.
+class CountedBoxes : public ui::QtUserInterface {
+public:
+    MessageAnswer showMessage(const MessageBox& box) override {
+        ++shown;
+        return ui::QtUserInterface::showMessage(box);
+    }
+    int shown = 0;
+};
+
+// What a screen reader does with Press (AT-SPI's "Press" action).
+void pressThroughAccessibility(QWidget& button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Runs `step` once the modal window `isShown` waits for is open (checked every few ms).
+void whenShown(std::function<bool()> isShown, std::function<void()> step) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout,
+                     [poll, isShown = std::move(isShown), step = std::move(step)] {
+                         if (!isShown())
+                             return;
+                         poll->deleteLater();
+                         poll->stop();
+                         step();
+                     });
+    poll->start(5);
+}
+
+QMessageBox* openBox() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// A screen reader presses the dialog's OK on a bad name, presses it again while the box is up
+// (the reader's focus may stay in the dialog, and the press reaches it although the box blocks
+// it), then presses the box's OK: the box came once and went, and the dialog waits for another
+// name. Each press used to run the dialog's OK again under its own box, bringing it back.
+TEST_F(NewFolderTest, ScreenReaderPressesShowTheBadNameBoxOnce) {
+    CountedBoxes screen;
+    ui::UiContext realBoxes{platform, screen};
+    side.Dir2.setPath(QStringLiteral("D:\\Data"));
+    side.window.show();
+    ui::frmNewFolder dialog(realBoxes, fileMethods, side.Dir2, side.Text2, &side.window);
+    auto& ok = findWidget<QPushButton>(dialog, "Command1");
+    bool boxClosed = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        findWidget<QLineEdit>(dialog, "Text2").setText(QStringLiteral("bad|name"));
+        pressThroughAccessibility(ok);
+        whenShown([] { return openBox() != nullptr; },
+                  [&] {
+                      pressThroughAccessibility(ok);
+                      // The blocked OK's press would click after the press's 100 ms.
+                      QTimer::singleShot(300, &dialog, [&] {
+                          QMessageBox* box = openBox();
+                          ASSERT_NE(box, nullptr);
+                          pressThroughAccessibility(*box->button(QMessageBox::Ok));
+                          whenShown([&] { return QApplication::activeModalWidget() == &dialog; },
+                                    [&] {
+                                        boxClosed = true;
+                                        // More presses would come in this time if the box came
+                                        // back.
+                                        QTimer::singleShot(300, &dialog, [&] { dialog.reject(); });
+                                    });
+                      });
+                  });
+    });
+    QTimer::singleShot(10000, &dialog, [&] {
+        if (QWidget* box = openBox())
+            box->close();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(boxClosed);
+    EXPECT_EQ(screen.shown, 1);
+    EXPECT_EQ(side.Dir2.path(), QStringLiteral("D:\\Data"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The backup side: the remembered locations on entering each page, the backup-set status line,
 // and the floppy prompts.
+#include <chrono>
+
 #include "frm_vellorin_fixture.h"
+#include "fuse_medium.h"
+#include "stalled_mount.h"
 
 namespace vellorin::testing {
 namespace {
@@ -105,6 +109,59 @@ TEST_F(BackupSideTest, UnusableRememberedLocationsFallBackToDriveC) {
         expectOnDriveC();
         EXPECT_EQ(textOf(kBackupStatusText), "");
     }
+}
+
+// A drive that stops answering (a network mount whose server is gone) holds up neither the
+// window's start nor its pages: it is a drive that is not ready. A backup remembered on it asks
+// for its disk as for any such drive, asks again at once after OK, and Cancel falls back to
+// drive C.
+TEST_F(BackupSideTest, ADriveThatDoesNotAnswerHoldsUpNeitherTheStartNorThePages) {
+    StalledMount mount(prefix.root() / "network-share", prefix.root() / "mounted");
+    REQUIRE_MEDIUM(mount);
+    writeBackupSet(prefix.root() / "network-share" / "Backups" / "Vellorin");
+    std::filesystem::create_directory_symlink(prefix.root() / "mounted",
+                                              prefix.root() / "dosdevices" / "h:");
+    rememberBackup("H:\\Backups", "H:\\Backups\\Vellorin");
+    mount.stall();
+
+    const auto start = std::chrono::steady_clock::now();
+    open();
+    seam.answer(MessageAnswer::Ok);
+    seam.answer(MessageAnswer::Cancel);
+    enterRestorePage();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(seam.texts(), (std::vector<std::string>{kRestoreFloppyPrompt, kRestoreFloppyPrompt}));
+    expectOnDriveC();
+    ui::DriveList& drives = drive(kBackupDrives);
+    EXPECT_NE(drives.findText(QStringLiteral("h:")), -1);
+    EXPECT_THROW(drives.setDrive(QStringLiteral("h:")), platform::RuntimeError);
+}
+
+// Under a dark desktop theme the window keeps the classic colours it was designed in: the option
+// buttons' rims stand out from the grey face, and the status line is red on the menu grey.
+TEST_F(BackupSideTest, ColoursKeepTheirDesignedContrastUnderADarkDesktopTheme) {
+    startUnderADarkDesktopTheme();
+    writeBackupSet(dataDrive / "Backups" / "Vellorin");
+    rememberBackup("D:\\Backups", "D:\\Backups\\Vellorin");
+    open();
+    savePictureIfAsked(*window, QStringLiteral("Start page under a dark theme"));
+    QImage picture = window->grab().toImage();
+    for (const char* name : {kChooseBackupOption, kChooseRestoreOption}) {
+        SCOPED_TRACE(name);
+        QWidget& choice = find<QWidget>(name);
+        const QRect indicator(choice.mapTo(window.get(), QPoint(0, 0)), QSize(14, choice.height()));
+        EXPECT_EQ(backgroundIn(picture, indicator), QColor(212, 208, 200));
+        EXPECT_GT(highestContrastIn(picture, indicator), 4.0);
+    }
+    enterRestorePage();
+    ASSERT_EQ(textOf(kBackupStatusText), "ICQ back up successfully found");
+    savePictureIfAsked(*window, QStringLiteral("Restore page under a dark theme"));
+    picture = window->grab().toImage();
+    QWidget& status = find<QWidget>(kBackupStatusText);
+    const QRect line(status.mapTo(window.get(), QPoint(0, 0)), status.size());
+    EXPECT_EQ(backgroundIn(picture, line), QColor(212, 208, 200));
+    // Red on that grey, as designed: 2.6 to 1.
+    EXPECT_GT(highestContrastIn(picture, line), 2.5);
 }
 
 TEST_F(BackupSideTest, AKeyThatCannotBeClosed) {

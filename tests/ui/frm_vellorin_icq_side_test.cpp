@@ -5,6 +5,8 @@
 namespace vellorin::testing {
 namespace {
 
+namespace fs = std::filesystem;
+
 using IcqSideTest = MainWindowTest;
 
 TEST_F(IcqSideTest, OpensOnTheRegisteredFolderWhenIcqIsThere) {
@@ -17,6 +19,31 @@ TEST_F(IcqSideTest, OpensOnTheRegisteredFolderWhenIcqIsThere) {
     EXPECT_EQ(drive(kIcqDrives).drive(), "c:");
     EXPECT_EQ(pathOf(kBackupFolders), "c:\\");
     EXPECT_EQ(textOf(kBackupPathText), "c:\\");
+}
+
+// A restore cut short between two renames left its mark: the window says so when it opens,
+// before anything else, and puts the earlier file back on Cancel, its default.
+TEST_F(IcqSideTest, OpensByOfferingToFinishOrUndoARestoreThatWasCutShort) {
+    installIcq();
+    const fs::path db = prefix.driveC() / "Program Files" / "Icq" / "Db";
+    prefix.writeFile(db / "1234.dat", "restored contacts");
+    prefix.writeFile(db / ".vellorin-old-aaaaaaaaaaaa", "the contacts before");
+    prefix.writeFile(db / ".vellorin-tmp-bbbbbbbbbbbb", "restored index");
+    prefix.writeFile(db / "1234.idx", "the index before");
+    prefix.writeFile(
+        db.parent_path() / "Vellorin.pending",
+        "heading\r\n"
+        "Db\t.vellorin-tmp-cccccccccccc\t1234.dat\t.vellorin-old-aaaaaaaaaaaa\treplacing\r\n"
+        "Db\t.vellorin-tmp-bbbbbbbbbbbb\t1234.idx\t\treplacing\r\n");
+    open();
+    ASSERT_EQ(seam.boxes.size(), 2u);
+    EXPECT_EQ(seam.boxes[0].title, "Restore not finished!");
+    EXPECT_EQ(seam.boxes[0].defaultButton, MessageAnswer::Cancel);
+    EXPECT_EQ(seam.boxes[1].text, "The files of Db are as they were before the restore.");
+    EXPECT_EQ(prefix.readFile(db / "1234.dat"), "the contacts before");
+    EXPECT_EQ(prefix.readFile(db / "1234.idx"), "the index before");
+    EXPECT_FALSE(fs::exists(db.parent_path() / "Vellorin.pending"));
+    EXPECT_EQ(textOf(kIcqStatusText), "ICQ successfully found");
 }
 
 // Each way the registration can fail: the warning once, both sides on "c:\", Text3 empty.

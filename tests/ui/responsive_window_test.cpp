@@ -406,14 +406,10 @@ TEST_P(ClosingDuringTheCopyTest, ClosesAtOnceAndEndsTheCopyBetweenTwoFiles) {
     ASSERT_GE(exitTook, 0);
     EXPECT_LT(exitTook, kAnswerWithinMs);
     EXPECT_TRUE(hiddenAtOnce);
-    // The files being copied at the click (one for each copying thread at most) are finished,
-    // and no other one is begun.
-    const std::set<std::string> left = namesIn(target);
-    EXPECT_GE(left.size(), filesAtExit);
-    EXPECT_LE(left.size(), filesAtExit + copyThreads(kFiles));
-    EXPECT_LT(left.size(), static_cast<std::size_t>(kFiles));
-    for (const std::string& name : left)
-        EXPECT_EQ(name.rfind("contacts", 0), 0u) << name << " left behind";
+    // A folder's files go in place together or not at all: the files copied before the click
+    // are taken away again, and nothing half-written is left.
+    EXPECT_GE(filesAtExit, 3u);
+    EXPECT_TRUE(namesIn(target).empty());
     // No farewell (the caption showed progress) and no closing message.
     EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -40,6 +41,26 @@ std::string readWhole(int fd) {
     std::string bytes;
     readParts(fd, -1, [&](const char* part, std::size_t size) { bytes.append(part, size); });
     return bytes;
+}
+
+Sha256Digest digestFromMedium(int fd, off_t size) {
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    const auto buffer = std::make_unique<char[]>(kReadPart);
+    Sha256 hasher;
+    for (off_t at = 0; at < size;) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - at, kReadPart));
+        const ssize_t n = ::pread(fd, buffer.get(), wanted, at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throwFromErrno(errno);
+        }
+        if (n == 0)
+            break;
+        hasher.add(buffer.get(), static_cast<std::size_t>(n));
+        at += n;
+    }
+    return hasher.finish();
 }
 
 Sha256Digest digestFromMedium(int fd) {

@@ -5,6 +5,8 @@
 // and not from memory. Pages not yet written stay cached; the kernel keeps them.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "platform/sha256.h"
@@ -18,5 +20,9 @@ std::string readWhole(int fd);
 // The SHA-256 of the open file `fd`, read from its start with its cached pages dropped. Throws
 // the RuntimeError of a failed read.
 Sha256Digest digestFromMedium(int fd);
+
+// The same for the first `size` bytes of a file known to hold that many (fewer when it is
+// shorter), with no read past them.
+Sha256Digest digestFromMedium(int fd, off_t size);
 
 }  // namespace vellorin::platform

@@ -35,16 +35,6 @@ fs::path driveEntry(const Prefix& prefix, char letter) {
     return prefix.dosdevices() / std::string{toLowerAscii(letter), ':'};
 }
 
-DriveState driveState(const fs::path& entry) {
-    // One stat through the link answers the common case; only a drive that is not ready needs
-    // the second look that tells a missing entry from a dangling one.
-    struct stat st {};
-    if (::stat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        ::access(entry.c_str(), R_OK | X_OK) == 0)
-        return DriveState::ready;
-    return entryExists(entry) ? DriveState::notReady : DriveState::missing;
-}
-
 std::optional<std::string> findEntry(const fs::path& folder, std::string_view name,
                                      FolderIndex* index, bool exactNameMissing) {
     if (!exactNameMissing && entryExists(folder / name))
@@ -88,7 +78,7 @@ ResolvedPath resolveWindowsPath(const Prefix& prefix, std::string_view windowsPa
                                 FolderIndex* index) {
     ResolvedPath resolved{normalizeWindowsPath(windowsPath), {}, 0, 0};
     const fs::path drive = driveEntry(prefix, resolved.windowsPath[0]);
-    if (driveState(drive) != DriveState::ready)
+    if (lookAtDrive(drive).state != DriveState::ready)
         throw RuntimeError::driveUnavailable(resolved.windowsPath[0]);
 
     const std::vector<std::string_view> components =

@@ -11,18 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/wine/drive_look.h"
 #include "platform/wine/prefix.h"
 
 namespace vellorin::platform {
 
-enum class DriveState { missing, notReady, ready };
-
 // dosdevices/<letter>: of `prefix`; `letter` in either case.
 std::filesystem::path driveEntry(const Prefix& prefix, char letter);
-
-// A drive exists when its entry exists (a dangling link too) and is ready when the entry opens
-// as a folder.
-DriveState driveState(const std::filesystem::path& entry);
 
 class FolderIndex;
 

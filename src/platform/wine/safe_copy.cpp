@@ -147,8 +147,8 @@ void FileWrites::rename(int dirFd, const std::string& from, const std::string& t
         throwFromErrno(errno);
 }
 
-Sha256Digest FileWrites::readBack(int fd) {
-    return digestFromMedium(fd);
+Sha256Digest FileWrites::readBack(int fd, off_t size) {
+    return digestFromMedium(fd, size);
 }
 
 int openBeneath(int dirFd, const std::string& name, int flags) {
@@ -305,6 +305,12 @@ void TemporaryFile::nameUnnamed() {
         }
     }
     throw RuntimeError(err::kPathFileAccess);
+}
+
+const std::string& TemporaryFile::name() {
+    if (name_.empty())
+        nameUnnamed();
+    return name_;
 }
 
 bool TemporaryFile::placeAsNew(const std::string& name) {

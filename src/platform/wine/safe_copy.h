@@ -55,9 +55,9 @@ public:
     virtual void flushFileSystem(int fd);
     // Renames `from` over `to`, both names in the folder `dirFd`.
     virtual void rename(int dirFd, const std::string& from, const std::string& to);
-    // The SHA-256 of the whole file `fd` as the medium gives it back: its cached pages are
-    // dropped first, so that once it is flushed the bytes come from the disk.
-    virtual Sha256Digest readBack(int fd);
+    // The SHA-256 of the `size` bytes of the file `fd` as the medium gives them back: its cached
+    // pages are dropped first, so that once it is flushed the bytes come from the disk.
+    virtual Sha256Digest readBack(int fd, off_t size);
 };
 
 // Opens `name` in the folder `dirFd` without following a symbolic link to a place outside that
@@ -122,6 +122,13 @@ public:
     // (someone took the name meanwhile), and the file stays as it is. A name the medium refuses
     // fails with 52 and its cause (NameRefused, NameTooLong); so does placeOver.
     bool placeAsNew(const std::string& name);
+
+    // The file's temporary name in its folder, given now when it has none yet.
+    const std::string& name();
+
+    // Leaves the file under its temporary name when it goes out of scope: something else
+    // (a journal of pending renames) knows it by that name.
+    void keepNamed() { placed_ = true; }
 
     // Renames the file over `name`. The data must be durable already where the file system
     // needs it (rename_durability.h).

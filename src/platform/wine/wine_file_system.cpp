@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <memory>
 #include <utility>
 
@@ -22,6 +21,7 @@
 #include "platform/wine/host_path_drive.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
+#include "platform/wine/tree_removal.h"
 #include "platform/wine/wine_folder_copy.h"
 
 namespace vellorin::platform {
@@ -29,8 +29,6 @@ namespace vellorin::platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t kMaxLabelBytes = 256;
 
 // The folder that holds the normal Windows path `path`: "E:\Sets" for "E:\Sets\Vellorin", "E:\"
 // for "E:\Sets".
@@ -48,19 +46,6 @@ bool statFollowing(const fs::path& path, struct stat& st) {
 bool isFolder(const fs::path& path) {
     struct stat st {};
     return statFollowing(path, st) && S_ISDIR(st.st_mode);
-}
-
-// The volume label in a drive's .windows-label: its first line, at most 256 bytes, without
-// trailing blanks.
-std::string readVolumeLabel(const fs::path& driveRoot) {
-    std::ifstream in(driveRoot / ".windows-label", std::ios::binary);
-    std::string label(kMaxLabelBytes, '\0');
-    in.read(label.data(), static_cast<std::streamsize>(label.size()));
-    label.resize(static_cast<std::size_t>(in.gcount()));
-    label = label.substr(0, label.find_first_of("\r\n"));
-    while (!label.empty() && label.back() == ' ')
-        label.pop_back();
-    return label;
 }
 
 // "c:" and the like; Wine's other entries ("c::" block devices) are not drives.
@@ -105,16 +90,21 @@ fs::path WineFileSystem::hostPath(std::string_view windowsPath) const {
 
 std::vector<DriveInfo> WineFileSystem::drives() const {
     std::vector<DriveInfo> result;
-    FolderStream dir(::opendir(prefix_.dosdevices().c_str()));
-    if (!dir)
-        return result;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string_view name = entry->d_name;
-        if (!isDriveEntryName(name))
-            continue;
-        const fs::path root = prefix_.dosdevices() / name;
-        const bool ready = driveState(root) == DriveState::ready;
-        result.push_back({name[0], ready, ready ? readVolumeLabel(root) : std::string{}});
+    std::vector<fs::path> entries;
+    {
+        FolderStream dir(::opendir(prefix_.dosdevices().c_str()));
+        if (!dir)
+            return result;
+        while (const dirent* entry = ::readdir(dir.get())) {
+            const std::string_view name = entry->d_name;
+            if (isDriveEntryName(name))
+                entries.push_back(prefix_.dosdevices() / name);
+        }
+    }
+    const std::vector<DriveLook> looks = lookAtDrives(entries, true);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool ready = looks[i].state == DriveState::ready;
+        result.push_back({entries[i].filename().string()[0], ready, looks[i].label});
     }
     std::sort(result.begin(), result.end(),
               [](const DriveInfo& a, const DriveInfo& b) { return a.letter < b.letter; });
@@ -275,6 +265,19 @@ std::optional<std::int64_t> WineFileSystem::modificationTime(std::string_view pa
     }
 }
 
+void WineFileSystem::renameFile(std::string_view from, std::string_view to) {
+    const ResolvedPath source = resolveWindowsPath(prefix_, from, index_.get());
+    if (!source.found()) {
+        const bool folderThere = source.parentFound() && isFolder(source.host.parent_path());
+        throw RuntimeError(folderThere ? err::kFileNotFound : err::kPathNotFound);
+    }
+    const fs::path target = targetFile(prefix_, to, *index_);
+    if (::rename(source.host.c_str(), target.c_str()) != 0)
+        throwFromErrno(errno);
+    index_->forget(source.host.parent_path());
+    index_->noteAdded(target.parent_path(), target.filename().string());
+}
+
 void WineFileSystem::removeFile(std::string_view path) {
     const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
     if (!resolved.found()) {
@@ -317,6 +320,21 @@ void WineFileSystem::removeFolder(std::string_view path) {
             default:
                 throwFromErrno(errno);
         }
+    }
+    index_->forget(resolved.host.parent_path());
+}
+
+void WineFileSystem::removeTree(std::string_view path) {
+    const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
+    if (!resolved.found())
+        throw RuntimeError(err::kPathNotFound);
+    if (resolved.isRoot())
+        throw RuntimeError(err::kPathFileAccess);
+    try {
+        platform::removeTree(resolved.host);
+    } catch (const RuntimeError&) {
+        index_->forget(resolved.host.parent_path());
+        throw;
     }
     index_->forget(resolved.host.parent_path());
 }

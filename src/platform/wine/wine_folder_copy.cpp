@@ -161,6 +161,21 @@ std::size_t batchFilesAllowed() {
                                    kMaxBatchFiles);
 }
 
+// How many files a whole-folder copy may hold open: half of the descriptors the process may
+// open, after it has asked for as many as it is allowed.
+std::size_t heldFilesAllowed() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 0;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    return limit.rlim_cur == RLIM_INFINITY ? std::size_t{1} << 20
+                                           : static_cast<std::size_t>(limit.rlim_cur / 2);
+}
+
 off_t batchBytesFor(int dirFd) {
     struct statvfs info {};
     if (::fstatvfs(dirFd, &info) != 0)
@@ -211,6 +226,9 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
         batchFiles_ = batchFilesAllowed();
     }
     done_.assign(names_.size(), 0);
+    digests_.resize(names_.size());
+    opened_.resize(names_.size());
+    partners_.resize(names_.size());
     folders_ = std::move(folders);
 }
 
@@ -345,9 +363,42 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
     const bool replacing =
         plan.replacing && checkReplaceableAt(pair.target.fd.get(), plan.targetName);
     std::uint64_t bytes = 0;
-    std::unique_ptr<TemporaryFile> temporary = steadyCopy(pair, plan, replacing, bytes, heard);
-    place({index, current, std::move(temporary), bytes, heard, done}, replacing);
+    std::unique_ptr<TemporaryFile> temporary = checkedCopy(index, pair, replacing, bytes, heard);
+    if (whole_)
+        hold({index, current, std::move(temporary), bytes, heard, done}, replacing);
+    else
+        place({index, current, std::move(temporary), bytes, heard, done}, replacing);
     heard = 0;  // taken back with the outcome
+}
+
+std::unique_ptr<TemporaryFile> WineFolderCopy::checkedCopy(std::size_t index,
+                                                           const FolderPair& pair, bool replacing,
+                                                           std::uint64_t& bytes,
+                                                           std::int64_t& heard) {
+    const Plan& plan = plans_[index];
+    struct stat opened {};
+    std::unique_ptr<TemporaryFile> temporary =
+        steadyCopy(pair, plan, replacing, bytes, heard, opened);
+    if (whole_ && whole_->expected) {
+        const std::optional<Sha256Digest> expected = whole_->expected(names_[index]);
+        if (expected && *expected != temporary->digest())
+            throw DamagedInBackup();
+    }
+    digests_[index] = temporary->digest();
+    opened_[index] = opened;
+    return temporary;
+}
+
+void WineFolderCopy::hold(Waiting whole, bool replacing) {
+    const Plan& plan = plans_[whole.index];
+    const FolderPair& pair = whole.folders->pairs[plan.folder];
+    const Sha256Digest digest = whole.file->digest();
+    // Journaled renames (a restore) name every file only once all are ready.
+    held_->holdOrName({whole.index, whole.folders, std::move(whole.file), digest, whole.bytes,
+                       pair.target.fd.get(), pair.target.device, plan.targetName,
+                       tree_[plan.folder].path, replacing},
+                      whole_->journal == nullptr);
+    finish(whole.index, whole.done, whole.bytes, nullptr, whole.heard);
 }
 
 void WineFolderCopy::place(Waiting whole, bool replacing) {
@@ -371,14 +422,15 @@ void WineFolderCopy::place(Waiting whole, bool replacing) {
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair, const Plan& plan,
                                                           bool replacing, std::uint64_t& bytes,
-                                                          std::int64_t& heard) {
+                                                          std::int64_t& heard,
+                                                          struct stat& opened) {
     const int folderFd = pair.source.fd.get();
     const std::string& name = plan.sourceName;
     for (int copies = 0;; ++copies) {
         const FileDescriptor in(openBeneath(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY));
         if (!in.valid())
             throwFromErrno(errno);
-        const struct stat opened = regularFileStatus(in.get());
+        opened = regularFileStatus(in.get());
         const WantedMode mode = modeFor(opened, pair.target.fd.get(), plan.targetName, replacing);
         std::unique_ptr<TemporaryFile> temporary =
             filledTemporary(pair, mode, in.get(), opened, heard);
@@ -457,7 +509,108 @@ void WineFolderCopy::settle() {
     commit(std::move(batch));
 }
 
+bool WineFolderCopy::holdWhole(WholeFolder how) {
+    // Each held file keeps a descriptor open until the folder is placed; a folder of more files
+    // than that allows goes in place file by file.
+    if (names_.size() > heldFilesAllowed())
+        return false;
+    whole_ = std::move(how);
+    held_ = std::make_unique<HeldFiles>();
+    findPairs();
+    return true;
+}
+
+std::optional<Sha256Digest> WineFolderCopy::digestOf(std::size_t index) const {
+    return index < digests_.size() ? digests_[index] : std::nullopt;
+}
+
+void WineFolderCopy::findPairs() {
+    std::unordered_map<std::string, std::size_t> stems;  // folder and folded stem -> first index
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+        const std::string& name = plans_[i].sourceName;
+        const std::size_t dot = name.rfind('.');
+        if (dot == std::string::npos)
+            continue;
+        const std::string extension = foldName(name.substr(dot));
+        if (extension != ".DAT" && extension != ".IDX")
+            continue;
+        const std::string key =
+            std::to_string(plans_[i].folder) + "/" + foldName(name.substr(0, dot));
+        const auto [first, added] = stems.emplace(key, i);
+        if (!added && foldName(plans_[first->second].sourceName.substr(dot)) != extension) {
+            partners_[i] = first->second;
+            partners_[first->second] = i;
+        }
+    }
+}
+
+bool WineFolderCopy::sourceUnchanged(std::size_t index, const Folders& folders) const {
+    const Plan& plan = plans_[index];
+    const struct stat& opened = opened_[index];
+    struct stat now {};
+    return ::fstatat(folders.pairs[plan.folder].source.fd.get(), plan.sourceName.c_str(), &now,
+                     0) == 0 &&
+           now.st_dev == opened.st_dev && now.st_ino == opened.st_ino &&
+           now.st_size == opened.st_size && sameTime(now.st_mtim, opened.st_mtim) &&
+           sameTime(now.st_ctim, opened.st_ctim);
+}
+
+std::vector<std::pair<std::size_t, std::exception_ptr>> WineFolderCopy::recopyChangedPairs() {
+    const std::shared_ptr<const Folders> current = folders();
+    for (int copies = 0;; ++copies) {
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < partners_.size(); ++i) {
+            const std::optional<std::size_t> partner = partners_[i];
+            if (partner && digests_[i] && digests_[*partner] &&
+                (!sourceUnchanged(i, *current) || !sourceUnchanged(*partner, *current)))
+                changed.push_back(i);
+        }
+        if (changed.empty())
+            return {};
+        std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
+        if (copies == kCopiesAgain) {
+            for (const std::size_t i : changed)
+                failures.emplace_back(i, std::make_exception_ptr(ChangedWhileCopied()));
+            return failures;
+        }
+        for (const std::size_t i : changed) {
+            std::unique_ptr<HeldFile> held = held_->take(i);
+            if (!held)
+                continue;
+            try {
+                const FolderPair& pair = current->pairs[plans_[i].folder];
+                std::uint64_t bytes = 0;
+                std::int64_t heard = 0;
+                held->file = checkedCopy(i, pair, held->replacing, bytes, heard);
+                held->digest = held->file->digest();
+                held->bytes = bytes;
+                takeBack(heard);
+                held_->hold(std::move(*held));
+            } catch (const std::exception&) {
+                failures.emplace_back(i, std::current_exception());
+            }
+        }
+        if (!failures.empty())
+            return failures;
+    }
+}
+
+WholePlacement WineFolderCopy::placeWhole() {
+    if (!whole_) {
+        settle();
+        return {};
+    }
+    std::vector<std::pair<std::size_t, std::exception_ptr>> failures = recopyChangedPairs();
+    if (!failures.empty()) {
+        held_->drop();
+        return {std::move(failures), 0};
+    }
+    return held_->placeAll(writes_, whole_->readBack, whole_->journal);
+}
+
 void WineFolderCopy::abandon() {
+    if (held_)
+        held_->drop();
     std::vector<Waiting> dropped;
     std::lock_guard lock(mutex_);
     dropped.swap(waiting_);

@@ -33,6 +33,7 @@
 
 #include "platform/file_system.h"
 #include "platform/wine/copy_folders.h"
+#include "platform/wine/held_files.h"
 #include "platform/wine/prefix.h"
 
 namespace vellorin::platform {
@@ -56,6 +57,9 @@ public:
     void recheck() override;
     void hearParts(PartCopied heard) override { parts_ = std::move(heard); }
     void giveModes(CopyModes modes) override { modes_ = modes; }
+    bool holdWhole(WholeFolder how) override;
+    std::optional<Sha256Digest> digestOf(std::size_t index) const override;
+    WholePlacement placeWhole() override;
 
     // Every folder of the copy as it is open now, in the order of tree_.
     struct Folders {
@@ -106,7 +110,21 @@ private:
     // large file are told as they are done and added to `heard`.
     std::unique_ptr<TemporaryFile> steadyCopy(const FolderPair& pair, const Plan& plan,
                                               bool replacing, std::uint64_t& bytes,
-                                              std::int64_t& heard);
+                                              std::int64_t& heard, struct stat& opened);
+    // A complete copy of file `index` whose source is as it was when it was opened (`opened`,
+    // kept for the pair check), checked against its expected digest where one is known.
+    std::unique_ptr<TemporaryFile> checkedCopy(std::size_t index, const FolderPair& pair,
+                                               bool replacing, std::uint64_t& bytes,
+                                               std::int64_t& heard);
+    // Holds the complete copy `whole` of file `index` with the others until placeWhole.
+    void hold(Waiting whole, bool replacing);
+    // The contact lists' pairs (a .dat and an .idx of one name in one folder), each file's
+    // partner by index.
+    void findPairs();
+    // Copies again, up to three times, both files of each pair whose source changed since it
+    // was opened; the files that still change fail.
+    std::vector<std::pair<std::size_t, std::exception_ptr>> recopyChangedPairs();
+    bool sourceUnchanged(std::size_t index, const Folders& folders) const;
     // A temporary file in `pair`'s target with the mode `mode`, holding a copy of the open
     // `source`, whose status is `st`; the parts of a large file are told as they are done and
     // added to `heard`.
@@ -148,6 +166,13 @@ private:
     std::vector<Waiting> waiting_;
     off_t waitingBytes_ = 0;
     std::vector<char> done_;  // per index: its outcome is known
+
+    // Whole-folder copies (holdWhole): how, what is held, and per index what was copied.
+    std::optional<WholeFolder> whole_;
+    std::unique_ptr<HeldFiles> held_;
+    std::vector<std::optional<Sha256Digest>> digests_;
+    std::vector<struct stat> opened_;  // the source's status when its last copy opened it
+    std::vector<std::optional<std::size_t>> partners_;
 };
 
 }  // namespace vellorin::platform

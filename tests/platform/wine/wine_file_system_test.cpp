@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "file_test_helpers.h"
+#include "fuse_medium.h"
 #include "ordinary_user.h"
 #include "platform/runtime_error.h"
+#include "platform/wine/drive_look.h"
+#include "stalled_mount.h"
 #include "temp_prefix.h"
 
 namespace vellorin::platform {
@@ -57,6 +60,43 @@ TEST_F(WineFileSystemTest, DrivesWithReadinessAndLabels) {
 
     temp.insertDisk('a');
     EXPECT_TRUE(files.drives()[0].ready);
+}
+
+// A drive whose file system stops answering (its FUSE daemon stopped, as a network mount whose
+// server is gone) holds nobody up: it shows as not ready within the time limit, and at once
+// while that look still waits; a path on it is a drive not available. Once the drive answers
+// again, it is ready again.
+TEST_F(WineFileSystemTest, ADriveThatDoesNotAnswerIsNotReadyWithinTheTimeLimit) {
+    using std::chrono::steady_clock;
+    testing::StalledMount mount(temp.root() / "network-share", temp.root() / "mounted");
+    REQUIRE_MEDIUM(mount);
+    temp.writeFile(temp.root() / "network-share" / ".windows-label", "SHARE");
+    fs::create_directory_symlink(temp.root() / "mounted", temp.root() / "dosdevices" / "h:");
+    ASSERT_EQ(files.drives().at(1).label, "SHARE");
+
+    mount.stall();
+    const steady_clock::time_point start = steady_clock::now();
+    const std::vector<DriveInfo> stalled = files.drives();
+    EXPECT_LT(steady_clock::now() - start, kDriveAnswerTime + std::chrono::milliseconds(500));
+    ASSERT_EQ(stalled.size(), 2u);
+    EXPECT_TRUE(stalled[0].ready);
+    EXPECT_EQ(stalled[1].letter, 'h');
+    EXPECT_FALSE(stalled[1].ready);
+    EXPECT_EQ(stalled[1].label, "");
+
+    const steady_clock::time_point again = steady_clock::now();
+    EXPECT_FALSE(files.drives().at(1).ready);
+    EXPECT_EQ(errorOf([&] { files.hostPath("h:\\Backups"); }), err::kDeviceUnavailable);
+    EXPECT_LT(steady_clock::now() - again, std::chrono::milliseconds(200));
+
+    mount.resume();
+    bool answersAgain = false;
+    for (int i = 0; i < 100 && !answersAgain; ++i) {
+        answersAgain = files.drives().at(1).ready;
+        if (!answersAgain)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(answersAgain);
 }
 
 TEST_F(WineFileSystemTest, ResolvesComponentsExactlyFirstThenWithoutCase) {

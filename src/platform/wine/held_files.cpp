@@ -1,0 +1,305 @@
+#include "platform/wine/held_files.h"
+
+#include <fcntl.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+#include <thread>
+
+#include "platform/processors.h"
+#include "platform/runtime_error.h"
+#include "platform/wine/file_descriptor.h"
+#include "platform/wine/safe_copy.h"
+
+namespace vellorin::platform {
+
+namespace {
+
+// Calls `work(i)` for every i below `count` on up to eight threads (the processors the program
+// may use), each taking the next i as it is free: a read-back or a rename waits on the disk
+// more than it computes, and large files and small ones come mixed.
+template <typename Work>
+void onSeveralThreads(std::size_t count, Work work, std::size_t most = 8) {
+    const std::size_t threads = std::clamp<std::size_t>(std::min(most, count), 1, most);
+    std::atomic<std::size_t> next{0};
+    const auto take = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(take);
+    take();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// Reading back waits on the medium, not on the processors: many reads at once keep its queue
+// full.
+constexpr std::size_t kReadBackThreads = 16;
+
+std::string pathBelow(const std::string& folderPath, const std::string& name) {
+    return folderPath.empty() ? name : folderPath + "\\" + name;
+}
+
+std::vector<std::pair<std::size_t, std::exception_ptr>> allFailWith(
+    const std::vector<HeldFile>& files, const std::exception_ptr& failure) {
+    std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
+    for (const HeldFile& file : files)
+        failures.emplace_back(file.index, failure);
+    return failures;
+}
+
+// One flush for every file system the files were written to (one, unless a folder moved).
+void flushAll(const std::vector<HeldFile>& files, FileWrites& writes) {
+    std::vector<dev_t> flushed;
+    for (const HeldFile& file : files) {
+        if (std::find(flushed.begin(), flushed.end(), file.device) != flushed.end())
+            continue;
+        writes.flushFileSystem(file.targetFolderFd);
+        flushed.push_back(file.device);
+    }
+}
+
+bool inUserSpace(int dirFd) {
+    constexpr long kFuseMagic = 0x65735546;
+    struct statfs info {};
+    return ::fstatfs(dirFd, &info) == 0 && info.f_type == kFuseMagic;
+}
+
+// The file `fd` as it is read back: through an open of its own where the medium is a file
+// system in user space, which may show what was written through `fd` only to a new open until
+// that one is closed (fusefat does so with small files).
+FileDescriptor openForReadBack(int fd, bool userSpace) {
+    if (!userSpace)
+        return {};
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return FileDescriptor(::open(self.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+// The files whose bytes the medium gives back other than they were copied.
+std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
+    const std::vector<HeldFile>& files, FileWrites& writes) {
+    std::vector<dev_t> userSpace;  // the devices that are file systems in user space
+    std::vector<dev_t> judged;
+    for (const HeldFile& file : files) {
+        if (std::find(judged.begin(), judged.end(), file.device) != judged.end())
+            continue;
+        judged.push_back(file.device);
+        if (inUserSpace(file.targetFolderFd))
+            userSpace.push_back(file.device);
+    }
+    std::vector<std::exception_ptr> outcomes(files.size());
+    onSeveralThreads(
+        files.size(),
+        [&](std::size_t i) {
+            try {
+                const HeldFile& held = files[i];
+                const bool fuse =
+                    std::find(userSpace.begin(), userSpace.end(), held.device) != userSpace.end();
+                const FileDescriptor own =
+                    held.file
+                        ? openForReadBack(held.file->fd(), fuse)
+                        : FileDescriptor(::openat(held.targetFolderFd, held.targetName.c_str(),
+                                                  O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+                if (!held.file && !own.valid())
+                    throwFromErrno(errno);
+                const int fd = own.valid() ? own.get() : held.file->fd();
+                if (writes.readBack(fd, static_cast<off_t>(held.bytes)) != held.digest)
+                    throw DamagedOnMedium();
+            } catch (const std::exception&) {
+                outcomes[i] = std::current_exception();
+            }
+        },
+        kReadBackThreads);
+    std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (outcomes[i])
+            failures.emplace_back(files[i].index, outcomes[i]);
+    return failures;
+}
+
+void place(HeldFile& held) {
+    if (!held.file)
+        return;  // took its name when it was held
+    if (!held.replacing && held.file->placeAsNew(held.targetName))
+        return;
+    held.file->placeOver(held.targetName);
+}
+
+// Removes the new file that `held` named at once, when the name still holds it.
+void unname(const HeldFile& held) {
+    struct stat st {};
+    if (held.placedInode != 0 &&
+        ::fstatat(held.targetFolderFd, held.targetName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        st.st_dev == held.device && st.st_ino == held.placedInode)
+        ::unlinkat(held.targetFolderFd, held.targetName.c_str(), 0);
+}
+
+// ".vellorin-old-" and twelve random letters and digits.
+std::string randomEarlierName() {
+    static constexpr char kAlphabet[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::string name(kEarlierPrefix);
+    for (int i = 0; i < 12; ++i)
+        name += kAlphabet[generator() % (sizeof kAlphabet - 1)];
+    return name;
+}
+
+// A second name for the file `name` in `dirFd`, under which it stays while its replacement
+// takes its place; empty where the medium has no second names (the file cannot be undone).
+std::string keepEarlier(int dirFd, const std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string earlier = randomEarlierName();
+        if (::linkat(dirFd, name.c_str(), dirFd, earlier.c_str(), 0) == 0)
+            return earlier;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+HeldFiles::HeldFiles() = default;
+HeldFiles::~HeldFiles() = default;
+
+void HeldFiles::hold(HeldFile file) {
+    std::lock_guard lock(mutex_);
+    files_.push_back(std::move(file));
+}
+
+void HeldFiles::holdOrName(HeldFile file, bool mayTakeName) {
+    if (mayTakeName && !file.replacing) {
+        struct stat st {};
+        if (::fstat(file.file->fd(), &st) == 0 && file.file->placeAsNew(file.targetName)) {
+            file.placedInode = st.st_ino;
+            file.file.reset();
+        } else {
+            // Someone took the name since the folder was listed: the file replaces theirs.
+            file.replacing = true;
+        }
+    }
+    hold(std::move(file));
+}
+
+std::unique_ptr<HeldFile> HeldFiles::take(std::size_t index) {
+    std::lock_guard lock(mutex_);
+    const auto found = std::find_if(files_.begin(), files_.end(),
+                                    [&](const HeldFile& file) { return file.index == index; });
+    if (found == files_.end())
+        return nullptr;
+    auto taken = std::make_unique<HeldFile>(std::move(*found));
+    files_.erase(found);
+    unname(*taken);
+    taken->placedInode = 0;
+    return taken;
+}
+
+void HeldFiles::drop() {
+    std::lock_guard lock(mutex_);
+    dropLocked();
+}
+
+void HeldFiles::dropLocked() {
+    std::vector<HeldFile> dropped;
+    dropped.swap(files_);
+    for (const HeldFile& held : dropped)
+        unname(held);
+}
+
+WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJournal* journal) {
+    std::lock_guard lock(mutex_);
+    // In the listing's order, so that the renames go as the files were listed.
+    std::sort(files_.begin(), files_.end(),
+              [](const HeldFile& a, const HeldFile& b) { return a.index < b.index; });
+    WholePlacement outcome;
+    try {
+        flushAll(files_, writes);
+    } catch (const std::exception&) {
+        // Data that may not be on the disk never replaces a file.
+        outcome.failures = allFailWith(files_, std::current_exception());
+        dropLocked();
+        return outcome;
+    }
+    if (readBack) {
+        outcome.failures = readBackAll(files_, writes);
+        if (!outcome.failures.empty()) {
+            dropLocked();
+            return outcome;
+        }
+    }
+    if (journal != nullptr) {
+        outcome = placeJournaled(writes, *journal);
+        files_.clear();
+        return outcome;
+    }
+    std::vector<std::exception_ptr> failures(files_.size());
+    onSeveralThreads(files_.size(), [&](std::size_t i) {
+        try {
+            place(files_[i]);
+        } catch (const std::exception&) {
+            failures[i] = std::current_exception();
+        }
+    });
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (failures[i])
+            outcome.failures.emplace_back(files_[i].index, failures[i]);
+        else
+            ++outcome.placed;
+    }
+    files_.clear();
+    return outcome;
+}
+
+WholePlacement HeldFiles::placeJournaled(FileWrites& writes, PlacementJournal& journal) {
+    (void)writes;
+    WholePlacement outcome;
+    std::vector<PendingRename> renames;
+    std::vector<std::pair<int, std::string>> earlierNames;  // folder and name, removed at the end
+    try {
+        for (HeldFile& held : files_) {
+            PendingRename rename{pathBelow(held.path, held.file->name()),
+                                 pathBelow(held.path, held.targetName),
+                                 {},
+                                 held.replacing};
+            if (held.replacing) {
+                const std::string earlier = keepEarlier(held.targetFolderFd, held.targetName);
+                if (!earlier.empty()) {
+                    rename.earlier = pathBelow(held.path, earlier);
+                    earlierNames.emplace_back(held.targetFolderFd, earlier);
+                }
+            }
+            renames.push_back(std::move(rename));
+        }
+        journal.pending(renames);
+    } catch (const std::exception&) {
+        for (const auto& [dirFd, name] : earlierNames)
+            ::unlinkat(dirFd, name.c_str(), 0);
+        outcome.failures = allFailWith(files_, std::current_exception());
+        return outcome;
+    }
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        try {
+            files_[i].file->placeOver(files_[i].targetName);
+            ++outcome.placed;
+        } catch (const std::exception&) {
+            // The rest stays pending, as the journal says: finished or undone at the next start.
+            for (std::size_t rest = i; rest < files_.size(); ++rest)
+                outcome.failures.emplace_back(files_[rest].index, std::current_exception());
+            for (std::size_t rest = i; rest < files_.size(); ++rest)
+                files_[rest].file->keepNamed();
+            return outcome;
+        }
+    }
+    journal.placed();
+    for (const auto& [dirFd, name] : earlierNames)
+        ::unlinkat(dirFd, name.c_str(), 0);
+    return outcome;
+}
+
+}  // namespace vellorin::platform

@@ -1,0 +1,209 @@
+// CopyFile putting a whole folder in place: its files replace the earlier ones together, after
+// the flush and the read-back, or none of them does; a damaged file of a set is caught in the
+// read that copies it; a contact list changed between its two files is copied again. Real files
+// on a temporary prefix; faults come in at the file system's steps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/file_methods.h"
+#include "platform/runtime_error.h"
+#include "platform/sha256.h"
+#include "platform/wine/safe_copy.h"
+#include "platform/wine/wine_file_system.h"
+#include "recording_dialogs.h"
+#include "temp_prefix.h"
+
+namespace vellorin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RecordingDialogs;
+using testing::TempPrefix;
+
+std::string nameOf(int fd) {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error).filename().string();
+}
+
+// The kernel's steps, with the faults a test asks for, and a hand before each copy.
+class StepWrites : public platform::FileWrites {
+public:
+    bool damageReadBack = false;  // the medium gives back other bytes than were written
+    bool failFlush = false;
+    std::function<void(const std::string& source)> beforeCopy;
+    std::atomic<int> readBacks{0};
+
+    void copy(int from, int to, off_t size, platform::Sha256& hasher) override {
+        if (beforeCopy)
+            beforeCopy(nameOf(from));
+        FileWrites::copy(from, to, size, hasher);
+    }
+    void flushFileSystem(int fd) override {
+        if (failFlush)
+            platform::throwFromErrno(EIO);
+        FileWrites::flushFileSystem(fd);
+    }
+    platform::Sha256Digest readBack(int fd, off_t size) override {
+        const int nth = ++readBacks;
+        platform::Sha256Digest digest = FileWrites::readBack(fd, size);
+        if (damageReadBack && nth == 1)
+            digest[0] ^= 1;
+        return digest;
+    }
+};
+
+class WholeFolderCopyTest : public ::testing::Test {
+protected:
+    WholeFolderCopyTest() {
+        prefix.addDrive('d');
+        prefix.writeFile(source / "1234.dat", "new contacts");
+        prefix.writeFile(source / "1234.idx", "new index");
+        prefix.writeFile(source / "12345678" / "history.dat", "new history");
+        prefix.writeFile(target / "1234.dat", "old contacts");
+        prefix.writeFile(target / "1234.idx", "old index");
+    }
+
+    std::map<std::string, std::string> targetFiles() const {
+        std::map<std::string, std::string> result;
+        for (const auto& entry : fs::recursive_directory_iterator(target))
+            if (entry.is_regular_file())
+                result[fs::relative(entry.path(), target).string()] = prefix.readFile(entry.path());
+        return result;
+    }
+
+    CopyReport copy(platform::WholeFolder how) {
+        std::int16_t copied = 0;
+        return methods.CopyFile(
+            "C:\\Icq\\Db", "D:\\Set\\1", copied,
+            {.modes = platform::CopyModes::FromSource, .whole = std::move(how)});
+    }
+
+    const std::map<std::string, std::string> kOld = {{"1234.dat", "old contacts"},
+                                                     {"1234.idx", "old index"}};
+
+    TempPrefix prefix;
+    fs::path source = prefix.driveC() / "Icq" / "Db";
+    fs::path target = prefix.root() / "drive_d" / "Set" / "1";
+    std::shared_ptr<StepWrites> writes = std::make_shared<StepWrites>();
+    platform::WineFileSystem files{prefix.prefix(), writes};
+    RecordingDialogs dialogs;
+    FileMethods methods{files, dialogs};
+};
+
+TEST_F(WholeFolderCopyTest, EveryFileIsReadBackAndPutInPlaceWithTheDigestOfItsBytes) {
+    const CopyReport report = copy({.readBack = true, .expected = {}, .journal = nullptr});
+    EXPECT_EQ(targetFiles(),
+              (std::map<std::string, std::string>{{"1234.dat", "new contacts"},
+                                                  {"1234.idx", "new index"},
+                                                  {"12345678/history.dat", "new history"}}));
+    EXPECT_EQ(writes->readBacks, 3);
+    EXPECT_FALSE(report.keptEarlier);
+    ASSERT_EQ(report.copied.size(), 3u);
+    for (const auto& [name, digest] : report.copied) {
+        std::string path = name;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        EXPECT_EQ(digest, platform::sha256Of(prefix.readFile(source / path))) << name;
+    }
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// A fault at each step before the renames keeps every earlier file, and names the file.
+TEST_F(WholeFolderCopyTest, AFailureBeforeTheRenamesKeepsEveryEarlierFile) {
+    const struct {
+        const char* step;
+        std::function<void()> arrange;
+        platform::WholeFolder how;
+        const char* text;  // the failed file's box
+    } cases[] = {
+        {"read-back",
+         [&] { writes->damageReadBack = true; },
+         {.readBack = true, .expected = {}, .journal = nullptr},
+         "The file was damaged on the medium: what was read back after it was written differs "
+         "from what was copied. It was not put in place."},
+        {"flush",
+         [&] { writes->failFlush = true; },
+         {.readBack = true, .expected = {}, .journal = nullptr},
+         "Device I/O error"},
+        {"checksum of the set",
+         [] {},
+         {.readBack = false,
+          .expected = [](const std::string& name) -> std::optional<platform::Sha256Digest> {
+              if (name != "1234.idx")
+                  return std::nullopt;
+              return platform::sha256Of("the index as it was backed up");
+          },
+          .journal = nullptr},
+         "The file is damaged in the back up: its contents are not those the back up recorded. "
+         "It was not copied, and the file it would have replaced stays as it was."},
+        {"write",
+         [&] {
+             writes->beforeCopy = [](const std::string& name) {
+                 if (name == "history.dat")
+                     platform::throwFromErrno(ENOSPC);
+             };
+         },
+         {.readBack = true, .expected = {}, .journal = nullptr},
+         "Disk full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        writes->damageReadBack = false;
+        writes->failFlush = false;
+        writes->beforeCopy = {};
+        writes->readBacks = 0;
+        dialogs.boxes.clear();
+        c.arrange();
+        const CopyReport report = copy(c.how);
+        EXPECT_EQ(targetFiles(), kOld);
+        EXPECT_TRUE(report.keptEarlier);
+        EXPECT_TRUE(report.copied.empty());
+        ASSERT_GE(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes.front().text, c.text);
+        EXPECT_EQ(dialogs.boxes.front().title.rfind("Error copying the file ", 0), 0u);
+        // Nothing of the copy is left beside the earlier files.
+        EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 3);
+    }
+}
+
+// The messenger writes its contact list again while the .idx is copied, after the .dat was: the
+// pair is copied again, so the set never holds halves of two states of one list.
+TEST_F(WholeFolderCopyTest, AContactListChangedBetweenItsTwoFilesIsCopiedAgainAsAPair) {
+    std::mutex mutex;
+    std::condition_variable datCopied;
+    bool datDone = false;
+    bool rewritten = false;
+    writes->beforeCopy = [&](const std::string& name) {
+        std::unique_lock lock(mutex);
+        if (name == "1234.dat") {
+            datDone = true;
+            datCopied.notify_all();
+        } else if (name == "1234.idx" && !rewritten) {
+            datCopied.wait_for(lock, std::chrono::seconds(2), [&] { return datDone; });
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the .dat's copy ends
+            prefix.writeFile(source / "1234.dat", "newer contacts");
+            prefix.writeFile(source / "1234.idx", "newer index");
+            rewritten = true;
+        }
+    };
+    const CopyReport report = copy({.readBack = false, .expected = {}, .journal = nullptr});
+    EXPECT_TRUE(dialogs.boxes.empty());
+    const auto placed = targetFiles();
+    EXPECT_EQ(placed.at("1234.dat"), "newer contacts");
+    EXPECT_EQ(placed.at("1234.idx"), "newer index");
+    EXPECT_FALSE(report.keptEarlier);
+}
+
+}  // namespace
+}  // namespace vellorin
