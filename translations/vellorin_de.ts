@@ -960,11 +960,11 @@ Mehr mit &apos;vellorin --help&apos;.
     </message>
     <message>
         <source>older  %1 (not refreshed since %2)</source>
-        <translation>älter  %1 (nicht aufgefrischt seit %2)</translation>
+        <translation>veraltet  %1 (nicht erneuert seit %2)</translation>
     </message>
     <message>
         <source>unfinished  the last back up into the set did not finish</source>
-        <translation>unfertig  die letzte Sicherung in den Satz wurde nicht fertig</translation>
+        <translation>unvollendet  die letzte Sicherung in diesen Satz wurde nicht abgeschlossen</translation>
     </message>
     <message>
         <source>only in the set  %1</source>

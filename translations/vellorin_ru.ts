@@ -967,7 +967,7 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>older  %1 (not refreshed since %2)</source>
-        <translation>старее  %1 (не обновлялся с %2)</translation>
+        <translation>устарел  %1 (не обновлялся с %2)</translation>
     </message>
     <message>
         <source>unfinished  the last back up into the set did not finish</source>
