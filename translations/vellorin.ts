@@ -325,6 +325,10 @@ Try &apos;vellorin --help&apos; for more.
         <source>Interrupted: nothing was done.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 could not be verified: it has no current checksum file, so the restored files were not checked against one.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogFont</name>
@@ -872,6 +876,18 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>Not restored: this back up may be incomplete; give --accept-incomplete to restore from it anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answered with the default button, %1: standard input is not a terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

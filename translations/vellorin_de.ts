@@ -356,6 +356,10 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>Interrupted: nothing was done.</source>
         <translation>Unterbrochen: Es wurde nichts getan.</translation>
     </message>
+    <message>
+        <source>%1 could not be verified: it has no current checksum file, so the restored files were not checked against one.</source>
+        <translation>%1 konnte nicht geprüft werden: Er hat keine aktuelle Prüfsummendatei, daher wurden die wiederhergestellten Dateien mit keiner verglichen.</translation>
+    </message>
 </context>
 <context>
     <name>DialogFont</name>
@@ -908,6 +912,18 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>Not restored: this back up may be incomplete; give --accept-incomplete to restore from it anyway.</source>
         <translation>Nicht wiederhergestellt: Diese Sicherung ist womöglich unvollständig; geben Sie --accept-incomplete an, um dennoch daraus wiederherzustellen.</translation>
     </message>
+    <message>
+        <source>Answered with the default button, %1: standard input is not a terminal.</source>
+        <translation>Mit der Standardschaltfläche beantwortet, %1: Die Standardeingabe ist kein Terminal.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>
@@ -944,11 +960,11 @@ Mehr mit &apos;vellorin --help&apos;.
     </message>
     <message>
         <source>older  %1 (not refreshed since %2)</source>
-        <translation>älter  %1 (nicht aufgefrischt seit %2)</translation>
+        <translation>veraltet  %1 (nicht erneuert seit %2)</translation>
     </message>
     <message>
         <source>unfinished  the last back up into the set did not finish</source>
-        <translation>unfertig  die letzte Sicherung in den Satz wurde nicht fertig</translation>
+        <translation>unvollendet  die letzte Sicherung in diesen Satz wurde nicht abgeschlossen</translation>
     </message>
     <message>
         <source>only in the set  %1</source>

@@ -132,8 +132,11 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
         return kRefused;
     if (line.dryRun)
         return dryRun(line, platform, dialogs, *icqFolder, *backupFolder, terminal);
-    // A restore cut short between two renames is finished or undone before anything else.
-    resolvePendingRestore(platform.files, dialogs, *icqFolder);
+    // A restore cut short between two renames is finished or undone before anything else; no
+    // option answers that, so without a terminal its default (the earlier files back) holds.
+    TerminalDialogs startDialogs(terminal.err, terminal.in,
+                                 {.mayAsk = terminal.inIsTerminal, .takeDefault = true}, progress);
+    resolvePendingRestore(platform.files, startDialogs, *icqFolder);
     std::optional<std::string> generation;
     if (line.keep) {
         generation = newGeneration(platform.files, *backupFolder, terminal.err);
@@ -156,6 +159,14 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
     const OperationResult result = operations.actionClicked(
         line.command == Command::Restore ? OperationKind::Restore : OperationKind::Backup);
     progress.clear();
+    if (result.setNotVerified && (result.outcome == OperationOutcome::Completed ||
+                                  result.outcome == OperationOutcome::Incomplete))
+        sayLine(terminal.err,
+                QCoreApplication::translate("ConsoleOperation",
+                                            "%1 could not be verified: it has no current checksum "
+                                            "file, so the restored files were not checked "
+                                            "against one.")
+                    .arg(QString::fromStdString(escapedForLine(*backupFolder))));
     if (generation && result.outcome == OperationOutcome::Refused) {
         try {
             platform.files.removeFolder(*generation);  // nothing went into it

@@ -95,6 +95,21 @@ TEST_F(ProgramVerify, ASetIsReadBackAgainstItsChecksumsAndEachFaultIsNamed) {
     EXPECT_EQ(notASet.err, "vellorin: C:\\ICQ is no back up set: it holds no Vellorin.txt.\n");
 }
 
+// A set from a version that wrote no checksum file still restores, and says it was not checked.
+TEST_F(ProgramVerify, ASetWithoutChecksumsRestoresAndSaysItWasNotChecked) {
+    ASSERT_EQ(program(QStringList{"backup", "--to", "C:\\"} + all).exitCode, 0);
+    fs::remove(set / "Vellorin.sha256");
+    prefix.writeFile(icq / "Db99b" / "12345678.dat", "lost");
+    const ProgramRun restore =
+        program(QStringList{"restore", "--from", "C:\\Vellorin", "--yes"} + all);
+    EXPECT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_TRUE(restore.err.ends_with(
+        "vellorin: C:\\Vellorin could not be verified: it has no current checksum file, so the "
+        "restored files were not checked against one.\n"))
+        << restore.err;
+    EXPECT_EQ(prefix.readFile(icq / "Db99b" / "12345678.dat"), "contacts");
+}
+
 TEST_F(ProgramVerify, AgainstTheIcqFolderItSaysWhatDiffersAndWhatIsNewerThere) {
     ASSERT_EQ(program(QStringList{"backup", "--to", "C:\\"} + all).exitCode, 0);
     writeChecksums();
