@@ -96,6 +96,8 @@ public:
         reportFoldersBefore(names.size(), report);
         if (whole)
             placeWhole(report, ready, NumFiles);
+        // Sized once: a large folder's list would otherwise be held twice while it grows.
+        report.copied.reserve(static_cast<std::size_t>(std::count(ready.begin(), ready.end(), 1)));
         for (std::size_t i = 0; i < names.size(); ++i)
             if (ready[i])
                 if (const std::optional<platform::Sha256Digest> digest = copy_.digestOf(i))
