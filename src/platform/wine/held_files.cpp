@@ -229,7 +229,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
         }
     }
     if (journal != nullptr) {
-        outcome = placeJournaled(writes, *journal);
+        outcome = placeJournaled(*journal);
         files_.clear();
         return outcome;
     }
@@ -251,8 +251,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
     return outcome;
 }
 
-WholePlacement HeldFiles::placeJournaled(FileWrites& writes, PlacementJournal& journal) {
-    (void)writes;
+WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
     WholePlacement outcome;
     std::vector<PendingRename> renames;
     std::vector<std::pair<int, std::string>> earlierNames;  // folder and name, removed at the end

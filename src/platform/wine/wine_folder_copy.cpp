@@ -394,8 +394,8 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::checkedCopy(std::size_t index,
     struct stat opened {};
     std::unique_ptr<TemporaryFile> temporary =
         steadyCopy(pair, plan, replacing, bytes, heard, opened);
-    if (whole_ && whole_->expected) {
-        const std::optional<Sha256Digest> expected = whole_->expected(names_[index]);
+    if (expected_) {
+        const std::optional<Sha256Digest> expected = expected_(names_[index]);
         if (expected && *expected != temporary->digest())
             throw DamagedInBackup();
     }
@@ -527,6 +527,7 @@ void WineFolderCopy::settle() {
 bool WineFolderCopy::holdWhole(WholeFolder how) {
     // Each held file keeps a descriptor open until the folder is placed; a folder of more files
     // than that allows goes in place file by file.
+    expected_ = how.expected;
     if (names_.size() > heldFilesAllowed())
         return false;
     whole_ = std::move(how);
