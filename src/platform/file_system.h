@@ -182,7 +182,7 @@ public:
     // folder's files take their places together (placeWhole) or not at all (abandon); `done`
     // then tells that a file is ready. Set before the first copy; false when this copy cannot
     // (a folder of more files than it may hold open), and its files go in place one by one.
-    virtual bool holdWhole(WholeFolder how) {
+    virtual bool holdWhole(const WholeFolder& how) {
         (void)how;
         return false;
     }
