@@ -313,9 +313,9 @@ const std::string& TemporaryFile::name() {
     return name_;
 }
 
-bool TemporaryFile::placeAsNew(const std::string& name) {
+bool TemporaryFile::placeAsNew(const std::string& name, bool staysOpen) {
     try {
-        return placeAsNewNamed(name);
+        return placeAsNewNamed(name, staysOpen);
     } catch (const RuntimeError& error) {
         throw namingFailure(error, name);
     }
@@ -329,7 +329,7 @@ void TemporaryFile::placeOver(const std::string& name) {
     }
 }
 
-bool TemporaryFile::placeAsNewNamed(const std::string& name) {
+bool TemporaryFile::placeAsNewNamed(const std::string& name, bool staysOpen) {
     if (name_.empty()) {
         if (!linkUnnamed(name))
             return false;
@@ -337,7 +337,8 @@ bool TemporaryFile::placeAsNewNamed(const std::string& name) {
         return false;
     }
     placed_ = true;
-    fd_.closeChecked();
+    if (!staysOpen)
+        fd_.closeChecked();
     return true;
 }
 
