@@ -56,7 +56,7 @@ public:
     void abandon() override { real_->abandon(); }
     void recheck() override { real_->recheck(); }
     void hearParts(PartCopied heard) override { real_->hearParts(std::move(heard)); }
-    bool holdWhole(const platform::WholeFolder& how) override { return real_->holdWhole(how); }
+    bool holdWhole(platform::WholeFolder how) override { return real_->holdWhole(std::move(how)); }
     std::optional<platform::Sha256Digest> digestOf(std::size_t index) const override {
         return real_->digestOf(index);
     }

@@ -527,12 +527,12 @@ void WineFolderCopy::settle() {
     commit(std::move(batch));
 }
 
-bool WineFolderCopy::holdWhole(const WholeFolder& how) {
+bool WineFolderCopy::holdWhole(WholeFolder how) {
     // Each held file keeps a descriptor open until the folder is placed; a folder of more files
     // than that allows goes in place file by file.
     if (names_.size() > heldFilesAllowed())
         return false;
-    whole_ = how;
+    whole_ = std::move(how);
     held_ = std::make_unique<HeldFiles>();
     findPairs();
     return true;

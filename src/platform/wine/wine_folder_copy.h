@@ -57,7 +57,7 @@ public:
     void recheck() override;
     void hearParts(PartCopied heard) override { parts_ = std::move(heard); }
     void giveModes(CopyModes modes) override { modes_ = modes; }
-    bool holdWhole(const WholeFolder& how) override;
+    bool holdWhole(WholeFolder how) override;
     std::optional<Sha256Digest> digestOf(std::size_t index) const override;
     WholePlacement placeWhole() override;
 
