@@ -9,7 +9,8 @@
 // nightly run). The program is started as a user starts it, with the prefix in WINEPREFIX and
 // its messages going to /dev/null.
 //
-// Usage: real_size_bench [work folder] [repetitions]   (default: the temporary folder, 21)
+// Usage: real_size_bench [work folder] [repetitions] [program]
+//   (default: the temporary folder, 21, this build's vellorin)
 //        real_size_bench --make-prefix FOLDER        only makes such a prefix, for profiling
 #include <fcntl.h>
 #include <spawn.h>
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generated_registry.h"
@@ -120,7 +122,8 @@ int spawnAndWait(const std::vector<std::string>& argv,
 
 class RealSizeRun {
 public:
-    RealSizeRun(const fs::path& work, bool intoEarlierSet) : work_(work), again_(intoEarlierSet) {
+    RealSizeRun(const fs::path& work, bool intoEarlierSet, std::string program = VELLORIN_PROGRAM)
+        : work_(work), again_(intoEarlierSet), program_(std::move(program)) {
         const fs::path prefix = work / "prefix";
         fs::create_directories(prefix / "dosdevices");
         fs::create_symlink("../drive_c", prefix / "dosdevices" / "c:");
@@ -163,9 +166,9 @@ public:
 
 private:
     void backUp() {
-        const int status = spawnAndWait({VELLORIN_PROGRAM, "backup", "--to", "C:\\Backups",
-                                         "--items", "all", "--release", "99b"},
-                                        environment_);
+        const int status = spawnAndWait(
+            {program_, "backup", "--to", "C:\\Backups", "--items", "all", "--release", "99b"},
+            environment_);
         if (status != 0) {
             std::fprintf(stderr, "vellorin backup failed with status %d\n", status);
             std::exit(1);
@@ -184,6 +187,7 @@ private:
 
     fs::path work_;
     bool again_;
+    std::string program_;
     fs::path icq_, oursOut_, theirsOut_;
     std::vector<std::string> environment_;
 };
@@ -193,7 +197,7 @@ private:
 int main(int argc, char** argv) {
     if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::printf(
-            "Usage: real_size_bench [work folder] [repetitions]\n"
+            "Usage: real_size_bench [work folder] [repetitions] [program]\n"
             "       real_size_bench --make-prefix FOLDER   (the prefix in FOLDER/prefix)\n");
         return 0;
     }
@@ -203,6 +207,7 @@ int main(int argc, char** argv) {
     }
     const fs::path base = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path();
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
+    const std::string program = argc > 3 ? argv[3] : VELLORIN_PROGRAM;
     const fs::path work = base / ("vellorin-real-size-bench-" + std::to_string(::getpid()));
     std::printf("%s: 40 files, 1 MiB, system.reg of 1.7 MB; whole process; medians of %d\n",
                 base.c_str(), repetitions);
@@ -211,7 +216,7 @@ int main(int argc, char** argv) {
         fs::remove_all(work);
         std::vector<double> ours, theirs;
         {
-            RealSizeRun run(work, again);
+            RealSizeRun run(work, again, program);
             run.ours();  // warms the caches for both
             run.theirs();
             for (int i = 0; i < repetitions; ++i) {

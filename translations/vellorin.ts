@@ -878,6 +878,18 @@ Try &apos;vellorin --help&apos; for more.
         <source>Not restored: this back up may be incomplete; give --accept-incomplete to restore from it anyway.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Answered with the default button, %1: standard input is not a terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>

@@ -912,6 +912,18 @@ Mehr mit &apos;vellorin --help&apos;.
         <source>Not restored: this back up may be incomplete; give --accept-incomplete to restore from it anyway.</source>
         <translation>Nicht wiederhergestellt: Diese Sicherung ist womöglich unvollständig; geben Sie --accept-incomplete an, um dennoch daraus wiederherzustellen.</translation>
     </message>
+    <message>
+        <source>Answered with the default button, %1: standard input is not a terminal.</source>
+        <translation>Mit der Standardschaltfläche beantwortet, %1: Die Standardeingabe ist kein Terminal.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>
@@ -948,11 +960,11 @@ Mehr mit &apos;vellorin --help&apos;.
     </message>
     <message>
         <source>older  %1 (not refreshed since %2)</source>
-        <translation>älter  %1 (nicht aufgefrischt seit %2)</translation>
+        <translation>veraltet  %1 (nicht erneuert seit %2)</translation>
     </message>
     <message>
         <source>unfinished  the last back up into the set did not finish</source>
-        <translation>unfertig  die letzte Sicherung in den Satz wurde nicht fertig</translation>
+        <translation>unvollendet  die letzte Sicherung in diesen Satz wurde nicht abgeschlossen</translation>
     </message>
     <message>
         <source>only in the set  %1</source>

@@ -919,6 +919,18 @@ Try &apos;vellorin --help&apos; for more.
         <source>Not restored: this back up may be incomplete; give --accept-incomplete to restore from it anyway.</source>
         <translation>Не восстановлено: эта резервная копия, возможно, неполна; укажите --accept-incomplete, чтобы всё же восстановить из неё.</translation>
     </message>
+    <message>
+        <source>Answered with the default button, %1: standard input is not a terminal.</source>
+        <translation>Выбран ответ по умолчанию, %1: стандартный ввод — не терминал.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>UserDialogs</name>
@@ -955,7 +967,7 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>older  %1 (not refreshed since %2)</source>
-        <translation>старее  %1 (не обновлялся с %2)</translation>
+        <translation>устарел  %1 (не обновлялся с %2)</translation>
     </message>
     <message>
         <source>unfinished  the last back up into the set did not finish</source>

@@ -132,8 +132,11 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
         return kRefused;
     if (line.dryRun)
         return dryRun(line, platform, dialogs, *icqFolder, *backupFolder, terminal);
-    // A restore cut short between two renames is finished or undone before anything else.
-    resolvePendingRestore(platform.files, dialogs, *icqFolder);
+    // A restore cut short between two renames is finished or undone before anything else; no
+    // option answers that, so without a terminal its default (the earlier files back) holds.
+    TerminalDialogs startDialogs(terminal.err, terminal.in,
+                                 {.mayAsk = terminal.inIsTerminal, .takeDefault = true}, progress);
+    resolvePendingRestore(platform.files, startDialogs, *icqFolder);
     std::optional<std::string> generation;
     if (line.keep) {
         generation = newGeneration(platform.files, *backupFolder, terminal.err);

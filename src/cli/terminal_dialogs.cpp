@@ -37,6 +37,17 @@ MessageAnswer TerminalDialogs::answer(const MessageBox& box) {
         return MessageAnswer::Ok;
     if (answers_.mayAsk)
         return ask();
+    if (answers_.takeDefault) {
+        err_ << QCoreApplication::translate("TerminalDialogs",
+                                            "Answered with the default button, %1: standard "
+                                            "input is not a terminal.")
+                    .arg(box.defaultButton == MessageAnswer::Ok
+                             ? QCoreApplication::translate("TerminalDialogs", "OK")
+                             : QCoreApplication::translate("TerminalDialogs", "Cancel"))
+                    .toStdString()
+             << std::endl;
+        return box.defaultButton;
+    }
     if (warning)
         err_ << QCoreApplication::translate("TerminalDialogs",
                                             "Not restored: this back up may be incomplete; give "

@@ -6,7 +6,8 @@
 // back up ("Back up not finished!", Cancel by default) is answered only by --accept-incomplete,
 // never by --yes, so a script that confirms every restore still never restores a half-written
 // set unawares. A question without its option is asked on the terminal, or, when standard input
-// is not a terminal, answered Cancel with a line that names the option.
+// is not a terminal, answered Cancel with a line that names the option (or, where the caller
+// says so, by its default button, with a line that says so).
 #pragma once
 
 #include <istream>
@@ -23,6 +24,9 @@ struct GivenAnswers {
     bool confirmation = false;   // --yes
     bool incompleteSet = false;  // --accept-incomplete
     bool mayAsk = false;         // standard input is a terminal
+    // A question that no option answers takes its default button when it cannot be asked (the
+    // start's question about a restore cut short: Cancel, the earlier files back).
+    bool takeDefault = false;
 };
 
 class TerminalDialogs : public UserDialogs {

@@ -501,6 +501,32 @@ TEST_F(ConsoleOperationTest, ANameWithALineBreakStaysOnItsBoxsLine) {
         EXPECT_FALSE(line.starts_with("Tarnwick Vellorin v3.5: forged")) << line;
 }
 
+// A restore cut short between two renames: without a terminal, no option finishes it, so the
+// default puts the earlier files back before the backup runs, and a line says why.
+TEST_F(ConsoleOperationTest, ARestoreCutShortIsUndoneByTheDefaultWithoutATerminal) {
+    installIcq();
+    const fs::path db = files.hostPath(kIcq) / "Db";
+    prefix.writeFile(db / "12345678.dat", "restored contacts");
+    prefix.writeFile(db / ".vellorin-old-aaaaaaaaaaaa", "the contacts before");
+    prefix.writeFile(files.hostPath(kIcq) / "Vellorin.pending",
+                     "heading\r\n"
+                     "Db\t.vellorin-tmp-cccccccccccc\t12345678.dat\t.vellorin-old-aaaaaaaaaaaa\t"
+                     "replacing\r\n");
+    const Result result =
+        run({"backup", "--to", "D:\\Backups", "--items", "contacts", "--release", "98a"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_EQ(result.lines.size(), 4u) << result.err;
+    EXPECT_TRUE(result.lines[0].starts_with("Restore not finished!: A restore into "));
+    EXPECT_EQ(result.lines[1],
+              "Answered with the default button, Cancel: standard input is not a terminal.");
+    EXPECT_EQ(result.lines[2],
+              "Tarnwick Vellorin v3.5: The files of Db are as they were before the restore.");
+    EXPECT_EQ(prefix.readFile(db / "12345678.dat"), "the contacts before");
+    EXPECT_EQ(
+        prefix.readFile(prefix.root() / "drive_d" / "Backups" / "Vellorin" / "1" / "12345678.dat"),
+        "the contacts before");
+}
+
 // A notice that names a folder is one line too, whatever the folder's name holds.
 TEST(CommandHost, ANoticeStaysOnItsLine) {
     std::ostringstream err;

@@ -85,6 +85,43 @@ TEST_F(BackupRestoreFlowTest, BacksUpAndRestoresThroughTheWindow) {
     EXPECT_TRUE(seam.boxes.empty());
 }
 
+// One byte of the backup rots on the stick: the restore through the window names the damaged
+// file, keeps the contact lists the messenger has, and restores the rest.
+TEST_F(BackupRestoreFlowTest, ARestoreThroughTheWindowNamesAFileDamagedInTheBackup) {
+    open();
+    enterBackupPage();
+    pickDrive(kBackupDrives, 'd');
+    doubleClickFolder(kBackupFolders, "d:\\Data");
+    chooseEverything();
+    click(kActionButton);
+    ASSERT_EQ(seam.boxes.size(), 1u) << seam.texts().front();
+    const fs::path set = dataDrive / "Data" / "Vellorin";
+    std::string rotten = prefix.readFile(set / "1" / "1234.idx");
+    rotten[0] ^= 0x01;
+    prefix.writeFile(set / "1" / "1234.idx", rotten);
+    prefix.writeFile(icq / "Db" / "1234.dat", "the messenger's contacts");
+    prefix.writeFile(icq / "Bookmark" / "links.htm", "changed bookmarks");
+
+    seam.boxes.clear();
+    open();
+    enterRestorePage();
+    chooseEverything();
+    seam.answer(MessageAnswer::Ok);  // "IMPORTANT!"
+    click(kActionButton);
+
+    ASSERT_EQ(seam.boxes.size(), 3u) << seam.texts().back();
+    EXPECT_EQ(seam.boxes[1].title, "Error copying the file 1234.idx");
+    EXPECT_EQ(seam.boxes[1].text,
+              "The file is damaged in the back up: its contents are not those the back up "
+              "recorded. It was not copied, and the file it would have replaced stays as it was.");
+    EXPECT_EQ(seam.boxes[2].title, "Restore incomplete");
+    EXPECT_NE(seam.boxes[2].text.find("The folder Db kept its earlier files"), std::string::npos)
+        << seam.boxes[2].text;
+    EXPECT_EQ(prefix.readFile(icq / "Db" / "1234.dat"), "the messenger's contacts");
+    EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "bookmarks");
+    EXPECT_EQ(button(kActionButton).text(), "&Restore now");
+}
+
 // In another language the action button's caption, which is the mode, is translated, and each
 // page still runs its own operation.
 TEST_F(BackupRestoreFlowTest, EachPageRunsItsOperationInAnotherLanguage) {

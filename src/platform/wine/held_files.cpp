@@ -100,13 +100,7 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
                 const HeldFile& held = files[i];
                 const bool fuse =
                     std::find(userSpace.begin(), userSpace.end(), held.device) != userSpace.end();
-                const FileDescriptor own =
-                    held.file
-                        ? openForReadBack(held.file->fd(), fuse)
-                        : FileDescriptor(::openat(held.targetFolderFd, held.targetName.c_str(),
-                                                  O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-                if (!held.file && !own.valid())
-                    throwFromErrno(errno);
+                const FileDescriptor own = openForReadBack(held.file->fd(), fuse);
                 const int fd = own.valid() ? own.get() : held.file->fd();
                 if (writes.readBack(fd, static_cast<off_t>(held.bytes)) != held.digest)
                     throw DamagedOnMedium();
@@ -123,7 +117,7 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
 }
 
 void place(HeldFile& held) {
-    if (!held.file)
+    if (held.placedInode != 0)
         return;  // took its name when it was held
     if (!held.replacing && held.file->placeAsNew(held.targetName))
         return;
@@ -176,9 +170,10 @@ void HeldFiles::hold(HeldFile file) {
 void HeldFiles::holdOrName(HeldFile file, bool mayTakeName) {
     if (mayTakeName && !file.replacing) {
         struct stat st {};
-        if (::fstat(file.file->fd(), &st) == 0 && file.file->placeAsNew(file.targetName)) {
+        // Left open, to be read back through.
+        if (::fstat(file.file->fd(), &st) == 0 &&
+            file.file->placeAsNew(file.targetName, /*staysOpen=*/true)) {
             file.placedInode = st.st_ino;
-            file.file.reset();
         } else {
             // Someone took the name since the folder was listed: the file replaces theirs.
             file.replacing = true;

@@ -4,8 +4,9 @@
 // first rename, none of them replaces a file: the folder keeps its earlier files.
 //
 // A file of a name the folder did not hold replaces nothing; it takes its name at once (a
-// folder's names are linked by one thread at a time, so that costs least beside the copying)
-// and is removed again, being this copy's own, when the folder does not go in place.
+// folder's names are linked by one thread at a time, so that costs least beside the copying),
+// stays open to be read back, and is removed again, being this copy's own, when the folder
+// does not go in place.
 //
 // Where a journal hears of the renames (a restore into the messenger's folder), every held file
 // first gets its temporary name, and each file it replaces is kept under a name of its own
@@ -36,7 +37,7 @@ inline constexpr const char* kEarlierPrefix = ".vellorin-old-";
 struct HeldFile {
     std::size_t index;                    // in the folder copy's names()
     std::shared_ptr<const void> folders;  // keeps the open folders alive while `file` is held
-    std::unique_ptr<TemporaryFile> file;  // none once it took its name as a new file
+    std::unique_ptr<TemporaryFile> file;  // open until the folder is placed
     Sha256Digest digest;                  // of the bytes copied into it
     std::uint64_t bytes;                  // copied into it
     int targetFolderFd;

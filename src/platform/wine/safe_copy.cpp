@@ -312,9 +312,9 @@ const std::string& TemporaryFile::name() {
     return name_;
 }
 
-bool TemporaryFile::placeAsNew(const std::string& name) {
+bool TemporaryFile::placeAsNew(const std::string& name, bool staysOpen) {
     try {
-        return placeAsNewNamed(name);
+        return placeAsNewNamed(name, staysOpen);
     } catch (const RuntimeError& error) {
         throw namingFailure(error, name);
     }
@@ -328,14 +328,14 @@ void TemporaryFile::placeOver(const std::string& name) {
     }
 }
 
-bool TemporaryFile::placeAsNewNamed(const std::string& name) {
+bool TemporaryFile::placeAsNewNamed(const std::string& name, bool staysOpen) {
     if (name_.empty()) {
         if (!linkUnnamed(name))
             return false;
     } else if (!renameWithoutReplacing(name)) {
         return false;
     }
-    placed();
+    placed(staysOpen);
     return true;
 }
 
@@ -359,10 +359,10 @@ void TemporaryFile::placeOverNamed(const std::string& name) {
         nameUnnamed();
     writes_.rename(dirFd_, name_, name);
     // Closed only now: the lock marks the named file as in use until it has its place.
-    placed();
+    placed(false);
 }
 
-void TemporaryFile::placed() {
+void TemporaryFile::placed(bool staysOpen) {
     placed_ = true;
     // The times go on once the file has its name: some media (fusefat) stamp a file they rename
     // with the time of the rename. A time the medium does not take is no failure of a copy that
@@ -373,7 +373,8 @@ void TemporaryFile::placed() {
         } catch (const RuntimeError&) {
         }
     }
-    fd_.closeChecked();
+    if (!staysOpen)
+        fd_.closeChecked();
 }
 
 WantedMode modeKeptAt(int dirFd, const std::string& name) {

@@ -122,8 +122,9 @@ public:
 
     // Puts the file in place as `name` when no entry of that name exists; false when one does
     // (someone took the name meanwhile), and the file stays as it is. A name the medium refuses
-    // fails with 52 and its cause (NameRefused, NameTooLong); so does placeOver.
-    bool placeAsNew(const std::string& name);
+    // fails with 52 and its cause (NameRefused, NameTooLong); so does placeOver. `staysOpen`
+    // keeps fd() open afterwards, for reading the file back.
+    bool placeAsNew(const std::string& name, bool staysOpen = false);
 
     // The file's temporary name in its folder, given now when it has none yet.
     const std::string& name();
@@ -142,10 +143,11 @@ private:
     void nameUnnamed();
     bool linkUnnamed(const std::string& name);
     bool renameWithoutReplacing(const std::string& name);
-    bool placeAsNewNamed(const std::string& name);
+    bool placeAsNewNamed(const std::string& name, bool staysOpen);
     void placeOverNamed(const std::string& name);
     void giveMode();
-    void placed();
+    // Marks the file as in place, gives it its times and closes it unless it `staysOpen`.
+    void placed(bool staysOpen);
 
     int dirFd_;
     TargetMedium& medium_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -103,14 +104,18 @@ VisibleEntries sourceEntriesOf(const OpenFolder& source, bool isCopiedFolder) {
 // (the first in directory order wins); the name itself where it does not.
 class TargetNames {
 public:
-    explicit TargetNames(const std::vector<std::string>& names)
-        : exact_(names.begin(), names.end()) {
+    // Views the names, holding none: `names`, and every name added, must outlive it (a large
+    // folder's listing is paid for in memory once).
+    explicit TargetNames(const std::vector<std::string>& names) {
+        exact_.reserve(names.size());
+        byFolded_.reserve(names.size());
         for (const std::string& name : names)
-            byFolded_.emplace(foldName(name), name);
+            add(name);
     }
 
-    // The name `name` takes in the target, and whether an entry of that name is there.
-    std::pair<std::string, bool> spellingOf(const std::string& name) const {
+    // The name `name` takes in the target (`name` itself, or the spelling of the entry it meets),
+    // and whether an entry of that name is there.
+    std::pair<std::string_view, bool> spellingOf(const std::string& name) const {
         if (exact_.count(name) != 0)
             return {name, true};
         const auto folded = byFolded_.find(foldName(name));
@@ -120,14 +125,19 @@ public:
     }
 
     // Takes `name` as written by this copy.
-    void add(const std::string& name) {
+    void add(std::string_view name) {
         if (exact_.insert(name).second)
             byFolded_.emplace(foldName(name), name);
     }
 
+    void reserve(std::size_t more) {
+        exact_.reserve(exact_.size() + more);
+        byFolded_.reserve(byFolded_.size() + more);
+    }
+
 private:
-    std::unordered_set<std::string> exact_;
-    std::unordered_map<std::string, std::string> byFolded_;
+    std::unordered_set<std::string_view> exact_;
+    std::unordered_map<std::string, std::string_view> byFolded_;
 };
 
 std::string pathBelow(const std::string& folderPath, const std::string& name) {
@@ -257,7 +267,7 @@ void WineFolderCopy::list(Folders& folders) {
         std::vector<Subfolder> below;
         for (const std::string& name : entries.folders) {
             const bool twin = !seen.insert(foldName(name)).second;
-            below.push_back({current, name, inTarget.spellingOf(name).first,
+            below.push_back({current, name, std::string(inTarget.spellingOf(name).first),
                              twin ? err::kFileAlreadyExists : 0});
         }
         pending.insert(pending.end(), below.rbegin(), below.rend());
@@ -312,18 +322,23 @@ std::optional<FolderNotCopied> WineFolderCopy::openListed(const Folders& folders
 
 void WineFolderCopy::listFiles(std::size_t folder, const std::vector<std::string>& files,
                                const std::vector<std::string>& targetNames) {
+    // The names are viewed in `files` and `targetNames`, which outlive both tables.
     TargetNames inTarget(targetNames);
-    std::unordered_map<std::string, std::size_t> writtenBy;
+    inTarget.reserve(files.size());
+    std::unordered_map<std::string_view, std::size_t> writtenBy;
+    writtenBy.reserve(files.size());
+    names_.reserve(names_.size() + files.size());
+    plans_.reserve(plans_.size() + files.size());
     for (const std::string& name : files) {
         const std::size_t index = names_.size();
         names_.push_back(pathBelow(tree_[folder].path, name));
-        auto [targetName, replacing] = inTarget.spellingOf(name);
-        Plan plan{folder, name, std::move(targetName), replacing, {}};
-        const auto earlier = writtenBy.find(plan.targetName);
+        const auto [targetName, replacing] = inTarget.spellingOf(name);
+        Plan plan{folder, name, std::string(targetName), replacing, {}};
+        const auto earlier = writtenBy.find(targetName);
         if (earlier != writtenBy.end())
             plan.after = earlier->second;
-        writtenBy[plan.targetName] = index;
-        inTarget.add(plan.targetName);
+        writtenBy[targetName] = index;
+        inTarget.add(targetName);
         plans_.push_back(std::move(plan));
     }
 }
