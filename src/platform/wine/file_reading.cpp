@@ -15,13 +15,20 @@ namespace {
 
 constexpr std::size_t kReadPart = std::size_t{1} << 20;
 
+// This thread's buffer, made on its first read and kept for the next: a read-back runs once per
+// file, and a fresh zeroed megabyte for each small file cost more than reading it.
+char* readBuffer() {
+    thread_local const std::unique_ptr<char[]> buffer(new char[kReadPart]);
+    return buffer.get();
+}
+
 // Calls `take(bytes, size)` for every part of `fd` read from `offset` on, until its end.
 template <typename Take>
 void readParts(int fd, off_t offset, Take take) {
-    const auto buffer = std::make_unique<char[]>(kReadPart);
+    char* const buffer = readBuffer();
     for (;;) {
-        const ssize_t n = offset < 0 ? ::read(fd, buffer.get(), kReadPart)
-                                     : ::pread(fd, buffer.get(), kReadPart, offset);
+        const ssize_t n =
+            offset < 0 ? ::read(fd, buffer, kReadPart) : ::pread(fd, buffer, kReadPart, offset);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -31,7 +38,7 @@ void readParts(int fd, off_t offset, Take take) {
             return;
         if (offset >= 0)
             offset += n;
-        take(buffer.get(), static_cast<std::size_t>(n));
+        take(buffer, static_cast<std::size_t>(n));
     }
 }
 
@@ -45,11 +52,11 @@ std::string readWhole(int fd) {
 
 Sha256Digest digestFromMedium(int fd, off_t size) {
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    const auto buffer = std::make_unique<char[]>(kReadPart);
+    char* const buffer = readBuffer();
     Sha256 hasher;
     for (off_t at = 0; at < size;) {
         const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - at, kReadPart));
-        const ssize_t n = ::pread(fd, buffer.get(), wanted, at);
+        const ssize_t n = ::pread(fd, buffer, wanted, at);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -57,7 +64,7 @@ Sha256Digest digestFromMedium(int fd, off_t size) {
         }
         if (n == 0)
             break;
-        hasher.add(buffer.get(), static_cast<std::size_t>(n));
+        hasher.add(buffer, static_cast<std::size_t>(n));
         at += n;
     }
     return hasher.finish();

@@ -48,6 +48,7 @@ std::string pathBelow(const std::string& folderPath, const std::string& name) {
 std::vector<std::pair<std::size_t, std::exception_ptr>> allFailWith(
     const std::vector<HeldFile>& files, const std::exception_ptr& failure) {
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
+    failures.reserve(files.size());
     for (const HeldFile& file : files)
         failures.emplace_back(file.index, failure);
     return failures;
