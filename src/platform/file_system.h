@@ -181,8 +181,10 @@ public:
     // Keeps every file complete beside its target instead of putting it in place, so that the
     // folder's files take their places together (placeWhole) or not at all (abandon); `done`
     // then tells that a file is ready. Set before the first copy; false when this copy cannot
-    // (a folder of more files than it may hold open), and its files go in place one by one.
-    virtual bool holdWhole(WholeFolder how) {
+    // (a folder of more files than it may hold open), and its files go in place one by one,
+    // each checked against `how.expected` but none read back. Taken by value: a copy that holds
+    // keeps it.
+    virtual bool holdWhole(WholeFolder how) {  // NOLINT(performance-unnecessary-value-param)
         (void)how;
         return false;
     }

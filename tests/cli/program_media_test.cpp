@@ -2,6 +2,7 @@
 // and exFAT sticks, NTFS disks and a folder that refuses mode changes, each a real file system
 // mounted through FUSE as the drive e:. The set and the restored files are compared byte for
 // byte, and the messenger's files get back the modes they had, never the bits a medium shows.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -97,7 +98,10 @@ protected:
 
 TEST_P(ProgramMediaTest, EveryItemGoesThereAndComesBackWithTheMessengersModes) {
     REQUIRE_MEDIUM(medium);
-    writeIcqFile("Db99b/12345678.dat", randomBytes(300 * 1024 + 7, 1), 0640);
+    const fs::path list = writeIcqFile("Db99b/12345678.dat", randomBytes(300 * 1024 + 7, 1), 0640);
+    // An even second, which FAT's two-second times hold exactly.
+    const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, list.c_str(), times, 0), 0);
     writeIcqFile("Db99b/12345678.idx", randomBytes(4096, 2), 0600);
     writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
     writeIcqFile("Uin/12345678.uin", randomBytes(513, 3), 0600);
@@ -109,6 +113,9 @@ TEST_P(ProgramMediaTest, EveryItemGoesThereAndComesBackWithTheMessengersModes) {
               "Tarnwick Vellorin v3.5: A back up of your ICQ Contact List(s), Bookmarks and "
               "UIN(s) is now saved in E:\\Vellorin.\n");
     EXPECT_EQ(filesIn(prefix, stick / "Vellorin" / "5"), contacts);
+    struct stat saved {};
+    ASSERT_EQ(::stat((stick / "Vellorin" / "5" / "12345678.dat").c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mtim.tv_sec, times[1].tv_sec);
     EXPECT_EQ(filesIn(prefix, stick / "Vellorin" / "2"), filesIn(prefix, icq / "Bookmark"));
     EXPECT_EQ(filesIn(prefix, stick / "Vellorin" / "3"), filesIn(prefix, icq / "Uin"));
     if (GetParam() == MediumKind::ChmodDenied) {  // the one medium here that holds modes

@@ -48,6 +48,7 @@ std::string pathBelow(const std::string& folderPath, const std::string& name) {
 std::vector<std::pair<std::size_t, std::exception_ptr>> allFailWith(
     const std::vector<HeldFile>& files, const std::exception_ptr& failure) {
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
+    failures.reserve(files.size());
     for (const HeldFile& file : files)
         failures.emplace_back(file.index, failure);
     return failures;
@@ -229,7 +230,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
         }
     }
     if (journal != nullptr) {
-        outcome = placeJournaled(writes, *journal);
+        outcome = placeJournaled(*journal);
         files_.clear();
         return outcome;
     }
@@ -251,8 +252,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
     return outcome;
 }
 
-WholePlacement HeldFiles::placeJournaled(FileWrites& writes, PlacementJournal& journal) {
-    (void)writes;
+WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
     WholePlacement outcome;
     std::vector<PendingRename> renames;
     std::vector<std::pair<int, std::string>> earlierNames;  // folder and name, removed at the end

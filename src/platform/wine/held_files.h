@@ -73,7 +73,7 @@ public:
     void drop();
 
 private:
-    WholePlacement placeJournaled(FileWrites& writes, PlacementJournal& journal);
+    WholePlacement placeJournaled(PlacementJournal& journal);
     void dropLocked();
 
     std::mutex mutex_;

@@ -264,8 +264,7 @@ void TemporaryFile::fillWithCopy(int source, const struct stat& st,
     digest_ = hasher.finish();
     writes_.startWriteback(fd_.get());
     giveMode();
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    medium_.setTimes(fd_.get(), times);
+    times_ = {st.st_atim, st.st_mtim};
 }
 
 void TemporaryFile::fillWith(std::string_view bytes) {
@@ -336,9 +335,7 @@ bool TemporaryFile::placeAsNewNamed(const std::string& name, bool staysOpen) {
     } else if (!renameWithoutReplacing(name)) {
         return false;
     }
-    placed_ = true;
-    if (!staysOpen)
-        fd_.closeChecked();
+    placed(staysOpen);
     return true;
 }
 
@@ -361,9 +358,23 @@ void TemporaryFile::placeOverNamed(const std::string& name) {
     if (name_.empty())
         nameUnnamed();
     writes_.rename(dirFd_, name_, name);
-    placed_ = true;
     // Closed only now: the lock marks the named file as in use until it has its place.
-    fd_.closeChecked();
+    placed(false);
+}
+
+void TemporaryFile::placed(bool staysOpen) {
+    placed_ = true;
+    // The times go on once the file has its name: some media (fusefat) stamp a file they rename
+    // with the time of the rename. A time the medium does not take is no failure of a copy that
+    // is whole and in place.
+    if (times_) {
+        try {
+            medium_.setTimes(fd_.get(), times_->data());
+        } catch (const RuntimeError&) {
+        }
+    }
+    if (!staysOpen)
+        fd_.closeChecked();
 }
 
 WantedMode modeKeptAt(int dirFd, const std::string& name) {

@@ -21,6 +21,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -105,8 +106,9 @@ public:
 
     int fd() const { return fd_.get(); }
 
-    // Fills the file with a copy of the open `source` whose status is `st`: content, then the
-    // access and modification times where the medium keeps them, and the mode. A file of more
+    // Fills the file with a copy of the open `source` whose status is `st`: content and mode;
+    // its access and modification times follow when it is put in place, where the medium keeps
+    // them. A file of more
     // than 32 MiB is copied in parts of 32 MiB, each told to `part` (when given) once done, so
     // that progress moves. The bytes are hashed as they are copied (digest()).
     void fillWithCopy(int source, const struct stat& st,
@@ -144,6 +146,8 @@ private:
     bool placeAsNewNamed(const std::string& name, bool staysOpen);
     void placeOverNamed(const std::string& name);
     void giveMode();
+    // Marks the file as in place, gives it its times and closes it unless it `staysOpen`.
+    void placed(bool staysOpen);
 
     int dirFd_;
     TargetMedium& medium_;
@@ -152,6 +156,7 @@ private:
     FileDescriptor fd_;
     std::string name_;  // empty while the file has no name
     bool placed_ = false;
+    std::optional<std::array<struct timespec, 2>> times_;  // the source's, for the placed file
     Sha256Digest digest_{};
 };
 

@@ -351,17 +351,20 @@ std::shared_ptr<const WineFolderCopy::Folders> WineFolderCopy::folders() const {
 void WineFolderCopy::copy(std::size_t index, const Done& done) {
     const std::shared_ptr<const Folders> current = folders();
     std::int64_t heard = 0;
+    // A failure is handed on only once its catch block has ended (see finish).
+    std::exception_ptr failure;
     try {
         copyOne(index, current, done, heard);
+        return;
     } catch (const RuntimeError& error) {
         // A read-only medium is named by its drive.
         const bool named = error.cause() == ErrorCause::ReadOnlyMedium && targetPath_.size() >= 2 &&
                            targetPath_[1] == ':';
-        finish(index, done, 0,
-               std::make_exception_ptr(named ? error.onDrive(targetPath_.front()) : error), heard);
+        failure = std::make_exception_ptr(named ? error.onDrive(targetPath_.front()) : error);
     } catch (const std::exception&) {
-        finish(index, done, 0, std::current_exception(), heard);
+        failure = std::current_exception();
     }
+    finish(index, done, 0, std::move(failure), heard);
 }
 
 void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Folders>& current,
@@ -394,8 +397,8 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::checkedCopy(std::size_t index,
     struct stat opened {};
     std::unique_ptr<TemporaryFile> temporary =
         steadyCopy(pair, plan, replacing, bytes, heard, opened);
-    if (whole_ && whole_->expected) {
-        const std::optional<Sha256Digest> expected = whole_->expected(names_[index]);
+    if (expected_) {
+        const std::optional<Sha256Digest> expected = expected_(names_[index]);
         if (expected && *expected != temporary->digest())
             throw DamagedInBackup();
     }
@@ -527,6 +530,7 @@ void WineFolderCopy::settle() {
 bool WineFolderCopy::holdWhole(WholeFolder how) {
     // Each held file keeps a descriptor open until the folder is placed; a folder of more files
     // than that allows goes in place file by file.
+    expected_ = how.expected;
     if (names_.size() > heldFilesAllowed())
         return false;
     whole_ = std::move(how);
@@ -641,26 +645,34 @@ void WineFolderCopy::commit(std::vector<Waiting> batch) {
         const OpenFolder& target = waiting.folders->pairs[plans_[waiting.index].folder].target;
         if (std::find(flushed.begin(), flushed.end(), target.device) != flushed.end())
             continue;
+        std::exception_ptr failure;
         try {
             writes_.flushFileSystem(target.fd.get());
         } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
+        if (failure) {
             // Data that may not be on the disk never replaces a file.
             for (Waiting& failed : batch)
-                finish(failed.index, failed.done, 0, std::current_exception(), failed.heard);
+                finish(failed.index, failed.done, 0, failure, failed.heard);
             return;
         }
         flushed.push_back(target.device);
     }
     for (Waiting& waiting : batch) {
+        std::exception_ptr failure;
         try {
             waiting.file->placeOver(plans_[waiting.index].targetName);
-            finish(waiting.index, waiting.done, waiting.bytes, nullptr, waiting.heard);
         } catch (const std::exception&) {
-            finish(waiting.index, waiting.done, 0, std::current_exception(), waiting.heard);
+            failure = std::current_exception();
         }
+        finish(waiting.index, waiting.done, failure ? 0 : waiting.bytes, failure, waiting.heard);
     }
 }
 
+// Called outside the catch block that caught `failure`: the thread that takes it over may
+// drop the last reference to the exception, and the end of a catch block here must come before
+// that, not race with it.
 void WineFolderCopy::finish(std::size_t index, const Done& done, std::uint64_t bytes,
                             std::exception_ptr failure, std::int64_t heard) {
     {

@@ -24,6 +24,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -169,6 +170,8 @@ private:
 
     // Whole-folder copies (holdWhole): how, what is held, and per index what was copied.
     std::optional<WholeFolder> whole_;
+    // The digest each file must have, also where the folder goes in place file by file.
+    std::function<std::optional<Sha256Digest>(const std::string& name)> expected_;
     std::unique_ptr<HeldFiles> held_;
     std::vector<std::optional<Sha256Digest>> digests_;
     std::vector<struct stat> opened_;  // the source's status when its last copy opened it
