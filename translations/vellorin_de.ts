@@ -560,7 +560,7 @@ Mehr mit &apos;vellorin --help&apos;.
     <name>PendingRestore</name>
     <message>
         <source>A restore into %1 stopped while it put the files of %2 in place: some of them are restored, some are as they were.<byte value="xd"/><byte value="xd"/>Click &apos;&apos;OK&apos;&apos; to finish the restore or click &apos;&apos;Cancel&apos;&apos; to put the earlier files back.</source>
-        <translation>Eine Wiederherstellung nach %1 brach ab, während sie die Dateien von %2 an ihren Platz stellte: Manche sind wiederhergestellt, manche sind, wie sie waren.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um die Wiederherstellung abzuschließen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um die früheren Dateien zurückzulegen.</translation>
+        <translation>Eine Wiederherstellung in %1 brach ab, während sie die Dateien von %2 an ihren Platz stellte: Manche sind wiederhergestellt, manche sind, wie sie waren.<byte value="xd"/><byte value="xd"/>Klicken Sie auf &apos;&apos;OK&apos;&apos;, um die Wiederherstellung abzuschließen, oder auf &apos;&apos;Abbrechen&apos;&apos;, um die früheren Dateien zurückzulegen.</translation>
     </message>
     <message>
         <source>Restore not finished!</source>
