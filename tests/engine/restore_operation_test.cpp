@@ -530,7 +530,7 @@ TEST_F(RestoreTest, ARestoreCutBetweenTwoRenamesIsFinishedOrUndoneAtTheNextStart
     }
 }
 
-TEST_F(RestoreTest, SetOnADriveThatIsNotReadyEndsWithM7) {
+TEST_F(RestoreTest, SetOnADriveThatIsNotReadySaysTheSetPathIsWrong) {
     prefix.addEmptyDrive('a');
     restore("a:\\Vellorin", {true, true, false, IcqRelease::Icq98a});
     EXPECT_EQ(dialogs.boxes, (std::vector<MessageBox>{kConfirmationBox, kSetPathWrongBox}));
@@ -539,7 +539,7 @@ TEST_F(RestoreTest, SetOnADriveThatIsNotReadyEndsWithM7) {
               "box:ICQ back up not found!");  // the set's path is wrong, then the caption
 }
 
-TEST_F(RestoreTest, DriveLostAfterTheFirstItemKeepsItAndEndsWithM7) {
+TEST_F(RestoreTest, DriveLostAfterTheFirstItemKeepsItAndSaysTheSetPathIsWrong) {
     prefix.addEmptyDrive('e');
     prefix.insertDisk('e');
     makeSet("E:\\Vellorin");
