@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_doubles.h"
 #include "engine/operations.h"
 #include "engine/queued_interface_thread.h"
 #include "platform/processors.h"
@@ -70,26 +71,8 @@ struct BenchHost : OperationHost {
     std::string saveFolder;
 };
 
-// The real file system, timing its flushes so the report can tell copying from flushing.
-class TimedFileSystem : public platform::WineFileSystem {
-public:
-    using WineFileSystem::WineFileSystem;
-    void flushToDisk(std::string_view path) override {
-        const auto start = std::chrono::steady_clock::now();
-        WineFileSystem::flushToDisk(path);
-        flushSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    double flushSeconds = 0;  // every flush of the last timed backup
-};
-
-struct NoShell : platform::Shell {
-    long ShellExecuteA(unsigned long long, std::string_view, std::string_view, const char*,
-                       std::string_view, int) override {
-        return 0;
-    }
-    bool startProgram(std::string_view) override { return false; }
-};
+using bench::NoShell;
+using bench::TimedFileSystem;
 
 struct Row {
     const char* name;
