@@ -1,9 +1,14 @@
-// What the backup benchmarks put around the real file system: a flush timer, so a report can tell
-// copying from flushing, and a shell that opens nothing.
+// What the backup benchmarks share: a flush timer around the real file system, so a report can
+// tell copying from flushing, a shell that opens nothing, and the timing and shell helpers.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/shell.h"
 #include "platform/wine/wine_file_system.h"
@@ -30,5 +35,23 @@ struct NoShell : platform::Shell {
     }
     bool startProgram(std::string_view) override { return false; }
 };
+
+inline double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Runs a shell command of the benchmark's own; a failure ends the benchmark.
+inline void run(const std::string& command) {
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "failed: %s\n", command.c_str());
+        std::exit(1);
+    }
+}
 
 }  // namespace vellorin::bench
