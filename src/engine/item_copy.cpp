@@ -90,7 +90,11 @@ void announceFlush(const OperationContext& context) {
 void flushTarget(platform::FileSystem& files, const std::string& target) {
     try {
         files.flushToDisk(target);
-    } catch (const platform::RuntimeError&) {
+    } catch (const platform::RuntimeError& error) {
+        // A medium that went away (pulled out, its daemon ended) is named as not available; any
+        // other failure to flush is the device's.
+        if (error.number() == platform::err::kDeviceUnavailable)
+            throw;
         throw platform::RuntimeError(platform::err::kDeviceIo);
     }
 }

@@ -53,8 +53,9 @@ void announceCopies(const OperationContext& context, const std::vector<std::stri
 // The copying is done; the flush begins.
 void announceFlush(const OperationContext& context);
 
-// Makes everything the operation copied below `target` reach the disk. Any failure of the flush
-// is a device I/O error (57): the data may not be on the medium, whatever the reason.
+// Makes everything the operation copied below `target` reach the disk. A medium that is no longer
+// there fails as a drive not available (68, naming the drive); any other failure of the flush is a
+// device I/O error (57): the data may not be on the medium, whatever the reason.
 void flushTarget(platform::FileSystem& files, const std::string& target);
 
 }  // namespace vellorin
