@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -55,6 +57,26 @@ std::optional<platform::Prefix> prefixFor(const cli::CommandLine& commandLine) {
     }
 }
 
+// The sanitizers check for leaks and races as the process exits normally.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kEndAtOnce = false;
+#else
+constexpr bool kEndAtOnce = true;
+#endif
+
+// Once the operation is over and said, nothing is left that must outlive the process: every
+// copy is on the disk, every thread it started has been joined, the locks go with the process.
+// Freeing the parsed system.reg and the application's objects took about a millisecond of a
+// small run, so the process ends here with its output flushed.
+int endAfterOperation(int exitCode) {
+    if (!kEndAtOnce)
+        return exitCode;
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
 }  // namespace
 
 int runOperationCommand(const cli::CommandLine& commandLine) {
@@ -66,7 +88,7 @@ int runOperationCommand(const cli::CommandLine& commandLine) {
     catchStopSignals();
     const cli::Terminal terminal{std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1,
                                  ::isatty(STDERR_FILENO) == 1, std::cout};
-    return cli::runOperation(commandLine, real.platform, terminal, stopSignal);
+    return endAfterOperation(cli::runOperation(commandLine, real.platform, terminal, stopSignal));
 }
 
 }  // namespace vellorin::app

@@ -7,8 +7,10 @@
 
 namespace vellorin::app {
 
-// Returns the exit status (cli/exit_status.h); a prefix that cannot be used is said in one line
-// on standard error and refuses the operation (3).
+// Ends the process with the exit status (cli/exit_status.h) once the operation is over, its
+// output flushed (a build with sanitizers returns it instead, for their checks at exit); a
+// prefix that cannot be used is said in one line on standard error and refuses the operation
+// (3), which returns.
 int runOperationCommand(const cli::CommandLine& commandLine);
 
 }  // namespace vellorin::app
