@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -221,28 +222,39 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     for (const ItemFolders& item : items)
         sources.push_back(source(item));
     announceCopies(context, sources);
-    std::vector<std::string> notRefreshed;
-    for (const ItemFolders& item : items) {
+    // Per item: what it copied, and what of it the set still holds from earlier backups.
+    std::vector<ItemCopied> copies;
+    std::vector<std::vector<std::string>> notRefreshed(items.size());
+    copies.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ItemFolders& item = items[i];
         host.setActionCaption(copyingCaption(item.item));
         const LeftOutCounts before = LeftOutCounts::of(result);
         // Each copy is read back from the medium after its flush, and a folder's files replace
-        // the earlier ones only together.
-        const auto copied = copyItem(
-            context,
-            {.source = source(item),
-             .target = setFolder + "\\" + item.setFolder + "\\",
-             .shownAs = item.icqFolder,
-             .whole = platform::WholeFolder{.readBack = true, .expected = {}, .journal = nullptr}},
-            result);
-        for (const auto& [path, digest] : copied)
-            checksums.copied(item.setFolder, path, digest);
-        notRefreshedIn(files, setFolder, item, result, before, notRefreshed);
+        // the earlier ones only together. A folder of new files only goes in place at once: it
+        // replaces nothing, and is flushed and read back with all the others below.
+        copies.push_back(copyItem(context,
+                                  {.source = source(item),
+                                   .target = setFolder + "\\" + item.setFolder + "\\",
+                                   .shownAs = item.icqFolder,
+                                   .whole = platform::WholeFolder{.readBack = true,
+                                                                  .expected = {},
+                                                                  .journal = nullptr,
+                                                                  .placeBeforeFlush = true}},
+                                  result));
+        notRefreshedIn(files, setFolder, item, result, before, notRefreshed[i]);
     }
     // The closing message promises the backup is on the medium. The information file and the
-    // mark's removal come only after the copies are there, so that a set which says it is whole
-    // always holds them; one more flush makes the two of them last.
+    // mark's removal come only after the copies are there and read back, so that a set which
+    // says it is whole always holds them; one more flush makes the two of them last.
     announceFlush(context);
     flushTarget(files, setFolder);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (readBackPlaced(context, copies[i], items[i].icqFolder, result))
+            notRefreshed[i] = {items[i].setFolder};
+        for (const auto& [path, digest] : copies[i].copied)
+            checksums.copied(items[i].setFolder, path, digest);
+    }
     writeInformationFile(files, setFolder);
     // Written after the information file, so that it is not the older of the two.
     writeChecksumFile(files, setFolder, checksums.entries(files, setFolder));
@@ -250,7 +262,11 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     copiedFolders.reserve(items.size());
     for (const ItemFolders& item : items)
         copiedFolders.emplace_back(item.setFolder);
-    recordIncompleteBackup(files, setFolder, copiedFolders, notRefreshed,
+    std::vector<std::string> notRefreshedPaths;
+    for (std::vector<std::string>& paths : notRefreshed)
+        notRefreshedPaths.insert(notRefreshedPaths.end(), std::make_move_iterator(paths.begin()),
+                                 std::make_move_iterator(paths.end()));
+    recordIncompleteBackup(files, setFolder, copiedFolders, notRefreshedPaths,
                            markTime(std::chrono::system_clock::now()));
     markFinished(files, setFolder);
     flushTarget(files, setFolder);

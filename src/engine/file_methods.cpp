@@ -76,6 +76,9 @@ public:
                    methods.listener_),
           lastRound_(std::chrono::steady_clock::now()) {}
 
+    // The files are in place, their read-back left to ReadBackPlaced.
+    bool readBackPending() const { return readBackPending_; }
+
     CopyReport run(std::int16_t& NumFiles, bool whole) {
         const std::vector<std::string>& names = copy_.names();
         CopyReport report;
@@ -137,6 +140,7 @@ private:
             return;
         }
         const platform::WholePlacement placement = copy_.placeWhole();
+        readBackPending_ = placement.readBackPending;
         for (const auto& [index, failure] : placement.failures) {
             ready[index] = 0;
             reportFile(index, failure, report);
@@ -213,7 +217,8 @@ private:
     ConcurrentCopy copying_;
     std::unordered_set<std::string> copiedNames_;
     std::size_t refusedAlone_ = 0;  // files refused without keeping the folder back
-    std::size_t nextFolder_ = 0;    // the first of copy_.foldersNotCopied() not yet reported
+    bool readBackPending_ = false;
+    std::size_t nextFolder_ = 0;  // the first of copy_.foldersNotCopied() not yet reported
     std::chrono::steady_clock::time_point lastRound_;
 };
 
@@ -231,10 +236,28 @@ CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::i
     NumFiles = 0;
     // This call's own listing, taken whole before the first copy: a copy started from the
     // pending events cannot disturb it. A failing listing passes to the caller.
-    const std::unique_ptr<platform::FolderCopy> copy = files_.openFolderCopy(SrcDir, TrgtDir);
+    std::unique_ptr<platform::FolderCopy> copy = files_.openFolderCopy(SrcDir, TrgtDir);
     copy->giveModes(options.modes);
     const bool whole = options.whole && copy->holdWhole(*options.whole);
-    return CopyRun(*this, *copy).run(NumFiles, whole);
+    CopyRun run(*this, *copy);
+    CopyReport report = run.run(NumFiles, whole);
+    if (run.readBackPending())
+        report.unchecked = std::move(copy);
+    return report;
+}
+
+CopyReport FileMethods::ReadBackPlaced(platform::FolderCopy& copy) {
+    CopyReport report;
+    const platform::WholePlacement placement = copy.readBackPlaced();
+    for (const auto& [index, failure] : placement.failures) {
+        const std::string& name = copy.names()[index];
+        report.notCopied.push_back(name);
+        reportFailure(platform::withArguments(
+                          platform::translate("FileMethods", "Error copying the file %1"), {name}),
+                      failureDescription(failure));
+    }
+    report.keptEarlier = !placement.failures.empty();
+    return report;
 }
 
 void FileMethods::reportFailure(const std::string& title, const std::string& description) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ struct CopyReport {
     std::vector<std::pair<std::string, platform::Sha256Digest>> copied;
     // A whole-folder copy in which a file failed: none of its files replaced the earlier ones.
     bool keptEarlier = false;
+    // A whole-folder copy whose files went in place before their flush: the copy, kept for
+    // ReadBackPlaced once the operation has flushed the medium.
+    std::unique_ptr<platform::FolderCopy> unchecked;
 };
 
 // What a CopyFile call asks beyond copying: the bits the files get, and whether the folder's
@@ -71,6 +75,12 @@ public:
     // and none of them when one failed (the report says the folder kept its earlier files).
     CopyReport CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles,
                         const CopyOptions& options = {});
+
+    // Reads back, after the operation's flush, the files of a copy that went in place before it
+    // (CopyReport::unchecked). A damaged file gets its box as in CopyFile, and then none of the
+    // folder's files stays: the report names the damaged files and says the folder kept its
+    // earlier files. An empty report when all are whole.
+    CopyReport ReadBackPlaced(platform::FolderCopy& copy);
 
     // Creates every level of DirName below its drive root, from the top; failures are skipped
     // silently. Appends "\" to the caller's string when it lacks one.

@@ -38,8 +38,8 @@ std::string named(std::string_view shownAs, const std::string& path) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, platform::Sha256Digest>> copyItem(
-    const OperationContext& context, const ItemCopy& copy, OperationResult& result) {
+ItemCopied copyItem(const OperationContext& context, const ItemCopy& copy,
+                    OperationResult& result) {
     platform::FileSystem& files = context.platform.files;
     const FolderState state = folderState(files, copy.source);
     if (state == FolderState::Missing) {
@@ -58,7 +58,22 @@ std::vector<std::pair<std::string, platform::Sha256Digest>> copyItem(
     for (const platform::FolderNotCopied& folder : report.foldersNotCopied)
         (folder.unreadable ? result.foldersNotRead : result.foldersNotMade)
             .push_back(named(copy.shownAs, folder.path));
-    return std::move(report.copied);
+    return {std::move(report.copied), std::move(report.unchecked)};
+}
+
+bool readBackPlaced(const OperationContext& context, ItemCopied& copied, std::string_view shownAs,
+                    OperationResult& result) {
+    if (!copied.unchecked)
+        return false;
+    const CopyReport report = context.fileMethods.ReadBackPlaced(*copied.unchecked);
+    copied.unchecked.reset();
+    for (const std::string& path : report.notCopied)
+        result.filesNotCopied.push_back(named(shownAs, path));
+    if (!report.keptEarlier)
+        return false;
+    result.foldersKeptEarlier.emplace_back(shownAs);
+    copied.copied.clear();
+    return true;
 }
 
 void announceCopies(const OperationContext& context,
@@ -75,7 +90,11 @@ void announceFlush(const OperationContext& context) {
 void flushTarget(platform::FileSystem& files, const std::string& target) {
     try {
         files.flushToDisk(target);
-    } catch (const platform::RuntimeError&) {
+    } catch (const platform::RuntimeError& error) {
+        // A medium that went away (pulled out, its daemon ended) is named as not available; any
+        // other failure to flush is the device's.
+        if (error.number() == platform::err::kDeviceUnavailable)
+            throw;
         throw platform::RuntimeError(platform::err::kDeviceIo);
     }
 }

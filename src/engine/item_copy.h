@@ -5,6 +5,7 @@
 // durable.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,11 +27,25 @@ struct ItemCopy {
 };
 
 // Copies `copy` with CopyFile and adds what was left out to `result`; returns the files in
-// place with their digests, by their paths below the item's folder. A source folder that is
+// place with their digests. A source folder that is
 // not there is recorded and copied from no further; any other failure to examine it is left to
 // CopyFile's own listing, whose errors pass to the caller as they do there.
-std::vector<std::pair<std::string, platform::Sha256Digest>> copyItem(
-    const OperationContext& context, const ItemCopy& copy, OperationResult& result);
+struct ItemCopied {
+    // The files in place with their digests, by their paths below the item's folder.
+    std::vector<std::pair<std::string, platform::Sha256Digest>> copied;
+    // A copy whose files went in place before the flush (WholeFolder::placeBeforeFlush), to be
+    // read back with readBackPlaced.
+    std::unique_ptr<platform::FolderCopy> unchecked;
+};
+
+ItemCopied copyItem(const OperationContext& context, const ItemCopy& copy, OperationResult& result);
+
+// Once the operation has flushed its target: reads back the files of `copied` that went in
+// place before the flush. Damaged ones are recorded in `result` as copyItem records the files
+// it did not copy, and then the folder keeps its earlier files (recorded as such) and `copied`
+// is emptied. True when the folder's files were removed again.
+bool readBackPlaced(const OperationContext& context, ItemCopied& copied, std::string_view shownAs,
+                    OperationResult& result);
 
 // The copying begins: the progress's totals are the files of `sourceFolders`.
 void announceCopies(const OperationContext& context, const std::vector<std::string>& sourceFolders);
@@ -38,8 +53,9 @@ void announceCopies(const OperationContext& context, const std::vector<std::stri
 // The copying is done; the flush begins.
 void announceFlush(const OperationContext& context);
 
-// Makes everything the operation copied below `target` reach the disk. Any failure of the flush
-// is a device I/O error (57): the data may not be on the medium, whatever the reason.
+// Makes everything the operation copied below `target` reach the disk. A medium that is no longer
+// there fails as a drive not available (68, naming the drive); any other failure of the flush is a
+// device I/O error (57): the data may not be on the medium, whatever the reason.
 void flushTarget(platform::FileSystem& files, const std::string& target);
 
 }  // namespace vellorin

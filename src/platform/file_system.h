@@ -107,6 +107,10 @@ struct WholeFolder {
     std::function<std::optional<Sha256Digest>(const std::string& name)> expected;
     // Told what is pending while the files are renamed into place (a restore's mark).
     PlacementJournal* journal = nullptr;
+    // A folder whose files all replace nothing is in place as soon as they are ready: placeWhole
+    // neither flushes nor reads back, and leaves that to readBackPlaced after the operation's
+    // own flush (one flush for every such folder instead of one each).
+    bool placeBeforeFlush = false;
 };
 
 // What putting a whole folder in place came to: each file that failed (by index), and how many
@@ -114,6 +118,8 @@ struct WholeFolder {
 struct WholePlacement {
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
     std::size_t placed = 0;
+    // The files are in place but not yet flushed and read back (WholeFolder::placeBeforeFlush).
+    bool readBackPending = false;
 };
 
 // Which permission bits the files that a folder copy writes get.
@@ -204,6 +210,12 @@ public:
         settle();
         return {};
     }
+
+    // Once the operation has flushed the medium, after a placeWhole whose files went in place
+    // before their flush (readBackPending): reads every file back. When any differs, each of
+    // them is removed again (they replaced nothing) and the damaged ones fail with
+    // DamagedOnMedium; placed is then 0. Nothing to do when nothing is pending.
+    virtual WholePlacement readBackPlaced() { return {}; }
 };
 
 // An operation's hold on one folder: while it lives, no other hold on the same folder is granted,

@@ -63,6 +63,7 @@ constexpr std::pair<int, int> kErrnoMap[] = {
     {EOPNOTSUPP, err::kPathFileAccess},
     {ESTALE, err::kDeviceUnavailable},
     {ENOTCONN, err::kDeviceUnavailable},
+    {ECONNABORTED, err::kDeviceUnavailable},  // a FUSE daemon that ended during the call
     {EIO, err::kDeviceIo},
 };
 

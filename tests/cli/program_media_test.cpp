@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "fuse_medium.h"
 #include "platform/wine/registry/wine_registry.h"
@@ -235,6 +239,39 @@ TEST_F(MediaProgramTest, AStickThatFillsUpCostsTheFilesThatDidNotFit) {
     EXPECT_EQ(backup.err.find("is now saved"), std::string::npos) << backup.err;
     // The contact list's index does not go onto the stick without its data file.
     EXPECT_TRUE(filesIn(prefix, stick / "Vellorin" / "5").empty());
+}
+
+// The stick goes away while the backup writes to it (pulled out, or its FUSE daemon ended): the
+// backup's closing box says the device is not available, never that it failed to write.
+TEST_F(MediaProgramTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
+    FuseMedium medium(MediumKind::Fat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Uin/12345678.uin", "account", 0600);
+    writeIcqFile("Uin/12345678/history.dat", randomBytes(24 << 20, 6), 0600);
+
+    QProcess program;
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    program.start(QStringLiteral(VELLORIN_PROGRAM),
+                  {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "E:\\",
+                   "--items", "uins", "--release", "99b"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const fs::path account = stick / "Vellorin" / "3" / "12345678";
+    for (int i = 0; i < 2000 && !fs::exists(account); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(fs::exists(account));
+    medium.pullOut();
+    ASSERT_TRUE(program.waitForFinished(60000));
+
+    const std::string err = program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 1) << err;
+    EXPECT_EQ(err.find("Device I/O error"), std::string::npos) << err;
+    // The drive is named where the failure is known by its path; a call in flight on the open
+    // folder knows only that its device went away.
+    const bool named = err.ends_with(
+        "Tarnwick Vellorin v3.5: Drive e: is not available. Insert "
+        "its disk or connect it again, then try once more.\n");
+    EXPECT_TRUE(named || err.ends_with("Tarnwick Vellorin v3.5: Device unavailable\n")) << err;
+    EXPECT_EQ(err.find("is now saved"), std::string::npos) << err;
 }
 
 TEST_F(MediaProgramTest, AReadOnlyStickIsNamedAsSuch) {

@@ -528,6 +528,42 @@ TEST_F(BackupTest, AnIncompleteBackupMarksWhatIsOlderUntilABackupRefreshesIt) {
     EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Completed);
 }
 
+// A new set's folders replace nothing: they go in place as their files are copied, the medium
+// is flushed once for all of them and then read back. A file the medium gives back damaged
+// takes its whole folder out again and the backup ends incomplete, naming it; the other folders
+// stay, each listed in the checksums.
+TEST_F(BackupTest, ANewSetIsFlushedOnceBeforeItsReadBackAndADamagedFolderIsTakenOutWhole) {
+    medium->damaged = std::string(300, 'B');  // Bookmark-b.idx
+    backUp("D:\\", {true, true, true, IcqRelease::Icq99a});
+
+    EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[0].title, "Error copying the file Bookmark-b.idx");
+    EXPECT_EQ(dialogs.boxes[0].text,
+              "The file was damaged on the medium: what was read back after it was written "
+              "differs from what was copied. It was not put in place.");
+    EXPECT_EQ(dialogs.boxes[1].title, "Back up incomplete");
+    // Every file was read back, after the one flush of the copies and before the information
+    // file's; no folder had a flush of its own.
+    EXPECT_EQ(medium->readBacks, 6);
+    EXPECT_EQ(medium->flushes, 0);
+    EXPECT_EQ(files.flushed, std::vector<std::string>(2, "D:\\Vellorin"));
+
+    EXPECT_TRUE(filesIn(host("D:\\Vellorin\\2")).empty());
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\4")).size(), 2u);
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")).size(), 2u);
+    const std::vector<OlderFile> older = readIncompleteMark(files, "D:\\Vellorin");
+    ASSERT_EQ(older.size(), 1u);
+    EXPECT_EQ(older[0].path, "2");
+    const SetChecksums checksums = readSetChecksums(files, "D:\\Vellorin");
+    std::vector<std::string> listed;
+    for (const ChecksumEntry& entry : checksums.list.entries)
+        listed.push_back(entry.path);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"3/Uin-a.dat", "3/Uin-b.idx", "4/NewDB-a.dat",
+                                                "4/NewDB-b.idx"}));
+}
+
 // Drive D on a small file system of its own, so that "disk full" is the kernel's own answer.
 // Mounting needs rights that not every machine gives; the test skips there.
 class FullMediumTest : public BackupTest {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "damaging_read_back.h"
 #include "engine/operations.h"
 #include "engine/queued_interface_thread.h"
 #include "engine/registry_keys.h"
@@ -194,7 +195,8 @@ protected:
     }
 
     TempPrefix prefix;
-    RecordingFileSystem files{prefix.prefix()};
+    std::shared_ptr<DamagingReadBack> medium = std::make_shared<DamagingReadBack>();
+    RecordingFileSystem files{prefix.prefix(), medium};
     platform::WineRegistry registry{prefix.prefix(), serverLocations()};
     platform::SystemUserAccount user;
     RecordingShell shell;  // the backup and the restore open and start nothing

@@ -177,6 +177,38 @@ TEST_F(WholeFolderCopyTest, AFailureBeforeTheRenamesKeepsEveryEarlierFile) {
     }
 }
 
+// A folder of new files only may go in place before its flush: its read-back waits until the
+// caller has flushed, and a damaged file then takes every file of the folder out again. A folder
+// that replaces files keeps the order flush, read-back, renames, whatever is asked.
+TEST_F(WholeFolderCopyTest, NewFilesPlacedBeforeTheFlushAreReadBackLaterAndLeaveTogether) {
+    const platform::WholeFolder early{
+        .readBack = true, .expected = {}, .journal = nullptr, .placeBeforeFlush = true};
+    CopyReport replacing = copy(early);
+    EXPECT_FALSE(replacing.unchecked);
+    EXPECT_EQ(writes->readBacks, 3);
+    EXPECT_EQ(targetFiles().at("1234.dat"), "new contacts");
+
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "whole");
+        fs::remove_all(target);
+        fs::create_directories(target);
+        writes->readBacks = 0;
+        writes->damageReadBack = damaged;
+        dialogs.boxes.clear();
+        CopyReport report = copy(early);
+        ASSERT_TRUE(report.unchecked);
+        EXPECT_EQ(writes->readBacks, 0);
+        EXPECT_EQ(targetFiles().size(), 3u);  // in place, before any flush
+
+        const CopyReport checked = methods.ReadBackPlaced(*report.unchecked);
+        EXPECT_EQ(writes->readBacks, 3);
+        EXPECT_EQ(checked.keptEarlier, damaged);
+        EXPECT_EQ(checked.notCopied.size(), damaged ? 1u : 0u);
+        EXPECT_EQ(dialogs.boxes.size(), damaged ? 1u : 0u);
+        EXPECT_EQ(targetFiles().size(), damaged ? 0u : 3u);
+    }
+}
+
 // The messenger writes its contact list again while the .idx is copied, after the .dat was: the
 // pair is copied again, so the set never holds halves of two states of one list.
 TEST_F(WholeFolderCopyTest, AContactListChangedBetweenItsTwoFilesIsCopiedAgainAsAPair) {

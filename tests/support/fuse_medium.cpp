@@ -1,6 +1,7 @@
 #include "fuse_medium.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,7 +161,7 @@ bool FuseMedium::mount(MediumKind kind, const fs::path& workFolder, std::uint64_
             format.push_back(image);
             // Plain "rw" mounts read-only.
             const char* access = kind == MediumKind::Fat ? "rw+" : "ro";
-            return runTool(format) == 0 && runTool({"fusefat", "-o", access, image, point}) == 0;
+            return runTool(format) == 0 && startFatDaemon(access);
         }
         case MediumKind::ExFat: {
             if (runTool({"mkfs.exfat", image}) != 0)
@@ -185,9 +186,40 @@ bool FuseMedium::mount(MediumKind kind, const fs::path& workFolder, std::uint64_
     return false;
 }
 
+bool FuseMedium::startFatDaemon(const std::string& access) {
+    std::vector<std::string> argv{"fusefat",           "-f", "-o", access, image_.string(),
+                                  mountPoint_.string()};
+    std::vector<char*> args;
+    for (std::string& arg : argv)
+        args.push_back(arg.data());
+    args.push_back(nullptr);
+    fatDaemon_ = ::fork();
+    if (fatDaemon_ < 0)
+        return false;
+    if (fatDaemon_ == 0) {
+        // Its debug lines (standard output) and warnings go nowhere.
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 0);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    return true;
+}
+
+void FuseMedium::pullOut() {
+    if (fatDaemon_ > 0)
+        ::kill(fatDaemon_, SIGKILL);
+}
+
 FuseMedium::~FuseMedium() {
     if (mounted_ && runTool({"fusermount", "-u", mountPoint_.string()}) != 0)
         runTool({"fusermount", "-u", "-z", mountPoint_.string()});
+    if (fatDaemon_ > 0) {
+        ::kill(fatDaemon_, SIGTERM);
+        ::waitpid(fatDaemon_, nullptr, 0);
+    }
     if (!loopDevice_.empty())
         runTool({"losetup", "-d", loopDevice_});
     std::error_code ignored;

@@ -61,6 +61,7 @@ public:
         return real_->digestOf(index);
     }
     platform::WholePlacement placeWhole() override { return real_->placeWhole(); }
+    platform::WholePlacement readBackPlaced() override { return real_->readBackPlaced(); }
     void giveModes(platform::CopyModes modes) override { real_->giveModes(modes); }
 
 private:

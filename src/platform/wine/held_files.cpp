@@ -118,19 +118,23 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
 }
 
 void place(HeldFile& held) {
-    if (held.placedInode != 0)
+    if (held.named)
         return;  // took its name when it was held
     if (!held.replacing && held.file->placeAsNew(held.targetName))
         return;
     held.file->placeOver(held.targetName);
 }
 
-// Removes the new file that `held` named at once, when the name still holds it.
+// Removes the new file that `held` named at once, when the name still holds it (the file is
+// still open, so its identity is at hand).
 void unname(const HeldFile& held) {
+    if (!held.named)
+        return;
+    struct stat own {};
     struct stat st {};
-    if (held.placedInode != 0 &&
+    if (::fstat(held.file->fd(), &own) == 0 &&
         ::fstatat(held.targetFolderFd, held.targetName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        st.st_dev == held.device && st.st_ino == held.placedInode)
+        st.st_dev == own.st_dev && st.st_ino == own.st_ino)
         ::unlinkat(held.targetFolderFd, held.targetName.c_str(), 0);
 }
 
@@ -170,11 +174,9 @@ void HeldFiles::hold(HeldFile file) {
 
 void HeldFiles::holdOrName(HeldFile file, bool mayTakeName) {
     if (mayTakeName && !file.replacing) {
-        struct stat st {};
         // Left open, to be read back through.
-        if (::fstat(file.file->fd(), &st) == 0 &&
-            file.file->placeAsNew(file.targetName, /*staysOpen=*/true)) {
-            file.placedInode = st.st_ino;
+        if (file.file->placeAsNew(file.targetName, /*staysOpen=*/true)) {
+            file.named = true;
         } else {
             // Someone took the name since the folder was listed: the file replaces theirs.
             file.replacing = true;
@@ -192,8 +194,36 @@ std::unique_ptr<HeldFile> HeldFiles::take(std::size_t index) {
     auto taken = std::make_unique<HeldFile>(std::move(*found));
     files_.erase(found);
     unname(*taken);
-    taken->placedInode = 0;
+    taken->named = false;
     return taken;
+}
+
+bool HeldFiles::allNamed() {
+    std::lock_guard lock(mutex_);
+    return std::all_of(files_.begin(), files_.end(),
+                       [](const HeldFile& file) { return file.named && !file.replacing; });
+}
+
+WholePlacement HeldFiles::readBackNamed(FileWrites& writes) {
+    std::lock_guard lock(mutex_);
+    // In the listing's order, so that the damaged files are named as they were listed.
+    std::sort(files_.begin(), files_.end(),
+              [](const HeldFile& a, const HeldFile& b) { return a.index < b.index; });
+    WholePlacement outcome;
+    outcome.failures = readBackAll(files_, writes);
+    if (outcome.failures.empty()) {
+        outcome.placed = files_.size();
+        files_.clear();
+    } else {
+        // The whole files go with the damaged ones: a folder is in place whole or not at all.
+        dropLocked();
+    }
+    return outcome;
+}
+
+void HeldFiles::release() {
+    std::lock_guard lock(mutex_);
+    files_.clear();
 }
 
 void HeldFiles::drop() {
@@ -235,7 +265,13 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
         return outcome;
     }
     std::vector<std::exception_ptr> failures(files_.size());
-    onSeveralThreads(files_.size(), [&](std::size_t i) {
+    // The new files have their names already: threads are started only for renames.
+    std::vector<std::size_t> unplaced;
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        if (!files_[i].named)
+            unplaced.push_back(i);
+    onSeveralThreads(unplaced.size(), [&](std::size_t u) {
+        const std::size_t i = unplaced[u];
         try {
             place(files_[i]);
         } catch (const std::exception&) {
@@ -292,8 +328,11 @@ WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
         }
     }
     journal.placed();
-    for (const auto& [dirFd, name] : earlierNames)
-        ::unlinkat(dirFd, name.c_str(), 0);
+    // Each removal frees a replaced file's blocks, which on some disks waits for the device
+    // (an online discard): several at a time, not one file after the other.
+    onSeveralThreads(earlierNames.size(), [&](std::size_t i) {
+        ::unlinkat(earlierNames[i].first, earlierNames[i].second.c_str(), 0);
+    });
     return outcome;
 }
 

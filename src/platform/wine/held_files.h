@@ -45,7 +45,7 @@ struct HeldFile {
     std::string targetName;  // in its folder
     std::string path;        // the folder's path below the copy's target ("" at the top)
     bool replacing;
-    ino_t placedInode = 0;  // the new file's, once it took its name
+    bool named = false;  // a new file that took its name when it was held (and stays open)
 };
 
 class HeldFiles {
@@ -59,7 +59,7 @@ public:
     void hold(HeldFile file);
 
     // Holds `file` after giving it its name at once when that name is new in its folder
-    // (HeldFile::placedInode tells); `mayTakeName` false holds every file unnamed.
+    // (HeldFile::named tells); `mayTakeName` false holds every file unnamed.
     void holdOrName(HeldFile file, bool mayTakeName);
 
     // Takes the held file of `index` back out, for a copy made again; nothing when none is held.
@@ -69,8 +69,18 @@ public:
     // Puts every held file in place, as the header says.
     WholePlacement placeAll(FileWrites& writes, bool readBack, PlacementJournal* journal);
 
+    // Whether every held file is new and has its name already: the folder is in place as it is.
+    bool allNamed();
+
+    // After placeAll was left out for a folder in place already (allNamed): reads every file
+    // back from the flushed medium; when any differs, removes them all (drop). Lets the files go.
+    WholePlacement readBackNamed(FileWrites& writes);
+
     // Lets every held file go unplaced, and removes the new ones that took their names.
     void drop();
+
+    // Lets every held file go as it is: the named ones keep their names.
+    void release();
 
 private:
     WholePlacement placeJournaled(PlacementJournal& journal);

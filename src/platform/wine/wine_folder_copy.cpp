@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -186,6 +187,10 @@ std::size_t heldFilesAllowed() {
                                            : static_cast<std::size_t>(limit.rlim_cur / 2);
 }
 
+// The files of every folder copy that are in place and wait, open, for their read-back after
+// the operation's flush.
+std::atomic<std::size_t> filesAwaitingReadBack{0};
+
 off_t batchBytesFor(int dirFd) {
     struct statvfs info {};
     if (::fstatvfs(dirFd, &info) != 0)
@@ -243,6 +248,13 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
 }
 
 WineFolderCopy::~WineFolderCopy() {
+    if (pendingReadBacks_ != 0) {
+        // Never read back (the operation stopped before its flush): the files keep their
+        // names, unchecked, as any file in place does when an operation stops.
+        held_->release();
+        filesAwaitingReadBack -= pendingReadBacks_;
+        pendingReadBacks_ = 0;
+    }
     abandon();
 }
 
@@ -531,7 +543,7 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
     // Each held file keeps a descriptor open until the folder is placed; a folder of more files
     // than that allows goes in place file by file.
     expected_ = how.expected;
-    if (names_.size() > heldFilesAllowed())
+    if (names_.size() + filesAwaitingReadBack > heldFilesAllowed())
         return false;
     whole_ = std::move(how);
     held_ = std::make_unique<HeldFiles>();
@@ -624,11 +636,30 @@ WholePlacement WineFolderCopy::placeWhole() {
         held_->drop();
         return {std::move(failures), 0};
     }
+    // A folder of new files only is in place already; its flush and read-back wait for the
+    // operation's, while the files it keeps open leave room for the next folder's.
+    const std::size_t held = names_.size();
+    if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
+        held_->allNamed() && 2 * (filesAwaitingReadBack + held) <= heldFilesAllowed()) {
+        pendingReadBacks_ = held;
+        filesAwaitingReadBack += held;
+        return {{}, held, true};
+    }
     return held_->placeAll(writes_, whole_->readBack, whole_->journal);
 }
 
+WholePlacement WineFolderCopy::readBackPlaced() {
+    if (pendingReadBacks_ == 0)
+        return {};
+    WholePlacement outcome = held_->readBackNamed(writes_);
+    filesAwaitingReadBack -= pendingReadBacks_;
+    pendingReadBacks_ = 0;
+    return outcome;
+}
+
 void WineFolderCopy::abandon() {
-    if (held_)
+    // Files in place already wait for nothing.
+    if (held_ && pendingReadBacks_ == 0)
         held_->drop();
     std::vector<Waiting> dropped;
     std::lock_guard lock(mutex_);

@@ -61,6 +61,7 @@ public:
     bool holdWhole(WholeFolder how) override;
     std::optional<Sha256Digest> digestOf(std::size_t index) const override;
     WholePlacement placeWhole() override;
+    WholePlacement readBackPlaced() override;
 
     // Every folder of the copy as it is open now, in the order of tree_.
     struct Folders {
@@ -176,6 +177,9 @@ private:
     std::vector<std::optional<Sha256Digest>> digests_;
     std::vector<struct stat> opened_;  // the source's status when its last copy opened it
     std::vector<std::optional<std::size_t>> partners_;
+    // The held files are in place, open until readBackPlaced reads them back; so many count
+    // against what every copy of the process may hold open.
+    std::size_t pendingReadBacks_ = 0;
 };
 
 }  // namespace vellorin::platform
