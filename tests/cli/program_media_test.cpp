@@ -242,12 +242,17 @@ TEST_F(MediaProgramTest, AStickThatFillsUpCostsTheFilesThatDidNotFit) {
 }
 
 // The stick goes away while the backup writes to it (pulled out, or its FUSE daemon ended): the
-// backup's closing box says the device is not available, never that it failed to write.
-TEST_F(MediaProgramTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
-    FuseMedium medium(MediumKind::Fat, stick, prefix.root());
+// backup's closing box names the drive as not available, never a device I/O error.
+class PulledOutMediaTest : public MediaProgramTest,
+                           public ::testing::WithParamInterface<MediumKind> {
+protected:
+    FuseMedium medium{GetParam(), stick, prefix.root(), 256 << 20};
+};
+
+TEST_P(PulledOutMediaTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
     REQUIRE_MEDIUM(medium);
     writeIcqFile("Uin/12345678.uin", "account", 0600);
-    writeIcqFile("Uin/12345678/history.dat", randomBytes(24 << 20, 6), 0600);
+    writeIcqFile("Uin/12345678/history.dat", randomBytes(64 << 20, 6), 0600);
 
     QProcess program;
     program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
@@ -265,14 +270,15 @@ TEST_F(MediaProgramTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
     const std::string err = program.readAllStandardError().toStdString();
     EXPECT_EQ(program.exitCode(), 1) << err;
     EXPECT_EQ(err.find("Device I/O error"), std::string::npos) << err;
-    // The drive is named where the failure is known by its path; a call in flight on the open
-    // folder knows only that its device went away.
-    const bool named = err.ends_with(
-        "Tarnwick Vellorin v3.5: Drive e: is not available. Insert "
-        "its disk or connect it again, then try once more.\n");
-    EXPECT_TRUE(named || err.ends_with("Tarnwick Vellorin v3.5: Device unavailable\n")) << err;
-    EXPECT_EQ(err.find("is now saved"), std::string::npos) << err;
+    EXPECT_TRUE(
+        err.ends_with("Tarnwick Vellorin v3.5: Drive e: is not available. Insert its disk "
+                      "or connect it again, then try once more.\n"))
+        << err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Media, PulledOutMediaTest,
+                         ::testing::Values(MediumKind::Fat, MediumKind::ExFat, MediumKind::Ntfs),
+                         mediumTestName);
 
 TEST_F(MediaProgramTest, AReadOnlyStickIsNamedAsSuch) {
     FuseMedium medium(MediumKind::ReadOnlyFat, stick, prefix.root());
