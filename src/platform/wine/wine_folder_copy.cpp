@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "platform/wine/leftover_files.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
+#include "platform/wine/tree_removal.h"
 
 namespace vellorin::platform {
 
@@ -256,6 +258,7 @@ WineFolderCopy::~WineFolderCopy() {
         pendingReadBacks_ = 0;
     }
     abandon();
+    unstage();
 }
 
 void WineFolderCopy::list(Folders& folders) {
@@ -268,6 +271,8 @@ void WineFolderCopy::list(Folders& folders) {
         if (pair.target.fd.valid() && (!entries.files.empty() || !entries.folders.empty())) {
             targetNames = namesOf(entriesOf(pair.target.fd.get()));
             removeLeftovers(pair.target.fd.get(), targetNames);
+            if (current == 0)
+                targetWasEmpty_ = targetNames.empty();
         }
         if (!entries.files.empty())
             pair.judgeTarget();
@@ -463,7 +468,7 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair
         opened = regularFileStatus(in.get());
         const WantedMode mode = modeFor(opened, pair.target.fd.get(), plan.targetName, replacing);
         std::unique_ptr<TemporaryFile> temporary =
-            filledTemporary(pair, mode, in.get(), opened, heard);
+            filledTemporary(pair, mode, plan.targetName, in.get(), opened, heard);
         if (unchangedSince(opened, in.get(), folderFd, name)) {
             bytes = static_cast<std::uint64_t>(opened.st_size);
             return temporary;
@@ -482,11 +487,14 @@ WantedMode WineFolderCopy::modeFor(const struct stat& st, int targetFd,
 }
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const FolderPair& pair,
-                                                               WantedMode mode, int source,
-                                                               const struct stat& st,
+                                                               WantedMode mode,
+                                                               const std::string& targetName,
+                                                               int source, const struct stat& st,
                                                                std::int64_t& heard) {
-    auto temporary =
-        std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium, writes_, mode);
+    auto temporary = staging_ ? std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
+                                                                writes_, mode, targetName)
+                              : std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
+                                                                writes_, mode);
     std::function<void(off_t)> part;
     if (parts_) {
         part = [&](off_t bytes) {
@@ -548,6 +556,9 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
     whole_ = std::move(how);
     held_ = std::make_unique<HeldFiles>();
     findPairs();
+    if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
+        targetWasEmpty_)
+        stage();
     return true;
 }
 
@@ -636,6 +647,11 @@ WholePlacement WineFolderCopy::placeWhole() {
         held_->drop();
         return {std::move(failures), 0};
     }
+    if (staging_) {
+        // Every file is in the staging folder under its name: the folder goes in place whole.
+        if (std::optional<WholePlacement> failed = placeStaged())
+            return std::move(*failed);
+    }
     // A folder of new files only is in place already; its flush and read-back wait for the
     // operation's, while the files it keeps open leave room for the next folder's.
     const std::size_t held = names_.size();
@@ -715,11 +731,113 @@ void WineFolderCopy::finish(std::size_t index, const Done& done, std::uint64_t b
     takeBack(heard);
 }
 
+namespace {
+
+// A new folder of the temporaries' form in `parent`, opened and locked (leftover_files.h); one
+// whose failure is set when none can be made.
+OpenFolder madeStagingFolder(const OpenFolder& parent, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = newTemporaryName();
+        if (::mkdirat(parent.fd.get(), name.c_str(), 0777) != 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        OpenFolder folder = openSubfolder(parent, name);
+        if (!folder.fd.valid())
+            break;
+        ::flock(folder.fd.get(), LOCK_EX);
+        // Between its making and the lock, a cleaner may have taken it for a leftover.
+        struct stat st {};
+        if (::fstat(folder.fd.get(), &st) == 0 && st.st_nlink == 0)
+            continue;
+        return folder;
+    }
+    OpenFolder none;
+    none.failure = err::kPathFileAccess;
+    return none;
+}
+
+}  // namespace
+
+void WineFolderCopy::stage() {
+    const std::shared_ptr<const Folders> current = folders();
+    const OpenFolder& target = current->pairs.front().target;
+    OpenFolder parent;
+    parent.host = target.host.parent_path();
+    parent.fd = FileDescriptor(
+        ::openat(target.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    const std::string targetName = target.host.filename().string();
+    struct stat named {};
+    if (!parent.fd.valid() || targetName.empty() || !keepsRenamedFolders(parent.fd.get()) ||
+        ::fstatat(parent.fd.get(), targetName.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_dev != target.device || named.st_ino != target.inode)
+        return;
+    std::string name;
+    OpenFolder staged = madeStagingFolder(parent, name);
+    if (staged.failure != 0)
+        return;
+
+    auto fresh = std::make_shared<Folders>();
+    FolderPair top;
+    top.source = openCopyFolder(prefix_, index_, sourcePath_);
+    top.target = std::move(staged);
+    fresh->pairs.push_back(std::move(top));
+    for (std::size_t i = 1; i < tree_.size(); ++i) {
+        const FolderPair& above = fresh->pairs[tree_[i].parent];
+        FolderPair pair;
+        pair.source = openSubfolder(above.source, tree_[i].sourceName);
+        pair.target = openOrMakeSubfolder(above.target, tree_[i].targetName);
+        fresh->pairs.push_back(std::move(pair));
+    }
+    for (FolderPair& pair : fresh->pairs)
+        pair.judgeTarget();
+    // The empty folders the listing made in the target: the staging folder brings its own.
+    for (std::size_t i = tree_.size(); i-- > 1;)
+        ::unlinkat(current->pairs[tree_[i].parent].target.fd.get(), tree_[i].targetName.c_str(),
+                   AT_REMOVEDIR);
+    staging_ = Staging{std::move(parent), std::move(name), targetName, false};
+    std::lock_guard lock(mutex_);
+    folders_ = std::move(fresh);
+}
+
+std::optional<WholePlacement> WineFolderCopy::placeStaged() {
+    std::exception_ptr failure;
+    try {
+        // It replaces the target, which is empty: nothing is lost.
+        writes_.rename(staging_->parent.fd.get(), staging_->name, staging_->targetName);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        staging_->placed = true;
+        return std::nullopt;
+    }
+    WholePlacement outcome{held_->dropFailing(failure), 0, false};
+    unstage();
+    return outcome;
+}
+
+void WineFolderCopy::unstage() {
+    if (!staging_ || staging_->placed || staging_->removed)
+        return;
+    try {
+        removeTreeAt(staging_->parent.fd.get(), staging_->name);
+    } catch (const RuntimeError&) {
+        // Left as it is, it is a leftover the next copy into that folder removes.
+    }
+    staging_->removed = true;
+}
+
 void WineFolderCopy::recheck() {
+    if (staging_ && staging_->removed)
+        return;  // the copy is over: nothing more goes anywhere
     const std::shared_ptr<const Folders> current = folders();
     FolderPair top;
     top.source = openCopyFolder(prefix_, index_, sourcePath_);
-    top.target = openCopyFolder(prefix_, index_, targetPath_);
+    // A staging folder lies beside the target, and moves with the folder that holds both.
+    top.target = staging_ ? openSubfolder(staging_->parent, staging_->name)
+                          : openCopyFolder(prefix_, index_, targetPath_);
     const FolderPair& was = current->pairs.front();
     if (top.source.sameAs(was.source) && top.target.sameAs(was.target))
         return;

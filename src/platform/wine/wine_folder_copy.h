@@ -14,6 +14,12 @@
 // A file is looked at again once it is copied: when its size, times or identity changed since
 // it was opened, the copy is thrown away and the file copied again, up to three times.
 //
+// A target that holds nothing yet (every folder of a new set) is written, when the files go in
+// place together before their flush, in a staging folder of the temporaries' form beside it
+// (leftover_files.h): each file under its own name, and the folder renamed over the empty target
+// once, instead of a temporary name and a rename for each file. A kill leaves only that folder,
+// which is the program's own leftover.
+//
 // Where the target's file system does not write data before a replacing rename, replaced files
 // wait, complete but unnamed, until a batch of them is flushed with one syncfs, and are renamed
 // over their targets only then (commit): the same safety as one flush per file at a fraction of
@@ -128,14 +134,23 @@ private:
     std::vector<std::pair<std::size_t, std::exception_ptr>> recopyChangedPairs();
     bool sourceUnchanged(std::size_t index, const Folders& folders) const;
     // A temporary file in `pair`'s target with the mode `mode`, holding a copy of the open
-    // `source`, whose status is `st`; the parts of a large file are told as they are done and
-    // added to `heard`.
+    // `source`, whose status is `st` (in a staging folder, under its name `targetName`); the
+    // parts of a large file are told as they are done and added to `heard`.
     std::unique_ptr<TemporaryFile> filledTemporary(const FolderPair& pair, WantedMode mode,
-                                                   int source, const struct stat& st,
-                                                   std::int64_t& heard);
+                                                   const std::string& targetName, int source,
+                                                   const struct stat& st, std::int64_t& heard);
     // The mode the copy of a file with the status `st` gets, as `targetName` in `targetFd`.
     WantedMode modeFor(const struct stat& st, int targetFd, const std::string& targetName,
                        bool replacing) const;
+    // Where the target held nothing when it was listed, and its medium keeps what a renamed
+    // folder holds: makes a staging folder beside it, with the folders below, to which the
+    // files go under their own names.
+    void stage();
+    // Renames the staging folder over the empty target; on failure every held file fails with
+    // that error, the staging folder is removed, and the outcome says so.
+    std::optional<WholePlacement> placeStaged();
+    // Removes the staging folder with what is in it, unless it is in place.
+    void unstage();
     // Takes back the `heard` bytes told of a copy that is thrown away.
     void takeBack(std::int64_t& heard);
     // Puts the complete copy `whole` in place of its target, now or (a replacement that must
@@ -180,6 +195,17 @@ private:
     // The held files are in place, open until readBackPlaced reads them back; so many count
     // against what every copy of the process may hold open.
     std::size_t pendingReadBacks_ = 0;
+
+    // A target that held nothing is written in a staging folder beside it (stage).
+    struct Staging {
+        OpenFolder parent;       // the folder that holds the target
+        std::string name;        // the staging folder's, of the temporaries' form
+        std::string targetName;  // the target's, in `parent`
+        bool placed = false;     // renamed over the target
+        bool removed = false;    // taken away, with the copy's files
+    };
+    bool targetWasEmpty_ = false;
+    std::optional<Staging> staging_;
 };
 
 }  // namespace vellorin::platform
