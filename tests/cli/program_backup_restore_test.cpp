@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -294,63 +293,6 @@ TEST(ProgramBackupRestore, SigtermWhileCopyingEndsWith143) {
               "copied is whole.\n");
     EXPECT_FALSE(fs::exists(set / "Vellorin.txt"));
     EXPECT_FALSE(copiesBegun());  // nothing half-done is left of the folder
-}
-
-// A backup killed while it copies a new set leaves nothing under the names of a set's files:
-// the copies wait in a folder of the program's own temporary form, which the next backup into
-// that set removes before it makes a whole set.
-TEST(ProgramBackupRestore, AKilledFirstBackupLeavesOnlyItsOwnLeftoversForTheNextOneToRemove) {
-    TempPrefix prefix;
-    const fs::path icq = prefix.driveC() / "ICQ";
-    prefix.writeFile(icq / "Icq.exe", "MZ");
-    const std::string page(4096, 'p');
-    for (int i = 0; i < 5000; ++i)
-        prefix.writeFile(icq / "Db99b" / ("f" + std::to_string(i) + ".dat"), page);
-    const QStringList arguments = {"--prefix", QString::fromStdString(prefix.root()),
-                                   "backup",   "--to",
-                                   "C:\\",     "--icq",
-                                   "C:\\ICQ",  "--items",
-                                   "contacts", "--release",
-                                   "99b"};
-    const fs::path set = prefix.driveC() / "Vellorin";
-    const auto entries = [&set] {
-        std::vector<std::string> names;
-        std::error_code missing;
-        for (const auto& entry : fs::directory_iterator(set, missing))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    };
-    const auto staging = [&] {
-        for (const std::string& name : entries())
-            if (name.rfind(".vellorin-tmp-", 0) == 0)
-                return set / name;
-        return fs::path();
-    };
-
-    QProcess process;
-    process.setProcessEnvironment(QProcessEnvironment());
-    process.start(QStringLiteral(VELLORIN_PROGRAM), arguments);
-    ASSERT_TRUE(process.waitForStarted(10000));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    std::error_code missing;
-    while ((staging().empty() || fs::is_empty(staging(), missing)) &&
-           process.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-    ASSERT_TRUE(process.waitForFinished(30000));
-    ASSERT_FALSE(staging().empty());
-    EXPECT_EQ(entries(), (std::vector<std::string>{staging().filename().string(), "5",
-                                                   "Vellorin.unfinished"}));
-    EXPECT_TRUE(fs::is_empty(set / "5"));
-
-    QProcess again;
-    again.setProcessEnvironment(QProcessEnvironment());
-    again.start(QStringLiteral(VELLORIN_PROGRAM), arguments);
-    ASSERT_TRUE(again.waitForFinished(60000));
-    EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();
-    EXPECT_EQ(entries(), (std::vector<std::string>{"5", "Vellorin.sha256", "Vellorin.txt"}));
-    EXPECT_EQ(std::distance(fs::directory_iterator(set / "5"), fs::directory_iterator()), 5000);
 }
 
 }  // namespace

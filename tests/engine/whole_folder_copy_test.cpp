@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/file_methods.h"
+#include "fuse_medium.h"
 #include "platform/runtime_error.h"
 #include "platform/sha256.h"
 #include "platform/wine/safe_copy.h"
@@ -216,12 +217,16 @@ TEST_F(WholeFolderCopyTest, NewFilesPlacedBeforeTheFlushAreReadBackLaterAndLeave
     }
 }
 
-// A target that holds nothing is written in a folder of its own beside it, which takes its place
-// once every file is there. When that rename fails, no file of the copy is left, neither in the
-// target nor beside it, and each file is named with the failure.
+// On a stick (no unnamed files there), a target that holds nothing is written in a folder of its
+// own beside it, which takes its place once every file is there. When that rename fails, no file
+// of the copy is left, neither in the target nor beside it, and each file is named with the
+// failure.
 TEST_F(WholeFolderCopyTest, ANewFolderWhosePlacingFailsLeavesNothingOfItsCopy) {
-    const fs::path fresh = prefix.root() / "drive_d" / "Set" / "2";
-    fs::create_directories(fresh);
+    const fs::path stick = prefix.root() / "drive_d" / "Stick";
+    fs::create_directories(stick);
+    testing::FuseMedium medium(testing::MediumKind::ExFat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    fs::create_directories(stick / "2");
     std::vector<std::string> renamed;
     writes->beforeRename = [&](const std::string& from) {
         renamed.push_back(from);
@@ -229,7 +234,7 @@ TEST_F(WholeFolderCopyTest, ANewFolderWhosePlacingFailsLeavesNothingOfItsCopy) {
     };
     std::int16_t copied = 0;
     const CopyReport report = methods.CopyFile(
-        "C:\\Icq\\Db", "D:\\Set\\2", copied,
+        "C:\\Icq\\Db", "D:\\Stick\\2", copied,
         {.modes = platform::CopyModes::FromSource,
          .whole = platform::WholeFolder{
              .readBack = true, .expected = {}, .journal = nullptr, .placeBeforeFlush = true}});
@@ -242,11 +247,10 @@ TEST_F(WholeFolderCopyTest, ANewFolderWhosePlacingFailsLeavesNothingOfItsCopy) {
     EXPECT_EQ(report.notCopied.size(), 3u);
     ASSERT_EQ(dialogs.boxes.size(), 3u);
     EXPECT_EQ(dialogs.boxes[0].text, "Device I/O error");
-    std::vector<std::string> beside;
-    for (const auto& entry : fs::recursive_directory_iterator(fresh.parent_path()))
-        beside.push_back(fs::relative(entry.path(), fresh.parent_path()).string());
-    std::sort(beside.begin(), beside.end());
-    EXPECT_EQ(beside, (std::vector<std::string>{"1", "1/1234.dat", "1/1234.idx", "2"}));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(stick))
+        left.push_back(fs::relative(entry.path(), stick).string());
+    EXPECT_EQ(left, std::vector<std::string>{"2"});
 }
 
 // The messenger writes its contact list again while the .idx is copied, after the .dat was: the

@@ -763,6 +763,13 @@ OpenFolder madeStagingFolder(const OpenFolder& parent, std::string& name) {
 void WineFolderCopy::stage() {
     const std::shared_ptr<const Folders> current = folders();
     const OpenFolder& target = current->pairs.front().target;
+    // Where the medium makes unnamed files, each new file takes its name in one link already,
+    // and the threads that make them in one folder do not wait for each other as they would
+    // for names.
+    const FileDescriptor unnamed(
+        ::openat(target.fd.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (unnamed.valid())
+        return;
     OpenFolder parent;
     parent.host = target.host.parent_path();
     parent.fd = FileDescriptor(

@@ -14,11 +14,11 @@
 // A file is looked at again once it is copied: when its size, times or identity changed since
 // it was opened, the copy is thrown away and the file copied again, up to three times.
 //
-// A target that holds nothing yet (every folder of a new set) is written, when the files go in
-// place together before their flush, in a staging folder of the temporaries' form beside it
-// (leftover_files.h): each file under its own name, and the folder renamed over the empty target
-// once, instead of a temporary name and a rename for each file. A kill leaves only that folder,
-// which is the program's own leftover.
+// A target that holds nothing yet (every folder of a new set) on a medium without unnamed files
+// (FAT, exFAT, NTFS) is written, when the files go in place together before their flush, in a
+// staging folder of the temporaries' form beside it (leftover_files.h): each file under its own
+// name, and the folder renamed over the empty target once, instead of a temporary name and a
+// rename for each file. A kill leaves only that folder, which is the program's own leftover.
 //
 // Where the target's file system does not write data before a replacing rename, replaced files
 // wait, complete but unnamed, until a batch of them is flushed with one syncfs, and are renamed
@@ -142,9 +142,9 @@ private:
     // The mode the copy of a file with the status `st` gets, as `targetName` in `targetFd`.
     WantedMode modeFor(const struct stat& st, int targetFd, const std::string& targetName,
                        bool replacing) const;
-    // Where the target held nothing when it was listed, and its medium keeps what a renamed
-    // folder holds: makes a staging folder beside it, with the folders below, to which the
-    // files go under their own names.
+    // Where the target held nothing when it was listed, and its medium makes no unnamed files
+    // and keeps what a renamed folder holds: makes a staging folder beside it, with the folders
+    // below, to which the files go under their own names.
     void stage();
     // Renames the staging folder over the empty target; on failure every held file fails with
     // that error, the staging folder is removed, and the outcome says so.
