@@ -136,6 +136,38 @@ TEST(ProgramBackupRestore, ANightlyBackupAndARestoreKeepEveryByte) {
     EXPECT_EQ(filesIn(prefix, icq / "NewDB"), saved);
 }
 
+// --prefix names the prefix even where WINEPREFIX names another that exists: the ICQ folder is
+// the one --prefix's registry names, the set goes there, and the other prefix is not touched.
+TEST(ProgramBackupRestore, ThePrefixOptionWinsOverAnotherPrefixInTheEnvironment) {
+    TempPrefix prefix;
+    TempPrefix other;
+    prefix.writeFile(prefix.driveC() / "Messenger" / "Icq.exe", "MZ");
+    prefix.writeFile(prefix.driveC() / "Messenger" / "Bookmark" / "links.htm", "<a href=x>x</a>");
+    {
+        platform::WineRegistry registry(prefix.prefix());
+        platform::HKEY key{};
+        ASSERT_EQ(registry.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
+                                         "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                                         "Paths\\ICQ.exe",
+                                         &key),
+                  0);
+        const std::string path = "C:\\Messenger";
+        ASSERT_EQ(registry.RegSetValueExA(key, "Path", 0, platform::REG_SZ,
+                                          reinterpret_cast<const platform::BYTE*>(path.c_str()),
+                                          platform::DWORD(path.size() + 1)),
+                  0);
+        registry.RegCloseKey(key);
+    }
+    const ProgramRun backup =
+        runProgram({"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "C:\\",
+                    "--items", "bookmarks", "--release", "99b"},
+                   {QStringLiteral("WINEPREFIX=") + QString::fromStdString(other.root())});
+    EXPECT_EQ(backup.exitCode, 0) << backup.err;
+    EXPECT_EQ(prefix.readFile(prefix.driveC() / "Vellorin" / "2" / "links.htm"), "<a href=x>x</a>");
+    EXPECT_FALSE(fs::exists(other.root() / "system.reg"));
+    EXPECT_FALSE(fs::exists(other.driveC() / "Vellorin"));
+}
+
 // Every file and folder below `folder` (relative path -> content, "<dir>" for a folder).
 std::map<std::string, std::string> treeIn(const TempPrefix& prefix, const fs::path& folder) {
     std::map<std::string, std::string> result;

@@ -298,12 +298,17 @@ TEST_F(MediaProgramTest, AStickThatFillsUpCostsTheFilesThatDidNotFit) {
 }
 
 // The stick goes away while the backup writes to it (pulled out, or its FUSE daemon ended): the
-// backup's closing box says the device is not available, never that it failed to write.
-TEST_F(MediaProgramTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
-    FuseMedium medium(MediumKind::Fat, stick, prefix.root());
+// backup's closing box names the drive as not available, never a device I/O error.
+class PulledOutMediaTest : public MediaProgramTest,
+                           public ::testing::WithParamInterface<MediumKind> {
+protected:
+    FuseMedium medium{GetParam(), stick, prefix.root(), 256 << 20};
+};
+
+TEST_P(PulledOutMediaTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
     REQUIRE_MEDIUM(medium);
     writeIcqFile("Uin/12345678.uin", "account", 0600);
-    writeIcqFile("Uin/12345678/history.dat", randomBytes(24 << 20, 6), 0600);
+    writeIcqFile("Uin/12345678/history.dat", randomBytes(64 << 20, 6), 0600);
 
     QProcess program;
     program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
@@ -311,24 +316,37 @@ TEST_F(MediaProgramTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
                   {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "E:\\",
                    "--items", "uins", "--release", "99b"});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const fs::path account = stick / "Vellorin" / "3" / "12345678";
-    for (int i = 0; i < 2000 && !fs::exists(account); ++i)
+    // The account's folder is made as the copy begins: in the numbered folder, or in the
+    // folder beside it that takes the numbered folder's place once every file is there.
+    const fs::path set = stick / "Vellorin";
+    const auto copyBegun = [&set] {
+        std::error_code missing;
+        if (fs::exists(set / "3" / "12345678", missing))
+            return true;
+        for (const auto& entry : fs::directory_iterator(set, missing))
+            if (entry.path().filename().string().rfind(".vellorin-tmp-", 0) == 0 &&
+                fs::exists(entry.path() / "12345678", missing))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 2000 && !copyBegun(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(fs::exists(account));
+    ASSERT_TRUE(copyBegun());
     medium.pullOut();
     ASSERT_TRUE(program.waitForFinished(60000));
 
     const std::string err = program.readAllStandardError().toStdString();
     EXPECT_EQ(program.exitCode(), 1) << err;
     EXPECT_EQ(err.find("Device I/O error"), std::string::npos) << err;
-    // The drive is named where the failure is known by its path; a call in flight on the open
-    // folder knows only that its device went away.
-    const bool named = err.ends_with(
-        "Tarnwick Vellorin v3.5: Drive e: is not available. Insert "
-        "its disk or connect it again, then try once more.\n");
-    EXPECT_TRUE(named || err.ends_with("Tarnwick Vellorin v3.5: Device unavailable\n")) << err;
-    EXPECT_EQ(err.find("is now saved"), std::string::npos) << err;
+    EXPECT_TRUE(
+        err.ends_with("Tarnwick Vellorin v3.5: Drive e: is not available. Insert its disk "
+                      "or connect it again, then try once more.\n"))
+        << err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Media, PulledOutMediaTest,
+                         ::testing::Values(MediumKind::Fat, MediumKind::ExFat, MediumKind::Ntfs),
+                         mediumTestName);
 
 TEST_F(MediaProgramTest, AReadOnlyStickIsNamedAsSuch) {
     FuseMedium medium(MediumKind::ReadOnlyFat, stick, prefix.root());

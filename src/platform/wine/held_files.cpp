@@ -338,8 +338,11 @@ WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
         }
     }
     journal.placed();
-    for (const auto& [dirFd, name] : earlierNames)
-        ::unlinkat(dirFd, name.c_str(), 0);
+    // Each removal frees a replaced file's blocks, which on some disks waits for the device
+    // (an online discard): several at a time, not one file after the other.
+    onSeveralThreads(earlierNames.size(), [&](std::size_t i) {
+        ::unlinkat(earlierNames[i].first, earlierNames[i].second.c_str(), 0);
+    });
     return outcome;
 }
 

@@ -177,21 +177,26 @@ mode_t bitsClearedOnCreation(int dirFd) {
     return defaultAcl ? 0777 : readUmask().value_or(0777);
 }
 
-bool checkReplaceableAt(int dirFd, const std::string& name) {
+bool checkReplaceableAt(int dirFd, const std::string& name, struct stat* entry) {
     struct stat st {};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return false;
         throwFromErrno(errno);
     }
-    if (S_ISLNK(st.st_mode))
+    if (S_ISLNK(st.st_mode)) {
+        if (entry != nullptr)
+            *entry = st;
         return true;
+    }
     if (S_ISDIR(st.st_mode))
         throw RuntimeError(err::kPathFileAccess);
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         throw RuntimeError(err::kPermissionDenied);
     if (::faccessat(dirFd, name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
         throw RuntimeError(err::kPermissionDenied);
+    if (entry != nullptr)
+        *entry = st;
     return true;
 }
 
@@ -400,6 +405,12 @@ WantedMode modeKeptAt(int dirFd, const std::string& name) {
     if (::fstatat(dirFd, name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode))
         return WantedMode::exactly(old.st_mode);
     return WantedMode::newFile();
+}
+
+WantedMode modeKeptBy(const struct stat& entry, int dirFd, const std::string& name) {
+    if (S_ISREG(entry.st_mode))
+        return WantedMode::exactly(entry.st_mode);
+    return modeKeptAt(dirFd, name);
 }
 
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,

@@ -395,10 +395,13 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
     if (plan.after)
         waitForEarlier(*plan.after);
 
+    struct stat entry {};
     const bool replacing =
-        plan.replacing && checkReplaceableAt(pair.target.fd.get(), plan.targetName);
+        plan.replacing && checkReplaceableAt(pair.target.fd.get(), plan.targetName, &entry);
     std::uint64_t bytes = 0;
-    std::unique_ptr<TemporaryFile> temporary = checkedCopy(index, pair, replacing, bytes, heard);
+    std::unique_ptr<TemporaryFile> temporary =
+        checkedCopy(index, pair, keptMode(replacing ? &entry : nullptr, pair.target.fd.get(), plan),
+                    bytes, heard);
     if (whole_)
         hold({index, current, std::move(temporary), bytes, heard, done}, replacing);
     else
@@ -407,13 +410,13 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
 }
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::checkedCopy(std::size_t index,
-                                                           const FolderPair& pair, bool replacing,
+                                                           const FolderPair& pair,
+                                                           const std::optional<WantedMode>& kept,
                                                            std::uint64_t& bytes,
                                                            std::int64_t& heard) {
     const Plan& plan = plans_[index];
     struct stat opened {};
-    std::unique_ptr<TemporaryFile> temporary =
-        steadyCopy(pair, plan, replacing, bytes, heard, opened);
+    std::unique_ptr<TemporaryFile> temporary = steadyCopy(pair, plan, kept, bytes, heard, opened);
     if (expected_) {
         const std::optional<Sha256Digest> expected = expected_(names_[index]);
         if (expected && *expected != temporary->digest())
@@ -456,8 +459,8 @@ void WineFolderCopy::place(Waiting whole, bool replacing) {
 }
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair, const Plan& plan,
-                                                          bool replacing, std::uint64_t& bytes,
-                                                          std::int64_t& heard,
+                                                          const std::optional<WantedMode>& kept,
+                                                          std::uint64_t& bytes, std::int64_t& heard,
                                                           struct stat& opened) {
     const int folderFd = pair.source.fd.get();
     const std::string& name = plan.sourceName;
@@ -466,7 +469,7 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair
         if (!in.valid())
             throwFromErrno(errno);
         opened = regularFileStatus(in.get());
-        const WantedMode mode = modeFor(opened, pair.target.fd.get(), plan.targetName, replacing);
+        const WantedMode mode = modeFor(opened, kept);
         std::unique_ptr<TemporaryFile> temporary =
             filledTemporary(pair, mode, plan.targetName, in.get(), opened, heard);
         if (unchangedSince(opened, in.get(), folderFd, name)) {
@@ -479,11 +482,18 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair
     }
 }
 
-WantedMode WineFolderCopy::modeFor(const struct stat& st, int targetFd,
-                                   const std::string& targetName, bool replacing) const {
+WantedMode WineFolderCopy::modeFor(const struct stat& st,
+                                   const std::optional<WantedMode>& kept) const {
     if (modes_ == CopyModes::FromSource)
         return WantedMode::exactly(st.st_mode);
-    return replacing ? modeKeptAt(targetFd, targetName) : WantedMode::newFile();
+    return kept.value_or(WantedMode::newFile());
+}
+
+std::optional<WantedMode> WineFolderCopy::keptMode(const struct stat* entry, int targetFd,
+                                                   const Plan& plan) const {
+    if (modes_ == CopyModes::FromSource || entry == nullptr)
+        return std::nullopt;
+    return modeKeptBy(*entry, targetFd, plan.targetName);
 }
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const FolderPair& pair,
@@ -623,7 +633,10 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> WineFolderCopy::recopyCh
                 const FolderPair& pair = current->pairs[plans_[i].folder];
                 std::uint64_t bytes = 0;
                 std::int64_t heard = 0;
-                held->file = checkedCopy(i, pair, held->replacing, bytes, heard);
+                std::optional<WantedMode> kept;
+                if (held->replacing && modes_ == CopyModes::KeptOrNew)
+                    kept = modeKeptAt(pair.target.fd.get(), plans_[i].targetName);
+                held->file = checkedCopy(i, pair, kept, bytes, heard);
                 held->digest = held->file->digest();
                 held->bytes = bytes;
                 takeBack(heard);

@@ -117,13 +117,14 @@ private:
     // is copied again, up to three times, then fails with ChangedWhileCopied. The parts of a
     // large file are told as they are done and added to `heard`.
     std::unique_ptr<TemporaryFile> steadyCopy(const FolderPair& pair, const Plan& plan,
-                                              bool replacing, std::uint64_t& bytes,
-                                              std::int64_t& heard, struct stat& opened);
+                                              const std::optional<WantedMode>& kept,
+                                              std::uint64_t& bytes, std::int64_t& heard,
+                                              struct stat& opened);
     // A complete copy of file `index` whose source is as it was when it was opened (`opened`,
     // kept for the pair check), checked against its expected digest where one is known.
     std::unique_ptr<TemporaryFile> checkedCopy(std::size_t index, const FolderPair& pair,
-                                               bool replacing, std::uint64_t& bytes,
-                                               std::int64_t& heard);
+                                               const std::optional<WantedMode>& kept,
+                                               std::uint64_t& bytes, std::int64_t& heard);
     // Holds the complete copy `whole` of file `index` with the others until placeWhole.
     void hold(Waiting whole, bool replacing);
     // The contact lists' pairs (a .dat and an .idx of one name in one folder), each file's
@@ -139,9 +140,14 @@ private:
     std::unique_ptr<TemporaryFile> filledTemporary(const FolderPair& pair, WantedMode mode,
                                                    const std::string& targetName, int source,
                                                    const struct stat& st, std::int64_t& heard);
-    // The mode the copy of a file with the status `st` gets, as `targetName` in `targetFd`.
-    WantedMode modeFor(const struct stat& st, int targetFd, const std::string& targetName,
-                       bool replacing) const;
+    // The mode the copy of a file with the status `st` gets, where `kept` is the mode of the
+    // file it replaces (none for a new file).
+    WantedMode modeFor(const struct stat& st, const std::optional<WantedMode>& kept) const;
+    // The mode of the file that the copy of `plan` replaces, where the copy keeps it: the
+    // target entry's status is `entry` (checkReplaceableAt); none for a new file or where
+    // the copy takes the source's mode.
+    std::optional<WantedMode> keptMode(const struct stat* entry, int targetFd,
+                                       const Plan& plan) const;
     // Where the target held nothing when it was listed, and its medium makes no unnamed files
     // and keeps what a renamed folder holds: makes a staging folder beside it, with the folders
     // below, to which the files go under their own names.

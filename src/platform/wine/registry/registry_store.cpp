@@ -33,19 +33,26 @@ bool writableEntry(const std::filesystem::path& path, int extraAccess) {
     return ::access(path.c_str(), W_OK | extraAccess) == 0;
 }
 
-int readWhole(int fd, std::string& text) {
-    char buffer[65536];
+// Reads the file to its end straight into `text`, sized first for the `expected` bytes and one
+// more (which shows when the file grew meanwhile): a registry of megabytes is copied once.
+int readWhole(int fd, std::size_t expected, std::string& text) {
+    text.resize(expected + 1);
+    std::size_t have = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (have == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t got = ::read(fd, text.data() + have, text.size() - have);
         if (got == 0)
-            return 0;
+            break;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             return errno;
         }
-        text.append(buffer, static_cast<std::size_t>(got));
+        have += static_cast<std::size_t>(got);
     }
+    text.resize(have);
+    return 0;
 }
 
 LONG statusForErrno(int error) {
@@ -113,10 +120,8 @@ void RegistryStore::load(const struct stat& status) {
         setForeign();
         return;
     }
-    if (error == 0) {
-        text.reserve(static_cast<std::size_t>(opened.st_size) + 1);
-        error = readWhole(fd, text);
-    }
+    if (error == 0)
+        error = readWhole(fd, static_cast<std::size_t>(opened.st_size), text);
     if (fd >= 0)
         ::close(fd);
     if (error != 0) {
