@@ -415,13 +415,13 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::checkedCopy(std::size_t index,
                                                            std::uint64_t& bytes,
                                                            std::int64_t& heard) {
     const Plan& plan = plans_[index];
+    const std::optional<Sha256Digest> expected =
+        expected_ ? expected_(names_[index]) : std::nullopt;
     struct stat opened {};
-    std::unique_ptr<TemporaryFile> temporary = steadyCopy(pair, plan, kept, bytes, heard, opened);
-    if (expected_) {
-        const std::optional<Sha256Digest> expected = expected_(names_[index]);
-        if (expected && *expected != temporary->digest())
-            throw DamagedInBackup();
-    }
+    std::unique_ptr<TemporaryFile> temporary =
+        steadyCopy(pair, plan, kept, expected, bytes, heard, opened);
+    if (expected && *expected != temporary->digest())
+        throw DamagedInBackup();
     digests_[index] = temporary->digest();
     opened_[index] = opened;
     return temporary;
@@ -458,10 +458,10 @@ void WineFolderCopy::place(Waiting whole, bool replacing) {
     stage(std::move(whole));
 }
 
-std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair, const Plan& plan,
-                                                          const std::optional<WantedMode>& kept,
-                                                          std::uint64_t& bytes, std::int64_t& heard,
-                                                          struct stat& opened) {
+std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(
+    const FolderPair& pair, const Plan& plan, const std::optional<WantedMode>& kept,
+    const std::optional<Sha256Digest>& expected, std::uint64_t& bytes, std::int64_t& heard,
+    struct stat& opened) {
     const int folderFd = pair.source.fd.get();
     const std::string& name = plan.sourceName;
     for (int copies = 0;; ++copies) {
@@ -472,7 +472,9 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair
         const WantedMode mode = modeFor(opened, kept);
         std::unique_ptr<TemporaryFile> temporary =
             filledTemporary(pair, mode, plan.targetName, in.get(), opened, heard);
-        if (unchangedSince(opened, in.get(), folderFd, name)) {
+        // Bytes that are the ones expected are whole, whatever happened to the source meanwhile.
+        if ((expected && *expected == temporary->digest()) ||
+            unchangedSince(opened, in.get(), folderFd, name)) {
             bytes = static_cast<std::uint64_t>(opened.st_size);
             return temporary;
         }

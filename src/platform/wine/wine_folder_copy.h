@@ -114,10 +114,12 @@ private:
                  std::int64_t& heard);
     // A temporary file in `pair`'s target holding a copy of the source file of `plan` as it was
     // from its open to the end of its copy; its size in `bytes`. A file that changed meanwhile
-    // is copied again, up to three times, then fails with ChangedWhileCopied. The parts of a
-    // large file are told as they are done and added to `heard`.
+    // is copied again, up to three times, then fails with ChangedWhileCopied; a copy whose
+    // digest is the `expected` one is whole and needs no such look. The parts of a large file
+    // are told as they are done and added to `heard`.
     std::unique_ptr<TemporaryFile> steadyCopy(const FolderPair& pair, const Plan& plan,
                                               const std::optional<WantedMode>& kept,
+                                              const std::optional<Sha256Digest>& expected,
                                               std::uint64_t& bytes, std::int64_t& heard,
                                               struct stat& opened);
     // A complete copy of file `index` whose source is as it was when it was opened (`opened`,
