@@ -9,12 +9,16 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "fuse_medium.h"
 #include "platform/wine/registry/wine_registry.h"
@@ -193,6 +197,58 @@ TEST_F(MediaProgramTest, ANameTooLongForTheIcqFolderIsNamedAsSuch) {
     EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "<a href=x>x</a>");
 }
 
+// A backup killed while it copies a new set onto a stick leaves nothing under the names of a
+// set's files: the copies wait in a folder of the program's own temporary form beside their
+// numbered folder, which the next backup into that set removes before it makes a whole set.
+TEST_F(MediaProgramTest, AKilledFirstBackupLeavesOnlyItsOwnLeftoversForTheNextOneToRemove) {
+    FuseMedium medium(MediumKind::ExFat, stick, prefix.root(), 128 << 20);
+    REQUIRE_MEDIUM(medium);
+    const std::string page(4096, 'p');
+    for (int i = 0; i < 3000; ++i)
+        prefix.writeFile(icq / "Db99b" / ("f" + std::to_string(i) + ".dat"), page);
+    const QStringList arguments = {"--prefix", QString::fromStdString(prefix.root()),
+                                   "backup",   "--to",
+                                   "E:\\",     "--items",
+                                   "contacts", "--release",
+                                   "99b"};
+    const fs::path set = stick / "Vellorin";
+    const auto entries = [&set] {
+        std::vector<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(set, missing))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto staging = [&] {
+        std::error_code missing;
+        for (const std::string& name : entries())
+            if (name.rfind(".vellorin-tmp-", 0) == 0 && fs::is_directory(set / name, missing))
+                return set / name;
+        return fs::path();
+    };
+
+    QProcess process;
+    process.start(QStringLiteral(VELLORIN_PROGRAM), arguments);
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::error_code missing;
+    while ((staging().empty() || fs::is_empty(staging(), missing)) &&
+           process.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_FALSE(staging().empty());
+    EXPECT_EQ(entries(), (std::vector<std::string>{staging().filename().string(), "5",
+                                                   "Vellorin.unfinished"}));
+    EXPECT_TRUE(fs::is_empty(set / "5"));
+
+    const ProgramRun again = run(arguments.mid(2));
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(entries(), (std::vector<std::string>{"5", "Vellorin.sha256", "Vellorin.txt"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(set / "5"), fs::directory_iterator()), 3000);
+}
+
 // The stick as the desktop mounts it, given by its Linux path: the drive whose folder holds it
 // names it, and both forms are told.
 TEST_F(MediaProgramTest, ALinuxPathIsTheDriveWhoseFolderHoldsIt) {
@@ -242,12 +298,17 @@ TEST_F(MediaProgramTest, AStickThatFillsUpCostsTheFilesThatDidNotFit) {
 }
 
 // The stick goes away while the backup writes to it (pulled out, or its FUSE daemon ended): the
-// backup's closing box says the device is not available, never that it failed to write.
-TEST_F(MediaProgramTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
-    FuseMedium medium(MediumKind::Fat, stick, prefix.root());
+// backup's closing box names the drive as not available, never a device I/O error.
+class PulledOutMediaTest : public MediaProgramTest,
+                           public ::testing::WithParamInterface<MediumKind> {
+protected:
+    FuseMedium medium{GetParam(), stick, prefix.root(), 256 << 20};
+};
+
+TEST_P(PulledOutMediaTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
     REQUIRE_MEDIUM(medium);
     writeIcqFile("Uin/12345678.uin", "account", 0600);
-    writeIcqFile("Uin/12345678/history.dat", randomBytes(24 << 20, 6), 0600);
+    writeIcqFile("Uin/12345678/history.dat", randomBytes(64 << 20, 6), 0600);
 
     QProcess program;
     program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
@@ -255,24 +316,37 @@ TEST_F(MediaProgramTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
                   {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "E:\\",
                    "--items", "uins", "--release", "99b"});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const fs::path account = stick / "Vellorin" / "3" / "12345678";
-    for (int i = 0; i < 2000 && !fs::exists(account); ++i)
+    // The account's folder is made as the copy begins: in the numbered folder, or in the
+    // folder beside it that takes the numbered folder's place once every file is there.
+    const fs::path set = stick / "Vellorin";
+    const auto copyBegun = [&set] {
+        std::error_code missing;
+        if (fs::exists(set / "3" / "12345678", missing))
+            return true;
+        for (const auto& entry : fs::directory_iterator(set, missing))
+            if (entry.path().filename().string().rfind(".vellorin-tmp-", 0) == 0 &&
+                fs::exists(entry.path() / "12345678", missing))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 2000 && !copyBegun(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(fs::exists(account));
+    ASSERT_TRUE(copyBegun());
     medium.pullOut();
     ASSERT_TRUE(program.waitForFinished(60000));
 
     const std::string err = program.readAllStandardError().toStdString();
     EXPECT_EQ(program.exitCode(), 1) << err;
     EXPECT_EQ(err.find("Device I/O error"), std::string::npos) << err;
-    // The drive is named where the failure is known by its path; a call in flight on the open
-    // folder knows only that its device went away.
-    const bool named = err.ends_with(
-        "Tarnwick Vellorin v3.5: Drive e: is not available. Insert "
-        "its disk or connect it again, then try once more.\n");
-    EXPECT_TRUE(named || err.ends_with("Tarnwick Vellorin v3.5: Device unavailable\n")) << err;
-    EXPECT_EQ(err.find("is now saved"), std::string::npos) << err;
+    EXPECT_TRUE(
+        err.ends_with("Tarnwick Vellorin v3.5: Drive e: is not available. Insert its disk "
+                      "or connect it again, then try once more.\n"))
+        << err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Media, PulledOutMediaTest,
+                         ::testing::Values(MediumKind::Fat, MediumKind::ExFat, MediumKind::Ntfs),
+                         mediumTestName);
 
 TEST_F(MediaProgramTest, AReadOnlyStickIsNamedAsSuch) {
     FuseMedium medium(MediumKind::ReadOnlyFat, stick, prefix.root());

@@ -161,7 +161,8 @@ bool FuseMedium::mount(MediumKind kind, const fs::path& workFolder, std::uint64_
             format.push_back(image);
             // Plain "rw" mounts read-only.
             const char* access = kind == MediumKind::Fat ? "rw+" : "ro";
-            return runTool(format) == 0 && startFatDaemon(access);
+            return runTool(format) == 0 &&
+                   startDaemon({"fusefat", "-f", "-o", access, image, point});
         }
         case MediumKind::ExFat: {
             if (runTool({"mkfs.exfat", image}) != 0)
@@ -175,29 +176,28 @@ bool FuseMedium::mount(MediumKind kind, const fs::path& workFolder, std::uint64_
             while (!device.empty() && device.back() == '\n')
                 device.pop_back();
             loopDevice_ = device;
-            return runTool({"mount.exfat-fuse", loopDevice_, point}) == 0;
+            // -d keeps it in the foreground (with debug lines, which go nowhere).
+            return startDaemon({"mount.exfat-fuse", "-d", loopDevice_, point});
         }
         case MediumKind::Ntfs:
             return runTool({"mkntfs", "-F", "-f", "-q", image}) == 0 &&
-                   runTool({"ntfs-3g", image, point}) == 0;
+                   startDaemon({"ntfs-3g", "-o", "no_detach", image, point});
         case MediumKind::ChmodDenied:
             break;
     }
     return false;
 }
 
-bool FuseMedium::startFatDaemon(const std::string& access) {
-    std::vector<std::string> argv{"fusefat",           "-f", "-o", access, image_.string(),
-                                  mountPoint_.string()};
+bool FuseMedium::startDaemon(std::vector<std::string> argv) {
     std::vector<char*> args;
     for (std::string& arg : argv)
         args.push_back(arg.data());
     args.push_back(nullptr);
-    fatDaemon_ = ::fork();
-    if (fatDaemon_ < 0)
+    daemon_ = ::fork();
+    if (daemon_ < 0)
         return false;
-    if (fatDaemon_ == 0) {
-        // Its debug lines (standard output) and warnings go nowhere.
+    if (daemon_ == 0) {
+        // Its debug lines and warnings go nowhere.
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, 0);
         ::dup2(null, 1);
@@ -209,16 +209,16 @@ bool FuseMedium::startFatDaemon(const std::string& access) {
 }
 
 void FuseMedium::pullOut() {
-    if (fatDaemon_ > 0)
-        ::kill(fatDaemon_, SIGKILL);
+    if (daemon_ > 0)
+        ::kill(daemon_, SIGKILL);
 }
 
 FuseMedium::~FuseMedium() {
     if (mounted_ && runTool({"fusermount", "-u", mountPoint_.string()}) != 0)
         runTool({"fusermount", "-u", "-z", mountPoint_.string()});
-    if (fatDaemon_ > 0) {
-        ::kill(fatDaemon_, SIGTERM);
-        ::waitpid(fatDaemon_, nullptr, 0);
+    if (daemon_ > 0) {
+        ::kill(daemon_, SIGTERM);
+        ::waitpid(daemon_, nullptr, 0);
     }
     if (!loopDevice_.empty())
         runTool({"losetup", "-d", loopDevice_});

@@ -4,8 +4,9 @@
 // modes cannot be changed (bindfs --chmod-deny). It is unmounted and its image removed when the
 // object goes, also when the test failed. Where /dev/fuse or a tool is missing the medium is not
 // mounted and says why; a test then skips, except under CI=true, where it fails (REQUIRE_MEDIUM).
-// A FAT medium's daemon runs in the foreground as the test's own child, so that pullOut() can end
-// it the way a stick pulled out of its port (or a daemon that crashed) ends it.
+// The FUSE daemon of a FAT, exFAT or NTFS medium runs in the foreground as the test's own child,
+// so that pullOut() can end it the way a stick pulled out of its port (or a daemon that crashed)
+// ends it.
 #pragma once
 
 #include <sys/types.h>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vellorin::testing {
 
@@ -35,18 +37,19 @@ public:
     // Why it is not mounted.
     const std::string& why() const { return why_; }
 
-    // Ends a FAT medium's daemon at once (SIGKILL): every call into the mount fails from then on,
-    // the one in flight with ECONNABORTED, the later ones with ENOTCONN.
+    // Ends the medium's FUSE daemon at once (SIGKILL): every call into the mount fails from then
+    // on, the one in flight with ECONNABORTED, the later ones with ENOTCONN.
     void pullOut();
 
 private:
     bool mount(MediumKind kind, const std::filesystem::path& workFolder, std::uint64_t bytes);
-    bool startFatDaemon(const std::string& access);
+    // Starts the daemon `argv` (found on PATH), which stays in the foreground.
+    bool startDaemon(std::vector<std::string> argv);
 
     std::filesystem::path mountPoint_;
     std::filesystem::path image_;
     std::string loopDevice_;
-    pid_t fatDaemon_ = -1;
+    pid_t daemon_ = -1;
     bool mounted_ = false;
     std::string why_;
 };

@@ -221,6 +221,16 @@ WholePlacement HeldFiles::readBackNamed(FileWrites& writes) {
     return outcome;
 }
 
+std::vector<std::pair<std::size_t, std::exception_ptr>> HeldFiles::dropFailing(
+    const std::exception_ptr& failure) {
+    std::lock_guard lock(mutex_);
+    std::sort(files_.begin(), files_.end(),
+              [](const HeldFile& a, const HeldFile& b) { return a.index < b.index; });
+    std::vector<std::pair<std::size_t, std::exception_ptr>> failures = allFailWith(files_, failure);
+    dropLocked();
+    return failures;
+}
+
 void HeldFiles::release() {
     std::lock_guard lock(mutex_);
     files_.clear();

@@ -82,6 +82,10 @@ public:
     // Lets every held file go as it is: the named ones keep their names.
     void release();
 
+    // Lets every held file go unplaced (drop), each failing with `failure`.
+    std::vector<std::pair<std::size_t, std::exception_ptr>> dropFailing(
+        const std::exception_ptr& failure);
+
 private:
     WholePlacement placeJournaled(PlacementJournal& journal);
     void dropLocked();

@@ -177,21 +177,26 @@ mode_t bitsClearedOnCreation(int dirFd) {
     return defaultAcl ? 0777 : readUmask().value_or(0777);
 }
 
-bool checkReplaceableAt(int dirFd, const std::string& name) {
+bool checkReplaceableAt(int dirFd, const std::string& name, struct stat* entry) {
     struct stat st {};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return false;
         throwFromErrno(errno);
     }
-    if (S_ISLNK(st.st_mode))
+    if (S_ISLNK(st.st_mode)) {
+        if (entry != nullptr)
+            *entry = st;
         return true;
+    }
     if (S_ISDIR(st.st_mode))
         throw RuntimeError(err::kPathFileAccess);
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         throw RuntimeError(err::kPermissionDenied);
     if (::faccessat(dirFd, name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
         throw RuntimeError(err::kPermissionDenied);
+    if (entry != nullptr)
+        *entry = st;
     return true;
 }
 
@@ -199,6 +204,22 @@ TemporaryFile::TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes
     : dirFd_(dirFd), medium_(medium), writes_(writes), mode_(mode) {
     if (!openUnnamed())
         openNamed();
+}
+
+TemporaryFile::TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode,
+                             const std::string& name)
+    : dirFd_(dirFd), medium_(medium), writes_(writes), mode_(mode), staged_(true) {
+    const int fd = ::openat(dirFd_, name.c_str(),
+                            O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, mode_.bits);
+    if (fd < 0) {
+        // The name itself is what a medium may refuse here, as it would refuse a rename to it.
+        const int error = errno;
+        if (error != ENOENT && error != EINVAL && error != EPERM && error != ENAMETOOLONG)
+            throwTemporaryFileError(error);
+        throw namingFailure(RuntimeError(runtimeErrorFromErrno(error)), name);
+    }
+    fd_ = FileDescriptor(fd);
+    name_ = name;
 }
 
 TemporaryFile::~TemporaryFile() {
@@ -329,7 +350,9 @@ void TemporaryFile::placeOver(const std::string& name) {
 }
 
 bool TemporaryFile::placeAsNewNamed(const std::string& name, bool staysOpen) {
-    if (name_.empty()) {
+    if (staged_) {
+        // Named so from the start; its folder goes in place as a whole.
+    } else if (name_.empty()) {
         if (!linkUnnamed(name))
             return false;
     } else if (!renameWithoutReplacing(name)) {
@@ -382,6 +405,12 @@ WantedMode modeKeptAt(int dirFd, const std::string& name) {
     if (::fstatat(dirFd, name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode))
         return WantedMode::exactly(old.st_mode);
     return WantedMode::newFile();
+}
+
+WantedMode modeKeptBy(const struct stat& entry, int dirFd, const std::string& name) {
+    if (S_ISREG(entry.st_mode))
+        return WantedMode::exactly(entry.st_mode);
+    return modeKeptAt(dirFd, name);
 }
 
 void replaceWithBytes(const std::filesystem::path& target, std::string_view bytes,

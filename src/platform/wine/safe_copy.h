@@ -77,8 +77,9 @@ mode_t bitsClearedOnCreation(int dirFd);
 // Checks that `name` in `dirFd` may be replaced: a folder of that name fails with 75, a
 // read-only file (no write permission bit, checked here so it holds for root too) or one the
 // user may not write fails with 70. A symbolic link is judged itself, not what it leads to
-// (replacing it replaces the link). Returns whether an entry of that name exists.
-bool checkReplaceableAt(int dirFd, const std::string& name);
+// (replacing it replaces the link). Returns whether an entry of that name exists, and puts its
+// status (the link's own, for a link) into `entry` when given.
+bool checkReplaceableAt(int dirFd, const std::string& name, struct stat* entry = nullptr);
 
 // The permission bits a written file ends with: exactly `bits`, or (`likeNewFile`) whatever the
 // kernel gives a new file created with them (less the umask, or as a default ACL says).
@@ -100,6 +101,10 @@ public:
     // file is created with `mode`, and changed to it later only where creation cannot give it
     // exactly and the medium holds modes.
     TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode);
+    // A file made under its final name `name` in a folder that is not in place yet (a staging
+    // folder, locked by its maker): placeAsNew only marks it as placed.
+    TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode,
+                  const std::string& name);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -156,6 +161,7 @@ private:
     FileDescriptor fd_;
     std::string name_;  // empty while the file has no name
     bool placed_ = false;
+    bool staged_ = false;  // made under its final name in a staging folder
     std::optional<std::array<struct timespec, 2>> times_;  // the source's, for the placed file
     Sha256Digest digest_{};
 };
@@ -163,6 +169,10 @@ private:
 // The mode a file replacing `name` in `dirFd` keeps: that of the regular file there, else a new
 // file's.
 WantedMode modeKeptAt(int dirFd, const std::string& name);
+
+// The same for the entry `name` whose own status checkReplaceableAt gave as `entry`: a regular
+// file's mode is known without looking again; a link is followed.
+WantedMode modeKeptBy(const struct stat& entry, int dirFd, const std::string& name);
 
 // Replaces `target` with `bytes`; a new file gets a new file's mode (0666 less the umask), a
 // replaced one keeps its own. The program's leftovers in the target's folder are removed.

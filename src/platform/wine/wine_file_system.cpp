@@ -18,6 +18,7 @@
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/folder_tally.h"
+#include "platform/wine/gone_drive.h"
 #include "platform/wine/host_path_drive.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
@@ -179,7 +180,11 @@ std::vector<std::string> WineFileSystem::listPlainFiles(std::string_view folder)
 
 std::unique_ptr<FolderCopy> WineFileSystem::openFolderCopy(std::string_view source,
                                                            std::string_view target) {
-    return std::make_unique<WineFolderCopy>(prefix_, *index_, *writes_, source, target);
+    try {
+        return std::make_unique<WineFolderCopy>(prefix_, *index_, *writes_, source, target);
+    } catch (const RuntimeError& error) {
+        throw namingGoneDrive(error, prefix_, {source, target});
+    }
 }
 
 FolderTally WineFileSystem::tallyPlainFiles(std::string_view folder) const {
@@ -221,15 +226,15 @@ void WineFileSystem::createFolder(std::string_view path) {
 }
 
 void WineFileSystem::writeFile(std::string_view path, std::string_view bytes) {
-    const fs::path to = targetFile(prefix_, path, *index_);
     try {
+        const fs::path to = targetFile(prefix_, path, *index_);
         replaceWithBytes(to, bytes, *writes_);
+        index_->noteAdded(to.parent_path(), to.filename().string());
     } catch (const RuntimeError& error) {
         if (error.cause() != ErrorCause::ReadOnlyMedium || path.size() < 2 || path[1] != ':')
-            throw;
+            throw namingGoneDrive(error, prefix_, {path});
         throw error.onDrive(path.front());
     }
-    index_->noteAdded(to.parent_path(), to.filename().string());
 }
 
 FileDescriptor WineFileSystem::openForReading(std::string_view path) const {
@@ -343,12 +348,18 @@ void WineFileSystem::flushToDisk(std::string_view path) {
     // The file system that holds `path` is that of its nearest existing ancestor.
     fs::path host = hostPath(path);
     int fd = -1;
+    bool gone = false;
     for (;;) {
         fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0 || !host.has_relative_path())
+        // A medium that went away must not pass for flushed by the file system its mount point
+        // lies on.
+        gone = fd < 0 && runtimeErrorFromErrno(errno) == err::kDeviceUnavailable;
+        if (fd >= 0 || gone || !host.has_relative_path())
             break;
         host = host.parent_path();
     }
+    if (gone)
+        throw namingGoneDrive(RuntimeError(err::kDeviceUnavailable), prefix_, {path});
     if (fd < 0)
         throw RuntimeError(err::kDeviceIo);
     const int result = ::syncfs(fd);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "platform/wine/leftover_files.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
+#include "platform/wine/tree_removal.h"
 
 namespace vellorin::platform {
 
@@ -256,6 +258,7 @@ WineFolderCopy::~WineFolderCopy() {
         pendingReadBacks_ = 0;
     }
     abandon();
+    unstage();
 }
 
 void WineFolderCopy::list(Folders& folders) {
@@ -268,6 +271,8 @@ void WineFolderCopy::list(Folders& folders) {
         if (pair.target.fd.valid() && (!entries.files.empty() || !entries.folders.empty())) {
             targetNames = namesOf(entriesOf(pair.target.fd.get()));
             removeLeftovers(pair.target.fd.get(), targetNames);
+            if (current == 0)
+                targetWasEmpty_ = targetNames.empty();
         }
         if (!entries.files.empty())
             pair.judgeTarget();
@@ -390,10 +395,13 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
     if (plan.after)
         waitForEarlier(*plan.after);
 
+    struct stat entry {};
     const bool replacing =
-        plan.replacing && checkReplaceableAt(pair.target.fd.get(), plan.targetName);
+        plan.replacing && checkReplaceableAt(pair.target.fd.get(), plan.targetName, &entry);
     std::uint64_t bytes = 0;
-    std::unique_ptr<TemporaryFile> temporary = checkedCopy(index, pair, replacing, bytes, heard);
+    std::unique_ptr<TemporaryFile> temporary =
+        checkedCopy(index, pair, keptMode(replacing ? &entry : nullptr, pair.target.fd.get(), plan),
+                    bytes, heard);
     if (whole_)
         hold({index, current, std::move(temporary), bytes, heard, done}, replacing);
     else
@@ -402,18 +410,18 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
 }
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::checkedCopy(std::size_t index,
-                                                           const FolderPair& pair, bool replacing,
+                                                           const FolderPair& pair,
+                                                           const std::optional<WantedMode>& kept,
                                                            std::uint64_t& bytes,
                                                            std::int64_t& heard) {
     const Plan& plan = plans_[index];
+    const std::optional<Sha256Digest> expected =
+        expected_ ? expected_(names_[index]) : std::nullopt;
     struct stat opened {};
     std::unique_ptr<TemporaryFile> temporary =
-        steadyCopy(pair, plan, replacing, bytes, heard, opened);
-    if (expected_) {
-        const std::optional<Sha256Digest> expected = expected_(names_[index]);
-        if (expected && *expected != temporary->digest())
-            throw DamagedInBackup();
-    }
+        steadyCopy(pair, plan, kept, expected, bytes, heard, opened);
+    if (expected && *expected != temporary->digest())
+        throw DamagedInBackup();
     digests_[index] = temporary->digest();
     opened_[index] = opened;
     return temporary;
@@ -450,10 +458,10 @@ void WineFolderCopy::place(Waiting whole, bool replacing) {
     stage(std::move(whole));
 }
 
-std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair, const Plan& plan,
-                                                          bool replacing, std::uint64_t& bytes,
-                                                          std::int64_t& heard,
-                                                          struct stat& opened) {
+std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(
+    const FolderPair& pair, const Plan& plan, const std::optional<WantedMode>& kept,
+    const std::optional<Sha256Digest>& expected, std::uint64_t& bytes, std::int64_t& heard,
+    struct stat& opened) {
     const int folderFd = pair.source.fd.get();
     const std::string& name = plan.sourceName;
     for (int copies = 0;; ++copies) {
@@ -461,10 +469,12 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair
         if (!in.valid())
             throwFromErrno(errno);
         opened = regularFileStatus(in.get());
-        const WantedMode mode = modeFor(opened, pair.target.fd.get(), plan.targetName, replacing);
+        const WantedMode mode = modeFor(opened, kept);
         std::unique_ptr<TemporaryFile> temporary =
-            filledTemporary(pair, mode, in.get(), opened, heard);
-        if (unchangedSince(opened, in.get(), folderFd, name)) {
+            filledTemporary(pair, mode, plan.targetName, in.get(), opened, heard);
+        // Bytes that are the ones expected are whole, whatever happened to the source meanwhile.
+        if ((expected && *expected == temporary->digest()) ||
+            unchangedSince(opened, in.get(), folderFd, name)) {
             bytes = static_cast<std::uint64_t>(opened.st_size);
             return temporary;
         }
@@ -474,19 +484,29 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(const FolderPair& pair
     }
 }
 
-WantedMode WineFolderCopy::modeFor(const struct stat& st, int targetFd,
-                                   const std::string& targetName, bool replacing) const {
+WantedMode WineFolderCopy::modeFor(const struct stat& st,
+                                   const std::optional<WantedMode>& kept) const {
     if (modes_ == CopyModes::FromSource)
         return WantedMode::exactly(st.st_mode);
-    return replacing ? modeKeptAt(targetFd, targetName) : WantedMode::newFile();
+    return kept.value_or(WantedMode::newFile());
+}
+
+std::optional<WantedMode> WineFolderCopy::keptMode(const struct stat* entry, int targetFd,
+                                                   const Plan& plan) const {
+    if (modes_ == CopyModes::FromSource || entry == nullptr)
+        return std::nullopt;
+    return modeKeptBy(*entry, targetFd, plan.targetName);
 }
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const FolderPair& pair,
-                                                               WantedMode mode, int source,
-                                                               const struct stat& st,
+                                                               WantedMode mode,
+                                                               const std::string& targetName,
+                                                               int source, const struct stat& st,
                                                                std::int64_t& heard) {
-    auto temporary =
-        std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium, writes_, mode);
+    auto temporary = staging_ ? std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
+                                                                writes_, mode, targetName)
+                              : std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
+                                                                writes_, mode);
     std::function<void(off_t)> part;
     if (parts_) {
         part = [&](off_t bytes) {
@@ -548,6 +568,9 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
     whole_ = std::move(how);
     held_ = std::make_unique<HeldFiles>();
     findPairs();
+    if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
+        targetWasEmpty_)
+        stage();
     return true;
 }
 
@@ -612,7 +635,10 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> WineFolderCopy::recopyCh
                 const FolderPair& pair = current->pairs[plans_[i].folder];
                 std::uint64_t bytes = 0;
                 std::int64_t heard = 0;
-                held->file = checkedCopy(i, pair, held->replacing, bytes, heard);
+                std::optional<WantedMode> kept;
+                if (held->replacing && modes_ == CopyModes::KeptOrNew)
+                    kept = modeKeptAt(pair.target.fd.get(), plans_[i].targetName);
+                held->file = checkedCopy(i, pair, kept, bytes, heard);
                 held->digest = held->file->digest();
                 held->bytes = bytes;
                 takeBack(heard);
@@ -635,6 +661,11 @@ WholePlacement WineFolderCopy::placeWhole() {
     if (!failures.empty()) {
         held_->drop();
         return {std::move(failures), 0};
+    }
+    if (staging_) {
+        // Every file is in the staging folder under its name: the folder goes in place whole.
+        if (std::optional<WholePlacement> failed = placeStaged())
+            return std::move(*failed);
     }
     // A folder of new files only is in place already; its flush and read-back wait for the
     // operation's, while the files it keeps open leave room for the next folder's.
@@ -715,11 +746,120 @@ void WineFolderCopy::finish(std::size_t index, const Done& done, std::uint64_t b
     takeBack(heard);
 }
 
+namespace {
+
+// A new folder of the temporaries' form in `parent`, opened and locked (leftover_files.h); one
+// whose failure is set when none can be made.
+OpenFolder madeStagingFolder(const OpenFolder& parent, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = newTemporaryName();
+        if (::mkdirat(parent.fd.get(), name.c_str(), 0777) != 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        OpenFolder folder = openSubfolder(parent, name);
+        if (!folder.fd.valid())
+            break;
+        ::flock(folder.fd.get(), LOCK_EX);
+        // Between its making and the lock, a cleaner may have taken it for a leftover.
+        struct stat st {};
+        if (::fstat(folder.fd.get(), &st) == 0 && st.st_nlink == 0)
+            continue;
+        return folder;
+    }
+    OpenFolder none;
+    none.failure = err::kPathFileAccess;
+    return none;
+}
+
+}  // namespace
+
+void WineFolderCopy::stage() {
+    const std::shared_ptr<const Folders> current = folders();
+    const OpenFolder& target = current->pairs.front().target;
+    // Where the medium makes unnamed files, each new file takes its name in one link already,
+    // and the threads that make them in one folder do not wait for each other as they would
+    // for names.
+    const FileDescriptor unnamed(
+        ::openat(target.fd.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (unnamed.valid())
+        return;
+    OpenFolder parent;
+    parent.host = target.host.parent_path();
+    parent.fd = FileDescriptor(
+        ::openat(target.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    const std::string targetName = target.host.filename().string();
+    struct stat named {};
+    if (!parent.fd.valid() || targetName.empty() || !keepsRenamedFolders(parent.fd.get()) ||
+        ::fstatat(parent.fd.get(), targetName.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_dev != target.device || named.st_ino != target.inode)
+        return;
+    std::string name;
+    OpenFolder staged = madeStagingFolder(parent, name);
+    if (staged.failure != 0)
+        return;
+
+    auto fresh = std::make_shared<Folders>();
+    FolderPair top;
+    top.source = openCopyFolder(prefix_, index_, sourcePath_);
+    top.target = std::move(staged);
+    fresh->pairs.push_back(std::move(top));
+    for (std::size_t i = 1; i < tree_.size(); ++i) {
+        const FolderPair& above = fresh->pairs[tree_[i].parent];
+        FolderPair pair;
+        pair.source = openSubfolder(above.source, tree_[i].sourceName);
+        pair.target = openOrMakeSubfolder(above.target, tree_[i].targetName);
+        fresh->pairs.push_back(std::move(pair));
+    }
+    for (FolderPair& pair : fresh->pairs)
+        pair.judgeTarget();
+    // The empty folders the listing made in the target: the staging folder brings its own.
+    for (std::size_t i = tree_.size(); i-- > 1;)
+        ::unlinkat(current->pairs[tree_[i].parent].target.fd.get(), tree_[i].targetName.c_str(),
+                   AT_REMOVEDIR);
+    staging_ = Staging{std::move(parent), std::move(name), targetName, false};
+    std::lock_guard lock(mutex_);
+    folders_ = std::move(fresh);
+}
+
+std::optional<WholePlacement> WineFolderCopy::placeStaged() {
+    std::exception_ptr failure;
+    try {
+        // It replaces the target, which is empty: nothing is lost.
+        writes_.rename(staging_->parent.fd.get(), staging_->name, staging_->targetName);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        staging_->placed = true;
+        return std::nullopt;
+    }
+    WholePlacement outcome{held_->dropFailing(failure), 0, false};
+    unstage();
+    return outcome;
+}
+
+void WineFolderCopy::unstage() {
+    if (!staging_ || staging_->placed || staging_->removed)
+        return;
+    try {
+        removeTreeAt(staging_->parent.fd.get(), staging_->name);
+    } catch (const RuntimeError&) {
+        // Left as it is, it is a leftover the next copy into that folder removes.
+    }
+    staging_->removed = true;
+}
+
 void WineFolderCopy::recheck() {
+    if (staging_ && staging_->removed)
+        return;  // the copy is over: nothing more goes anywhere
     const std::shared_ptr<const Folders> current = folders();
     FolderPair top;
     top.source = openCopyFolder(prefix_, index_, sourcePath_);
-    top.target = openCopyFolder(prefix_, index_, targetPath_);
+    // A staging folder lies beside the target, and moves with the folder that holds both.
+    top.target = staging_ ? openSubfolder(staging_->parent, staging_->name)
+                          : openCopyFolder(prefix_, index_, targetPath_);
     const FolderPair& was = current->pairs.front();
     if (top.source.sameAs(was.source) && top.target.sameAs(was.target))
         return;

@@ -14,6 +14,12 @@
 // A file is looked at again once it is copied: when its size, times or identity changed since
 // it was opened, the copy is thrown away and the file copied again, up to three times.
 //
+// A target that holds nothing yet (every folder of a new set) on a medium without unnamed files
+// (FAT, exFAT, NTFS) is written, when the files go in place together before their flush, in a
+// staging folder of the temporaries' form beside it (leftover_files.h): each file under its own
+// name, and the folder renamed over the empty target once, instead of a temporary name and a
+// rename for each file. A kill leaves only that folder, which is the program's own leftover.
+//
 // Where the target's file system does not write data before a replacing rename, replaced files
 // wait, complete but unnamed, until a batch of them is flushed with one syncfs, and are renamed
 // over their targets only then (commit): the same safety as one flush per file at a fraction of
@@ -108,16 +114,19 @@ private:
                  std::int64_t& heard);
     // A temporary file in `pair`'s target holding a copy of the source file of `plan` as it was
     // from its open to the end of its copy; its size in `bytes`. A file that changed meanwhile
-    // is copied again, up to three times, then fails with ChangedWhileCopied. The parts of a
-    // large file are told as they are done and added to `heard`.
+    // is copied again, up to three times, then fails with ChangedWhileCopied; a copy whose
+    // digest is the `expected` one is whole and needs no such look. The parts of a large file
+    // are told as they are done and added to `heard`.
     std::unique_ptr<TemporaryFile> steadyCopy(const FolderPair& pair, const Plan& plan,
-                                              bool replacing, std::uint64_t& bytes,
-                                              std::int64_t& heard, struct stat& opened);
+                                              const std::optional<WantedMode>& kept,
+                                              const std::optional<Sha256Digest>& expected,
+                                              std::uint64_t& bytes, std::int64_t& heard,
+                                              struct stat& opened);
     // A complete copy of file `index` whose source is as it was when it was opened (`opened`,
     // kept for the pair check), checked against its expected digest where one is known.
     std::unique_ptr<TemporaryFile> checkedCopy(std::size_t index, const FolderPair& pair,
-                                               bool replacing, std::uint64_t& bytes,
-                                               std::int64_t& heard);
+                                               const std::optional<WantedMode>& kept,
+                                               std::uint64_t& bytes, std::int64_t& heard);
     // Holds the complete copy `whole` of file `index` with the others until placeWhole.
     void hold(Waiting whole, bool replacing);
     // The contact lists' pairs (a .dat and an .idx of one name in one folder), each file's
@@ -128,14 +137,28 @@ private:
     std::vector<std::pair<std::size_t, std::exception_ptr>> recopyChangedPairs();
     bool sourceUnchanged(std::size_t index, const Folders& folders) const;
     // A temporary file in `pair`'s target with the mode `mode`, holding a copy of the open
-    // `source`, whose status is `st`; the parts of a large file are told as they are done and
-    // added to `heard`.
+    // `source`, whose status is `st` (in a staging folder, under its name `targetName`); the
+    // parts of a large file are told as they are done and added to `heard`.
     std::unique_ptr<TemporaryFile> filledTemporary(const FolderPair& pair, WantedMode mode,
-                                                   int source, const struct stat& st,
-                                                   std::int64_t& heard);
-    // The mode the copy of a file with the status `st` gets, as `targetName` in `targetFd`.
-    WantedMode modeFor(const struct stat& st, int targetFd, const std::string& targetName,
-                       bool replacing) const;
+                                                   const std::string& targetName, int source,
+                                                   const struct stat& st, std::int64_t& heard);
+    // The mode the copy of a file with the status `st` gets, where `kept` is the mode of the
+    // file it replaces (none for a new file).
+    WantedMode modeFor(const struct stat& st, const std::optional<WantedMode>& kept) const;
+    // The mode of the file that the copy of `plan` replaces, where the copy keeps it: the
+    // target entry's status is `entry` (checkReplaceableAt); none for a new file or where
+    // the copy takes the source's mode.
+    std::optional<WantedMode> keptMode(const struct stat* entry, int targetFd,
+                                       const Plan& plan) const;
+    // Where the target held nothing when it was listed, and its medium makes no unnamed files
+    // and keeps what a renamed folder holds: makes a staging folder beside it, with the folders
+    // below, to which the files go under their own names.
+    void stage();
+    // Renames the staging folder over the empty target; on failure every held file fails with
+    // that error, the staging folder is removed, and the outcome says so.
+    std::optional<WholePlacement> placeStaged();
+    // Removes the staging folder with what is in it, unless it is in place.
+    void unstage();
     // Takes back the `heard` bytes told of a copy that is thrown away.
     void takeBack(std::int64_t& heard);
     // Puts the complete copy `whole` in place of its target, now or (a replacement that must
@@ -180,6 +203,17 @@ private:
     // The held files are in place, open until readBackPlaced reads them back; so many count
     // against what every copy of the process may hold open.
     std::size_t pendingReadBacks_ = 0;
+
+    // A target that held nothing is written in a staging folder beside it (stage).
+    struct Staging {
+        OpenFolder parent;       // the folder that holds the target
+        std::string name;        // the staging folder's, of the temporaries' form
+        std::string targetName;  // the target's, in `parent`
+        bool placed = false;     // renamed over the target
+        bool removed = false;    // taken away, with the copy's files
+    };
+    bool targetWasEmpty_ = false;
+    std::optional<Staging> staging_;
 };
 
 }  // namespace vellorin::platform
