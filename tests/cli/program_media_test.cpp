@@ -316,16 +316,23 @@ TEST_P(PulledOutMediaTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) 
                   {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "E:\\",
                    "--items", "uins", "--release", "99b"});
     ASSERT_TRUE(program.waitForStarted(10000));
-    // The account's folder is made as the copy begins: in the numbered folder, or in the
-    // folder beside it that takes the numbered folder's place once every file is there.
+    // The history is being written: into the account's folder in the numbered folder, or in
+    // the folder beside it that takes the numbered folder's place once every file is there.
     const fs::path set = stick / "Vellorin";
-    const auto copyBegun = [&set] {
+    const auto writing = [](const fs::path& account) {
         std::error_code missing;
-        if (fs::exists(set / "3" / "12345678", missing))
+        for (const auto& entry : fs::directory_iterator(account, missing))
+            if (entry.is_regular_file(missing) && entry.file_size(missing) > 0)
+                return true;
+        return false;
+    };
+    const auto copyBegun = [&] {
+        std::error_code missing;
+        if (writing(set / "3" / "12345678"))
             return true;
         for (const auto& entry : fs::directory_iterator(set, missing))
             if (entry.path().filename().string().rfind(".vellorin-tmp-", 0) == 0 &&
-                fs::exists(entry.path() / "12345678", missing))
+                writing(entry.path() / "12345678"))
                 return true;
         return false;
     };

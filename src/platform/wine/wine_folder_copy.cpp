@@ -244,8 +244,6 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
     }
     done_.assign(names_.size(), 0);
     digests_.resize(names_.size());
-    opened_.resize(names_.size());
-    partners_.resize(names_.size());
     folders_ = std::move(folders);
 }
 
@@ -423,19 +421,20 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::checkedCopy(std::size_t index,
     if (expected && *expected != temporary->digest())
         throw DamagedInBackup();
     digests_[index] = temporary->digest();
-    opened_[index] = opened;
+    if (!opened_.empty())  // a whole folder's, for its pairs
+        opened_[index] = {opened.st_dev, opened.st_ino, opened.st_size, opened.st_mtim,
+                          opened.st_ctim};
     return temporary;
 }
 
 void WineFolderCopy::hold(Waiting whole, bool replacing) {
     const Plan& plan = plans_[whole.index];
     const FolderPair& pair = whole.folders->pairs[plan.folder];
-    const Sha256Digest digest = whole.file->digest();
     // Journaled renames (a restore) name every file only once all are ready.
-    held_->holdOrName({whole.index, whole.folders, std::move(whole.file), digest, whole.bytes,
-                       pair.target.fd.get(), pair.target.device, plan.targetName,
-                       tree_[plan.folder].path, replacing},
-                      whole_->journal == nullptr);
+    held_->holdOrName(
+        {whole.index, whole.folders, std::move(whole.file), whole.bytes, pair.target.fd.get(),
+         pair.target.device, &plan.targetName, &tree_[plan.folder].path, replacing},
+        whole_->journal == nullptr);
     finish(whole.index, whole.done, whole.bytes, nullptr, whole.heard);
 }
 
@@ -567,6 +566,8 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
         return false;
     whole_ = std::move(how);
     held_ = std::make_unique<HeldFiles>();
+    opened_.resize(names_.size());
+    partners_.resize(names_.size());
     findPairs();
     if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
         targetWasEmpty_)
@@ -600,13 +601,13 @@ void WineFolderCopy::findPairs() {
 
 bool WineFolderCopy::sourceUnchanged(std::size_t index, const Folders& folders) const {
     const Plan& plan = plans_[index];
-    const struct stat& opened = opened_[index];
+    const SourceLook& opened = opened_[index];
     struct stat now {};
     return ::fstatat(folders.pairs[plan.folder].source.fd.get(), plan.sourceName.c_str(), &now,
                      0) == 0 &&
-           now.st_dev == opened.st_dev && now.st_ino == opened.st_ino &&
-           now.st_size == opened.st_size && sameTime(now.st_mtim, opened.st_mtim) &&
-           sameTime(now.st_ctim, opened.st_ctim);
+           now.st_dev == opened.device && now.st_ino == opened.inode &&
+           now.st_size == opened.size && sameTime(now.st_mtim, opened.modified) &&
+           sameTime(now.st_ctim, opened.changed);
 }
 
 std::vector<std::pair<std::size_t, std::exception_ptr>> WineFolderCopy::recopyChangedPairs() {
@@ -639,7 +640,6 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> WineFolderCopy::recopyCh
                 if (held->replacing && modes_ == CopyModes::KeptOrNew)
                     kept = modeKeptAt(pair.target.fd.get(), plans_[i].targetName);
                 held->file = checkedCopy(i, pair, kept, bytes, heard);
-                held->digest = held->file->digest();
                 held->bytes = bytes;
                 takeBack(heard);
                 held_->hold(std::move(*held));

@@ -198,7 +198,16 @@ private:
     std::function<std::optional<Sha256Digest>(const std::string& name)> expected_;
     std::unique_ptr<HeldFiles> held_;
     std::vector<std::optional<Sha256Digest>> digests_;
-    std::vector<struct stat> opened_;  // the source's status when its last copy opened it
+    // What tells a source file's change: its identity, size and times when its last copy
+    // opened it (well under half a whole status record, for each of many files).
+    struct SourceLook {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        timespec changed{};
+    };
+    std::vector<SourceLook> opened_;  // per index, where the folder is held whole
     std::vector<std::optional<std::size_t>> partners_;
     // The held files are in place, open until readBackPlaced reads them back; so many count
     // against what every copy of the process may hold open.
