@@ -9,10 +9,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <string_view>
-#include <utility>
 
 #include "app/prefix_environment.h"
+#include "app/real_platform.h"
 #include "cli/console_operation.h"
 #include "cli/exit_status.h"
 
@@ -80,33 +79,11 @@ int endAfterOperation(int exitCode) {
 
 }  // namespace
 
-std::unique_ptr<PlatformAhead> platformAhead(int argc, char** argv) {
-    bool operation = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument.starts_with("--prefix"))
-            return nullptr;
-        operation = operation || argument == "backup" || argument == "restore" ||
-                    argument == "verify" || argument == "list";
-    }
-    if (!operation)
-        return nullptr;
-    std::optional<platform::Prefix> prefix =
-        platform::Prefix::existing(platform::PrefixEnvironment::fromProcess());
-    if (!prefix)
-        return nullptr;
-    auto ahead = std::make_unique<PlatformAhead>(std::move(*prefix));
-    ahead->real.startReadingRegistry();
-    return ahead;
-}
-
-int runOperationCommand(const cli::CommandLine& commandLine, std::unique_ptr<PlatformAhead> ahead) {
+int runOperationCommand(const cli::CommandLine& commandLine) {
     const std::optional<platform::Prefix> prefix = prefixFor(commandLine);
     if (!prefix)
         return cli::kRefused;
-    if (!ahead || ahead->prefix.root() != prefix->root())
-        ahead = std::make_unique<PlatformAhead>(*prefix);
-    RealPlatform& real = ahead->real;
+    RealPlatform real(*prefix);
     real.finishReadingRegistry();
     catchStopSignals();
     const cli::Terminal terminal{std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1,

@@ -1,8 +1,5 @@
 #include "app/program.h"
 
-#include <memory>
-#include <utility>
-
 #include "app/operation_command.h"
 #include "cli/console_start.h"
 #include "platform/wine/open_file_limit.h"
@@ -16,15 +13,9 @@ int run(int argc, char** argv, const WindowRun& runWindow) {
     // object of its own).
     if (argc <= 1)
         return runWindow(argc, argv, cli::CommandLine{});
-    std::unique_ptr<PlatformAhead> ahead = platformAhead(argc, argv);
-    const cli::ConsoleStart console =
-        cli::startOnConsole(argc, argv, [&ahead](const cli::CommandLine& commandLine) {
-            return runOperationCommand(commandLine, std::move(ahead));
-        });
+    const cli::ConsoleStart console = cli::startOnConsole(argc, argv, runOperationCommand);
     if (console.exitCode)
         return *console.exitCode;
-    // The window reads the registry itself, while its greeting shows.
-    ahead.reset();
     return runWindow(argc, argv, console.commandLine);
 }
 

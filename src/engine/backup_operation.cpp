@@ -254,10 +254,11 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
             notRefreshed[i] = {items[i].setFolder};
         for (const auto& [path, digest] : copies[i].copied)
             checksums.copied(items[i].setFolder, path, digest);
+        copies[i] = {};  // held once, in the checksums
     }
     writeInformationFile(files, setFolder);
     // Written after the information file, so that it is not the older of the two.
-    writeChecksumFile(files, setFolder, checksums.entries(files, setFolder));
+    writeChecksumFile(files, setFolder, checksums.takeEntries(files, setFolder));
     std::vector<std::string> copiedFolders;
     copiedFolders.reserve(items.size());
     for (const ItemFolders& item : items)

@@ -202,14 +202,17 @@ void ChecksumUpdate::copied(std::string_view numberedFolder, std::string_view pa
     carried_.push_back(0);
 }
 
-std::vector<ChecksumEntry> ChecksumUpdate::entries(const platform::FileSystem& files,
-                                                   std::string_view setFolder) const {
+std::vector<ChecksumEntry> ChecksumUpdate::takeEntries(const platform::FileSystem& files,
+                                                       std::string_view setFolder) {
+    byFoldedPath_ = {};
     std::vector<ChecksumEntry> kept;
     kept.reserve(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (!carried_[i] ||
             files.isPlainFile(std::string(setFolder) + "\\" + windowsPathOf(entries_[i].path)))
-            kept.push_back(entries_[i]);
+            kept.push_back(std::move(entries_[i]));
+    entries_ = {};
+    carried_ = {};
     return kept;
 }
 

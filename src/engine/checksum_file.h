@@ -91,8 +91,9 @@ public:
                 const platform::Sha256Digest& digest);
 
     // Every line, in order: earlier lines whose file is still in the set folder S, and the new.
-    std::vector<ChecksumEntry> entries(const platform::FileSystem& files,
-                                       std::string_view setFolder) const;
+    // Taken out: the update holds nothing afterwards (a large set's lines are held once).
+    std::vector<ChecksumEntry> takeEntries(const platform::FileSystem& files,
+                                           std::string_view setFolder);
 
 private:
     std::vector<ChecksumEntry> entries_;

@@ -297,12 +297,21 @@ TEST(ProgramBackupRestore, SigtermWhileCopyingEndsWith143) {
                   {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "C:\\",
                    "--icq", "C:\\ICQ", "--items", "contacts", "--release", "99b"});
     ASSERT_TRUE(process.waitForStarted(10000));
-    const fs::path copies = prefix.driveC() / "Vellorin" / "5";
+    const fs::path set = prefix.driveC() / "Vellorin";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    const auto nothingCopied = [&copies] {
+    // The copies go to the numbered folder, or to a folder beside it that takes its place once
+    // every file is there.
+    const auto copiesBegun = [&set] {
         std::error_code missing;
-        return !fs::is_directory(copies, missing) || fs::is_empty(copies, missing);
+        for (const auto& entry : fs::directory_iterator(set, missing)) {
+            const std::string name = entry.path().filename().string();
+            if ((name == "5" || name.rfind(".vellorin-tmp-", 0) == 0) &&
+                entry.is_directory(missing) && !fs::is_empty(entry.path(), missing))
+                return true;
+        }
+        return false;
     };
+    const auto nothingCopied = [&] { return !copiesBegun(); };
     while (nothingCopied() && process.state() == QProcess::Running &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -314,7 +323,8 @@ TEST(ProgramBackupRestore, SigtermWhileCopyingEndsWith143) {
     EXPECT_EQ(err,
               "vellorin: Interrupted: the operation stopped between two files, and every file it "
               "copied is whole.\n");
-    EXPECT_FALSE(fs::exists(prefix.driveC() / "Vellorin" / "Vellorin.txt"));
+    EXPECT_FALSE(fs::exists(set / "Vellorin.txt"));
+    EXPECT_FALSE(copiesBegun());  // nothing half-done is left of the folder
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "fuse_medium.h"
 #include "platform/wine/registry/wine_registry.h"
@@ -194,6 +198,58 @@ TEST_F(MediaProgramTest, ANameTooLongForTheIcqFolderIsNamedAsSuch) {
     EXPECT_EQ(prefix.readFile(icq / "Bookmark" / "links.htm"), "<a href=x>x</a>");
 }
 
+// A backup killed while it copies a new set onto a stick leaves nothing under the names of a
+// set's files: the copies wait in a folder of the program's own temporary form beside their
+// numbered folder, which the next backup into that set removes before it makes a whole set.
+TEST_F(MediaProgramTest, AKilledFirstBackupLeavesOnlyItsOwnLeftoversForTheNextOneToRemove) {
+    FuseMedium medium(MediumKind::ExFat, stick, prefix.root(), 128 << 20);
+    REQUIRE_MEDIUM(medium);
+    const std::string page(4096, 'p');
+    for (int i = 0; i < 3000; ++i)
+        prefix.writeFile(icq / "Db99b" / ("f" + std::to_string(i) + ".dat"), page);
+    const QStringList arguments = {"--prefix", QString::fromStdString(prefix.root()),
+                                   "backup",   "--to",
+                                   "E:\\",     "--items",
+                                   "contacts", "--release",
+                                   "99b"};
+    const fs::path set = stick / "Vellorin";
+    const auto entries = [&set] {
+        std::vector<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(set, missing))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto staging = [&] {
+        std::error_code missing;
+        for (const std::string& name : entries())
+            if (name.rfind(".vellorin-tmp-", 0) == 0 && fs::is_directory(set / name, missing))
+                return set / name;
+        return fs::path();
+    };
+
+    QProcess process;
+    process.start(QStringLiteral(VELLORIN_PROGRAM), arguments);
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::error_code missing;
+    while ((staging().empty() || fs::is_empty(staging(), missing)) &&
+           process.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_FALSE(staging().empty());
+    EXPECT_EQ(entries(), (std::vector<std::string>{staging().filename().string(), "5",
+                                                   "Vellorin.unfinished"}));
+    EXPECT_TRUE(fs::is_empty(set / "5"));
+
+    const ProgramRun again = run(arguments.mid(2));
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(entries(), (std::vector<std::string>{"5", "Vellorin.sha256", "Vellorin.txt"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(set / "5"), fs::directory_iterator()), 3000);
+}
+
 // The stick as the desktop mounts it, given by its Linux path: the drive whose folder holds it
 // names it, and both forms are told.
 TEST_F(MediaProgramTest, ALinuxPathIsTheDriveWhoseFolderHoldsIt) {
@@ -261,10 +317,29 @@ TEST_P(PulledOutMediaTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) 
                   {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "E:\\",
                    "--items", "uins", "--release", "99b"});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const fs::path account = stick / "Vellorin" / "3" / "12345678";
-    for (int i = 0; i < 2000 && !fs::exists(account); ++i)
+    // The history is being written: into the account's folder in the numbered folder, or in
+    // the folder beside it that takes the numbered folder's place once every file is there.
+    const fs::path set = stick / "Vellorin";
+    const auto writing = [](const fs::path& account) {
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(account, missing))
+            if (entry.is_regular_file(missing) && entry.file_size(missing) > 0)
+                return true;
+        return false;
+    };
+    const auto copyBegun = [&] {
+        std::error_code missing;
+        if (writing(set / "3" / "12345678"))
+            return true;
+        for (const auto& entry : fs::directory_iterator(set, missing))
+            if (entry.path().filename().string().rfind(".vellorin-tmp-", 0) == 0 &&
+                writing(entry.path() / "12345678"))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 2000 && !copyBegun(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(fs::exists(account));
+    ASSERT_TRUE(copyBegun());
     medium.pullOut();
     ASSERT_TRUE(program.waitForFinished(60000));
 

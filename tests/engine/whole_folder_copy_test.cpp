@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/file_methods.h"
+#include "fuse_medium.h"
 #include "platform/runtime_error.h"
 #include "platform/sha256.h"
 #include "platform/wine/safe_copy.h"
@@ -43,7 +44,14 @@ public:
     bool damageReadBack = false;  // the medium gives back other bytes than were written
     bool failFlush = false;
     std::function<void(const std::string& source)> beforeCopy;
+    std::function<void(const std::string& from)> beforeRename;
     std::atomic<int> readBacks{0};
+
+    void rename(int dirFd, const std::string& from, const std::string& to) override {
+        if (beforeRename)
+            beforeRename(from);
+        FileWrites::rename(dirFd, from, to);
+    }
 
     void copy(int from, int to, off_t size, platform::Sha256& hasher) override {
         if (beforeCopy)
@@ -207,6 +215,42 @@ TEST_F(WholeFolderCopyTest, NewFilesPlacedBeforeTheFlushAreReadBackLaterAndLeave
         EXPECT_EQ(dialogs.boxes.size(), damaged ? 1u : 0u);
         EXPECT_EQ(targetFiles().size(), damaged ? 0u : 3u);
     }
+}
+
+// On a stick (no unnamed files there), a target that holds nothing is written in a folder of its
+// own beside it, which takes its place once every file is there. When that rename fails, no file
+// of the copy is left, neither in the target nor beside it, and each file is named with the
+// failure.
+TEST_F(WholeFolderCopyTest, ANewFolderWhosePlacingFailsLeavesNothingOfItsCopy) {
+    const fs::path stick = prefix.root() / "drive_d" / "Stick";
+    fs::create_directories(stick);
+    testing::FuseMedium medium(testing::MediumKind::ExFat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    fs::create_directories(stick / "2");
+    std::vector<std::string> renamed;
+    writes->beforeRename = [&](const std::string& from) {
+        renamed.push_back(from);
+        platform::throwFromErrno(EIO);
+    };
+    std::int16_t copied = 0;
+    const CopyReport report = methods.CopyFile(
+        "C:\\Icq\\Db", "D:\\Stick\\2", copied,
+        {.modes = platform::CopyModes::FromSource,
+         .whole = platform::WholeFolder{
+             .readBack = true, .expected = {}, .journal = nullptr, .placeBeforeFlush = true}});
+    // One rename for the whole folder, of the program's own temporary form.
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed[0].rfind(".vellorin-tmp-", 0), 0u);
+    EXPECT_FALSE(report.unchecked);
+    EXPECT_TRUE(report.keptEarlier);
+    EXPECT_TRUE(report.copied.empty());
+    EXPECT_EQ(report.notCopied.size(), 3u);
+    ASSERT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Device I/O error");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(stick))
+        left.push_back(fs::relative(entry.path(), stick).string());
+    EXPECT_EQ(left, std::vector<std::string>{"2"});
 }
 
 // The messenger writes its contact list again while the .idx is copied, after the .dat was: the

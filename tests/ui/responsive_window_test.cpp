@@ -248,6 +248,22 @@ public:
         return names;
     }
 
+    // The files copied so far for `target`: in it, or in the folder beside it in which a new
+    // folder's files wait to go in place together.
+    std::size_t filesCopiedFor(const fs::path& target) {
+        std::size_t count = namesIn(target).size();
+        for (const std::string& name : stagingFoldersBeside(target))
+            count += namesIn(target.parent_path() / name).size();
+        return count;
+    }
+    std::set<std::string> stagingFoldersBeside(const fs::path& target) {
+        std::set<std::string> staging;
+        for (const std::string& name : namesIn(target.parent_path()))
+            if (name.rfind(".vellorin-tmp-", 0) == 0)
+                staging.insert(name);
+        return staging;
+    }
+
     TempPrefix prefix;
     fs::path icq;
     SlowMedium files{prefix.prefix()};
@@ -391,9 +407,9 @@ TEST_P(ClosingDuringTheCopyTest, ClosesAtOnceAndEndsTheCopyBetweenTwoFiles) {
     qint64 exitTook = -1;
     bool hiddenAtOnce = false;
     const std::vector<Tick> ticks = backUpWatching([&](const Tick&) {
-        if (exitTook >= 0 || namesIn(target).size() < 3)
+        if (exitTook >= 0 || filesCopiedFor(target) < 3)
             return;
-        filesAtExit = namesIn(target).size();
+        filesAtExit = filesCopiedFor(target);
         QElapsedTimer exit;
         exit.start();
         const std::int64_t waitedBefore = processorWaitNs();
@@ -410,6 +426,7 @@ TEST_P(ClosingDuringTheCopyTest, ClosesAtOnceAndEndsTheCopyBetweenTwoFiles) {
     // are taken away again, and nothing half-written is left.
     EXPECT_GE(filesAtExit, 3u);
     EXPECT_TRUE(namesIn(target).empty());
+    EXPECT_TRUE(stagingFoldersBeside(target).empty());
     // No farewell (the caption showed progress) and no closing message.
     EXPECT_TRUE(seam.boxes.empty()) << seam.texts().front();
 }

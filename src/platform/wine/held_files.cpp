@@ -103,7 +103,7 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
                     std::find(userSpace.begin(), userSpace.end(), held.device) != userSpace.end();
                 const FileDescriptor own = openForReadBack(held.file->fd(), fuse);
                 const int fd = own.valid() ? own.get() : held.file->fd();
-                if (writes.readBack(fd, static_cast<off_t>(held.bytes)) != held.digest)
+                if (writes.readBack(fd, static_cast<off_t>(held.bytes)) != held.file->digest())
                     throw DamagedOnMedium();
             } catch (const std::exception&) {
                 outcomes[i] = std::current_exception();
@@ -120,9 +120,9 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
 void place(HeldFile& held) {
     if (held.named)
         return;  // took its name when it was held
-    if (!held.replacing && held.file->placeAsNew(held.targetName))
+    if (!held.replacing && held.file->placeAsNew(*held.targetName))
         return;
-    held.file->placeOver(held.targetName);
+    held.file->placeOver(*held.targetName);
 }
 
 // Removes the new file that `held` named at once, when the name still holds it (the file is
@@ -133,9 +133,9 @@ void unname(const HeldFile& held) {
     struct stat own {};
     struct stat st {};
     if (::fstat(held.file->fd(), &own) == 0 &&
-        ::fstatat(held.targetFolderFd, held.targetName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstatat(held.targetFolderFd, held.targetName->c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
         st.st_dev == own.st_dev && st.st_ino == own.st_ino)
-        ::unlinkat(held.targetFolderFd, held.targetName.c_str(), 0);
+        ::unlinkat(held.targetFolderFd, held.targetName->c_str(), 0);
 }
 
 // ".vellorin-old-" and twelve random letters and digits.
@@ -175,7 +175,7 @@ void HeldFiles::hold(HeldFile file) {
 void HeldFiles::holdOrName(HeldFile file, bool mayTakeName) {
     if (mayTakeName && !file.replacing) {
         // Left open, to be read back through.
-        if (file.file->placeAsNew(file.targetName, /*staysOpen=*/true)) {
+        if (file.file->placeAsNew(*file.targetName, /*staysOpen=*/true)) {
             file.named = true;
         } else {
             // Someone took the name since the folder was listed: the file replaces theirs.
@@ -219,6 +219,16 @@ WholePlacement HeldFiles::readBackNamed(FileWrites& writes) {
         dropLocked();
     }
     return outcome;
+}
+
+std::vector<std::pair<std::size_t, std::exception_ptr>> HeldFiles::dropFailing(
+    const std::exception_ptr& failure) {
+    std::lock_guard lock(mutex_);
+    std::sort(files_.begin(), files_.end(),
+              [](const HeldFile& a, const HeldFile& b) { return a.index < b.index; });
+    std::vector<std::pair<std::size_t, std::exception_ptr>> failures = allFailWith(files_, failure);
+    dropLocked();
+    return failures;
 }
 
 void HeldFiles::release() {
@@ -294,14 +304,14 @@ WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
     std::vector<std::pair<int, std::string>> earlierNames;  // folder and name, removed at the end
     try {
         for (HeldFile& held : files_) {
-            PendingRename rename{pathBelow(held.path, held.file->name()),
-                                 pathBelow(held.path, held.targetName),
+            PendingRename rename{pathBelow(*held.path, held.file->name()),
+                                 pathBelow(*held.path, *held.targetName),
                                  {},
                                  held.replacing};
             if (held.replacing) {
-                const std::string earlier = keepEarlier(held.targetFolderFd, held.targetName);
+                const std::string earlier = keepEarlier(held.targetFolderFd, *held.targetName);
                 if (!earlier.empty()) {
-                    rename.earlier = pathBelow(held.path, earlier);
+                    rename.earlier = pathBelow(*held.path, earlier);
                     earlierNames.emplace_back(held.targetFolderFd, earlier);
                 }
             }
@@ -316,7 +326,7 @@ WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
     }
     for (std::size_t i = 0; i < files_.size(); ++i) {
         try {
-            files_[i].file->placeOver(files_[i].targetName);
+            files_[i].file->placeOver(*files_[i].targetName);
             ++outcome.placed;
         } catch (const std::exception&) {
             // The rest stays pending, as the journal says: finished or undone at the next start.

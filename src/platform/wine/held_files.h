@@ -37,13 +37,14 @@ inline constexpr const char* kEarlierPrefix = ".vellorin-old-";
 struct HeldFile {
     std::size_t index;                    // in the folder copy's names()
     std::shared_ptr<const void> folders;  // keeps the open folders alive while `file` is held
-    std::unique_ptr<TemporaryFile> file;  // open until the folder is placed
-    Sha256Digest digest;                  // of the bytes copied into it
+    std::unique_ptr<TemporaryFile> file;  // open until the folder is placed; knows its digest
     std::uint64_t bytes;                  // copied into it
     int targetFolderFd;
-    dev_t device;            // of the target folder
-    std::string targetName;  // in its folder
-    std::string path;        // the folder's path below the copy's target ("" at the top)
+    dev_t device;  // of the target folder
+    // The names are the folder copy's own, which outlives what it holds (one copy of each name
+    // for a folder of many files).
+    const std::string* targetName;  // in its folder
+    const std::string* path;        // the folder's path below the copy's target ("" at the top)
     bool replacing;
     bool named = false;  // a new file that took its name when it was held (and stays open)
 };
@@ -81,6 +82,10 @@ public:
 
     // Lets every held file go as it is: the named ones keep their names.
     void release();
+
+    // Lets every held file go unplaced (drop), each failing with `failure`.
+    std::vector<std::pair<std::size_t, std::exception_ptr>> dropFailing(
+        const std::exception_ptr& failure);
 
 private:
     WholePlacement placeJournaled(PlacementJournal& journal);

@@ -11,8 +11,10 @@
 #include <memory>
 #include <random>
 
+#include "platform/runtime_error.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/folder_stream.h"
+#include "platform/wine/tree_removal.h"
 
 namespace vellorin::platform {
 
@@ -26,7 +28,7 @@ void removeIfAbandoned(int dirFd, const std::string& name) {
     if (!file.valid())
         return;
     struct stat opened {};
-    if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+    if (::fstat(file.get(), &opened) != 0 || (!S_ISREG(opened.st_mode) && !S_ISDIR(opened.st_mode)))
         return;
     if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
         return;  // its writer is still at work
@@ -35,7 +37,15 @@ void removeIfAbandoned(int dirFd, const std::string& name) {
     if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
         return;
-    ::unlinkat(dirFd, name.c_str(), 0);
+    if (!S_ISDIR(opened.st_mode)) {
+        ::unlinkat(dirFd, name.c_str(), 0);
+        return;
+    }
+    try {
+        removeTreeAt(dirFd, name);
+    } catch (const RuntimeError&) {
+        // What could not be removed stays for the next time.
+    }
 }
 
 }  // namespace

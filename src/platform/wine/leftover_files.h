@@ -7,6 +7,10 @@
 // longer runs (killed, or the machine went down): only such files are removed, the next time the
 // program writes into that folder, and only while the remover holds their lock. Any other name,
 // ".vellorin-tmp-" followed by something else included, is the user's and stays.
+//
+// A folder of that name is a staging folder: a folder's new files written under their own names
+// before the folder takes its place (wine_folder_copy.h). Its maker holds the same lock on the
+// folder itself, and one whose lock can be taken is removed with everything in it.
 #pragma once
 
 #include <string>
@@ -23,8 +27,8 @@ std::string newTemporaryName();
 // Whether `name` is of the exact form the program gives its temporaries.
 bool isTemporaryName(std::string_view name);
 
-// Removes each of `names` in the folder `dirFd` that is a temporary file of this program whose
-// writer no longer runs. Never throws; a file it cannot judge stays.
+// Removes each of `names` in the folder `dirFd` that is a temporary file or a staging folder of
+// this program whose writer no longer runs. Never throws; a file it cannot judge stays.
 void removeLeftovers(int dirFd, const std::vector<std::string>& names);
 
 // The temporary names found directly in the folder `dirFd`.

@@ -39,20 +39,6 @@ void createDriveLink(const fs::path& target, const fs::path& link) {
         throw fs::filesystem_error("cannot create drive", link, error);
 }
 
-bool hasHome(const PrefixEnvironment& env) {
-    return env.home && !env.home->empty();
-}
-
-// Where the program's own prefix lies: $XDG_DATA_HOME/vellorin, else ~/.local/share/vellorin;
-// nothing without HOME.
-std::optional<fs::path> ownPrefixRoot(const PrefixEnvironment& env) {
-    if (env.xdgDataHome && fs::path(*env.xdgDataHome).is_absolute())
-        return fs::path(*env.xdgDataHome) / "vellorin";
-    if (hasHome(env))
-        return fs::path(*env.home) / ".local" / "share" / "vellorin";
-    return std::nullopt;
-}
-
 }  // namespace
 
 PrefixEnvironment PrefixEnvironment::fromProcess() {
@@ -78,33 +64,20 @@ Prefix Prefix::locate(const PrefixEnvironment& env) {
                               {root.string()}));
         return Prefix(root);
     }
-    if (hasHome(env) && hasDosdevices(fs::path(*env.home) / ".wine"))
+    const bool hasHome = env.home && !env.home->empty();
+    if (hasHome && hasDosdevices(fs::path(*env.home) / ".wine"))
         return Prefix(fs::path(*env.home) / ".wine");
 
-    const std::optional<fs::path> own = ownPrefixRoot(env);
-    if (!own)
+    fs::path dataHome;
+    if (env.xdgDataHome && fs::path(*env.xdgDataHome).is_absolute())
+        dataHome = *env.xdgDataHome;
+    else if (hasHome)
+        dataHome = fs::path(*env.home) / ".local" / "share";
+    else
         throw PrefixError(translate("Prefix",
                                     "No Wine prefix was found: neither WINEPREFIX nor HOME is "
                                     "set, so the program cannot tell where its files are."));
-    return createIfMissing(*own);
-}
-
-std::optional<Prefix> Prefix::existing(const PrefixEnvironment& env) noexcept {
-    try {
-        if (env.winePrefix && !env.winePrefix->empty()) {
-            const fs::path root = withoutTrailingSlash(*env.winePrefix);
-            if (root.is_absolute() && hasDosdevices(root))
-                return Prefix(root);
-            return std::nullopt;
-        }
-        if (hasHome(env) && hasDosdevices(fs::path(*env.home) / ".wine"))
-            return Prefix(fs::path(*env.home) / ".wine");
-        if (const std::optional<fs::path> own = ownPrefixRoot(env); own && hasDosdevices(*own))
-            return Prefix(*own);
-    } catch (...) {
-        // A path that cannot be made: locate() meets the failure itself.
-    }
-    return std::nullopt;
+    return createIfMissing(dataHome / "vellorin");
 }
 
 Prefix Prefix::createIfMissing(const fs::path& root) {

@@ -36,10 +36,6 @@ public:
     // and does not exist yet. Throws PrefixError when no usable prefix results.
     static Prefix locate(const PrefixEnvironment& env);
 
-    // The prefix locate() chooses when it exists already; nothing when locate() would create it
-    // or fail. Creates nothing and never throws.
-    static std::optional<Prefix> existing(const PrefixEnvironment& env) noexcept;
-
     // Lays out a minimal prefix at `root` when it has no dosdevices/ yet: drive_c/,
     // dosdevices/c: -> ../drive_c and dosdevices/z: -> /. Throws PrefixError on failure.
     static Prefix createIfMissing(const std::filesystem::path& root);

@@ -209,6 +209,22 @@ TemporaryFile::TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes
         openNamed();
 }
 
+TemporaryFile::TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode,
+                             const std::string& name)
+    : dirFd_(dirFd), medium_(medium), writes_(writes), mode_(mode), staged_(true) {
+    const int fd = ::openat(dirFd_, name.c_str(),
+                            O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, mode_.bits);
+    if (fd < 0) {
+        // The name itself is what a medium may refuse here, as it would refuse a rename to it.
+        const int error = errno;
+        if (error != ENOENT && error != EINVAL && error != EPERM && error != ENAMETOOLONG)
+            throwTemporaryFileError(error);
+        throw namingFailure(RuntimeError(runtimeErrorFromErrno(error)), name);
+    }
+    fd_ = FileDescriptor(fd);
+    name_ = name;
+}
+
 TemporaryFile::~TemporaryFile() {
     if (!placed_ && !name_.empty())
         ::unlinkat(dirFd_, name_.c_str(), 0);
@@ -337,7 +353,9 @@ void TemporaryFile::placeOver(const std::string& name) {
 }
 
 bool TemporaryFile::placeAsNewNamed(const std::string& name, bool staysOpen) {
-    if (name_.empty()) {
+    if (staged_) {
+        // Named so from the start; its folder goes in place as a whole.
+    } else if (name_.empty()) {
         if (!linkUnnamed(name))
             return false;
     } else if (!renameWithoutReplacing(name)) {

@@ -101,6 +101,10 @@ public:
     // file is created with `mode`, and changed to it later only where creation cannot give it
     // exactly and the medium holds modes.
     TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode);
+    // A file made under its final name `name` in a folder that is not in place yet (a staging
+    // folder, locked by its maker): placeAsNew only marks it as placed.
+    TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode,
+                  const std::string& name);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -157,6 +161,7 @@ private:
     FileDescriptor fd_;
     std::string name_;  // empty while the file has no name
     bool placed_ = false;
+    bool staged_ = false;  // made under its final name in a staging folder
     std::optional<std::array<struct timespec, 2>> times_;  // the source's, for the placed file
     Sha256Digest digest_{};
 };

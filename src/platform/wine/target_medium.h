@@ -17,6 +17,12 @@
 
 namespace vellorin::platform {
 
+// Whether renaming a folder on the file system of the open folder `dirFd` keeps what the folder
+// holds. Kernel file systems do, and so do FUSE file systems on a block device (exfat-fuse,
+// ntfs-3g); other FUSE file systems are not trusted with it, since fusefat loses the entries of
+// a folder it renames.
+bool keepsRenamedFolders(int dirFd);
+
 class TargetMedium {
 public:
     // Judges the open folder `dirFd` (the bits taken on creation, the renames' ordering).

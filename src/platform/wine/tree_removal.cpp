@@ -62,9 +62,12 @@ void removeTree(const std::filesystem::path& folder) {
         ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!parentFd.valid())
         throwFromErrno(errno);
-    const std::string name = folder.filename().string();
-    emptyFolder(openFolderAt(parentFd.get(), name.c_str()).get());
-    if (::unlinkat(parentFd.get(), name.c_str(), AT_REMOVEDIR) != 0)
+    removeTreeAt(parentFd.get(), folder.filename().string());
+}
+
+void removeTreeAt(int parentFd, const std::string& name) {
+    emptyFolder(openFolderAt(parentFd, name.c_str()).get());
+    if (::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) != 0)
         throwFromErrno(errno);
 }
 

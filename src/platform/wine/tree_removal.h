@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace vellorin::platform {
 
@@ -12,5 +13,8 @@ namespace vellorin::platform {
 // RuntimeError of the first step that fails (75 when `folder` is a link or no folder); what was
 // removed until then is gone.
 void removeTree(const std::filesystem::path& folder);
+
+// The same for the folder `name` in the open folder `parentFd`.
+void removeTreeAt(int parentFd, const std::string& name);
 
 }  // namespace vellorin::platform

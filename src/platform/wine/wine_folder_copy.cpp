@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "platform/wine/leftover_files.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
+#include "platform/wine/tree_removal.h"
 
 namespace vellorin::platform {
 
@@ -242,8 +244,6 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
     }
     done_.assign(names_.size(), 0);
     digests_.resize(names_.size());
-    opened_.resize(names_.size());
-    partners_.resize(names_.size());
     folders_ = std::move(folders);
 }
 
@@ -256,6 +256,7 @@ WineFolderCopy::~WineFolderCopy() {
         pendingReadBacks_ = 0;
     }
     abandon();
+    unstage();
 }
 
 void WineFolderCopy::list(Folders& folders) {
@@ -268,6 +269,8 @@ void WineFolderCopy::list(Folders& folders) {
         if (pair.target.fd.valid() && (!entries.files.empty() || !entries.folders.empty())) {
             targetNames = namesOf(entriesOf(pair.target.fd.get()));
             removeLeftovers(pair.target.fd.get(), targetNames);
+            if (current == 0)
+                targetWasEmpty_ = targetNames.empty();
         }
         if (!entries.files.empty())
             pair.judgeTarget();
@@ -418,19 +421,20 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::checkedCopy(std::size_t index,
     if (expected && *expected != temporary->digest())
         throw DamagedInBackup();
     digests_[index] = temporary->digest();
-    opened_[index] = opened;
+    if (!opened_.empty())  // a whole folder's, for its pairs
+        opened_[index] = {opened.st_dev, opened.st_ino, opened.st_size, opened.st_mtim,
+                          opened.st_ctim};
     return temporary;
 }
 
 void WineFolderCopy::hold(Waiting whole, bool replacing) {
     const Plan& plan = plans_[whole.index];
     const FolderPair& pair = whole.folders->pairs[plan.folder];
-    const Sha256Digest digest = whole.file->digest();
     // Journaled renames (a restore) name every file only once all are ready.
-    held_->holdOrName({whole.index, whole.folders, std::move(whole.file), digest, whole.bytes,
-                       pair.target.fd.get(), pair.target.device, plan.targetName,
-                       tree_[plan.folder].path, replacing},
-                      whole_->journal == nullptr);
+    held_->holdOrName(
+        {whole.index, whole.folders, std::move(whole.file), whole.bytes, pair.target.fd.get(),
+         pair.target.device, &plan.targetName, &tree_[plan.folder].path, replacing},
+        whole_->journal == nullptr);
     finish(whole.index, whole.done, whole.bytes, nullptr, whole.heard);
 }
 
@@ -466,7 +470,7 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(
         opened = regularFileStatus(in.get());
         const WantedMode mode = modeFor(opened, kept);
         std::unique_ptr<TemporaryFile> temporary =
-            filledTemporary(pair, mode, in.get(), opened, heard);
+            filledTemporary(pair, mode, plan.targetName, in.get(), opened, heard);
         // Bytes that are the ones expected are whole, whatever happened to the source meanwhile.
         if ((expected && *expected == temporary->digest()) ||
             unchangedSince(opened, in.get(), folderFd, name)) {
@@ -494,11 +498,14 @@ std::optional<WantedMode> WineFolderCopy::keptMode(const struct stat* entry, int
 }
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const FolderPair& pair,
-                                                               WantedMode mode, int source,
-                                                               const struct stat& st,
+                                                               WantedMode mode,
+                                                               const std::string& targetName,
+                                                               int source, const struct stat& st,
                                                                std::int64_t& heard) {
-    auto temporary =
-        std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium, writes_, mode);
+    auto temporary = staging_ ? std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
+                                                                writes_, mode, targetName)
+                              : std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
+                                                                writes_, mode);
     std::function<void(off_t)> part;
     if (parts_) {
         part = [&](off_t bytes) {
@@ -559,7 +566,12 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
         return false;
     whole_ = std::move(how);
     held_ = std::make_unique<HeldFiles>();
+    opened_.resize(names_.size());
+    partners_.resize(names_.size());
     findPairs();
+    if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
+        targetWasEmpty_)
+        stage();
     return true;
 }
 
@@ -589,13 +601,13 @@ void WineFolderCopy::findPairs() {
 
 bool WineFolderCopy::sourceUnchanged(std::size_t index, const Folders& folders) const {
     const Plan& plan = plans_[index];
-    const struct stat& opened = opened_[index];
+    const SourceLook& opened = opened_[index];
     struct stat now {};
     return ::fstatat(folders.pairs[plan.folder].source.fd.get(), plan.sourceName.c_str(), &now,
                      0) == 0 &&
-           now.st_dev == opened.st_dev && now.st_ino == opened.st_ino &&
-           now.st_size == opened.st_size && sameTime(now.st_mtim, opened.st_mtim) &&
-           sameTime(now.st_ctim, opened.st_ctim);
+           now.st_dev == opened.device && now.st_ino == opened.inode &&
+           now.st_size == opened.size && sameTime(now.st_mtim, opened.modified) &&
+           sameTime(now.st_ctim, opened.changed);
 }
 
 std::vector<std::pair<std::size_t, std::exception_ptr>> WineFolderCopy::recopyChangedPairs() {
@@ -628,7 +640,6 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> WineFolderCopy::recopyCh
                 if (held->replacing && modes_ == CopyModes::KeptOrNew)
                     kept = modeKeptAt(pair.target.fd.get(), plans_[i].targetName);
                 held->file = checkedCopy(i, pair, kept, bytes, heard);
-                held->digest = held->file->digest();
                 held->bytes = bytes;
                 takeBack(heard);
                 held_->hold(std::move(*held));
@@ -650,6 +661,11 @@ WholePlacement WineFolderCopy::placeWhole() {
     if (!failures.empty()) {
         held_->drop();
         return {std::move(failures), 0};
+    }
+    if (staging_) {
+        // Every file is in the staging folder under its name: the folder goes in place whole.
+        if (std::optional<WholePlacement> failed = placeStaged())
+            return std::move(*failed);
     }
     // A folder of new files only is in place already; its flush and read-back wait for the
     // operation's, while the files it keeps open leave room for the next folder's.
@@ -730,11 +746,120 @@ void WineFolderCopy::finish(std::size_t index, const Done& done, std::uint64_t b
     takeBack(heard);
 }
 
+namespace {
+
+// A new folder of the temporaries' form in `parent`, opened and locked (leftover_files.h); one
+// whose failure is set when none can be made.
+OpenFolder madeStagingFolder(const OpenFolder& parent, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = newTemporaryName();
+        if (::mkdirat(parent.fd.get(), name.c_str(), 0777) != 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        OpenFolder folder = openSubfolder(parent, name);
+        if (!folder.fd.valid())
+            break;
+        ::flock(folder.fd.get(), LOCK_EX);
+        // Between its making and the lock, a cleaner may have taken it for a leftover.
+        struct stat st {};
+        if (::fstat(folder.fd.get(), &st) == 0 && st.st_nlink == 0)
+            continue;
+        return folder;
+    }
+    OpenFolder none;
+    none.failure = err::kPathFileAccess;
+    return none;
+}
+
+}  // namespace
+
+void WineFolderCopy::stage() {
+    const std::shared_ptr<const Folders> current = folders();
+    const OpenFolder& target = current->pairs.front().target;
+    // Where the medium makes unnamed files, each new file takes its name in one link already,
+    // and the threads that make them in one folder do not wait for each other as they would
+    // for names.
+    const FileDescriptor unnamed(
+        ::openat(target.fd.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (unnamed.valid())
+        return;
+    OpenFolder parent;
+    parent.host = target.host.parent_path();
+    parent.fd = FileDescriptor(
+        ::openat(target.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    const std::string targetName = target.host.filename().string();
+    struct stat named {};
+    if (!parent.fd.valid() || targetName.empty() || !keepsRenamedFolders(parent.fd.get()) ||
+        ::fstatat(parent.fd.get(), targetName.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_dev != target.device || named.st_ino != target.inode)
+        return;
+    std::string name;
+    OpenFolder staged = madeStagingFolder(parent, name);
+    if (staged.failure != 0)
+        return;
+
+    auto fresh = std::make_shared<Folders>();
+    FolderPair top;
+    top.source = openCopyFolder(prefix_, index_, sourcePath_);
+    top.target = std::move(staged);
+    fresh->pairs.push_back(std::move(top));
+    for (std::size_t i = 1; i < tree_.size(); ++i) {
+        const FolderPair& above = fresh->pairs[tree_[i].parent];
+        FolderPair pair;
+        pair.source = openSubfolder(above.source, tree_[i].sourceName);
+        pair.target = openOrMakeSubfolder(above.target, tree_[i].targetName);
+        fresh->pairs.push_back(std::move(pair));
+    }
+    for (FolderPair& pair : fresh->pairs)
+        pair.judgeTarget();
+    // The empty folders the listing made in the target: the staging folder brings its own.
+    for (std::size_t i = tree_.size(); i-- > 1;)
+        ::unlinkat(current->pairs[tree_[i].parent].target.fd.get(), tree_[i].targetName.c_str(),
+                   AT_REMOVEDIR);
+    staging_ = Staging{std::move(parent), std::move(name), targetName, false};
+    std::lock_guard lock(mutex_);
+    folders_ = std::move(fresh);
+}
+
+std::optional<WholePlacement> WineFolderCopy::placeStaged() {
+    std::exception_ptr failure;
+    try {
+        // It replaces the target, which is empty: nothing is lost.
+        writes_.rename(staging_->parent.fd.get(), staging_->name, staging_->targetName);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        staging_->placed = true;
+        return std::nullopt;
+    }
+    WholePlacement outcome{held_->dropFailing(failure), 0, false};
+    unstage();
+    return outcome;
+}
+
+void WineFolderCopy::unstage() {
+    if (!staging_ || staging_->placed || staging_->removed)
+        return;
+    try {
+        removeTreeAt(staging_->parent.fd.get(), staging_->name);
+    } catch (const RuntimeError&) {
+        // Left as it is, it is a leftover the next copy into that folder removes.
+    }
+    staging_->removed = true;
+}
+
 void WineFolderCopy::recheck() {
+    if (staging_ && staging_->removed)
+        return;  // the copy is over: nothing more goes anywhere
     const std::shared_ptr<const Folders> current = folders();
     FolderPair top;
     top.source = openCopyFolder(prefix_, index_, sourcePath_);
-    top.target = openCopyFolder(prefix_, index_, targetPath_);
+    // A staging folder lies beside the target, and moves with the folder that holds both.
+    top.target = staging_ ? openSubfolder(staging_->parent, staging_->name)
+                          : openCopyFolder(prefix_, index_, targetPath_);
     const FolderPair& was = current->pairs.front();
     if (top.source.sameAs(was.source) && top.target.sameAs(was.target))
         return;

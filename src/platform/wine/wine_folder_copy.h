@@ -14,6 +14,12 @@
 // A file is looked at again once it is copied: when its size, times or identity changed since
 // it was opened, the copy is thrown away and the file copied again, up to three times.
 //
+// A target that holds nothing yet (every folder of a new set) on a medium without unnamed files
+// (FAT, exFAT, NTFS) is written, when the files go in place together before their flush, in a
+// staging folder of the temporaries' form beside it (leftover_files.h): each file under its own
+// name, and the folder renamed over the empty target once, instead of a temporary name and a
+// rename for each file. A kill leaves only that folder, which is the program's own leftover.
+//
 // Where the target's file system does not write data before a replacing rename, replaced files
 // wait, complete but unnamed, until a batch of them is flushed with one syncfs, and are renamed
 // over their targets only then (commit): the same safety as one flush per file at a fraction of
@@ -131,11 +137,11 @@ private:
     std::vector<std::pair<std::size_t, std::exception_ptr>> recopyChangedPairs();
     bool sourceUnchanged(std::size_t index, const Folders& folders) const;
     // A temporary file in `pair`'s target with the mode `mode`, holding a copy of the open
-    // `source`, whose status is `st`; the parts of a large file are told as they are done and
-    // added to `heard`.
+    // `source`, whose status is `st` (in a staging folder, under its name `targetName`); the
+    // parts of a large file are told as they are done and added to `heard`.
     std::unique_ptr<TemporaryFile> filledTemporary(const FolderPair& pair, WantedMode mode,
-                                                   int source, const struct stat& st,
-                                                   std::int64_t& heard);
+                                                   const std::string& targetName, int source,
+                                                   const struct stat& st, std::int64_t& heard);
     // The mode the copy of a file with the status `st` gets, where `kept` is the mode of the
     // file it replaces (none for a new file).
     WantedMode modeFor(const struct stat& st, const std::optional<WantedMode>& kept) const;
@@ -144,6 +150,15 @@ private:
     // the copy takes the source's mode.
     std::optional<WantedMode> keptMode(const struct stat* entry, int targetFd,
                                        const Plan& plan) const;
+    // Where the target held nothing when it was listed, and its medium makes no unnamed files
+    // and keeps what a renamed folder holds: makes a staging folder beside it, with the folders
+    // below, to which the files go under their own names.
+    void stage();
+    // Renames the staging folder over the empty target; on failure every held file fails with
+    // that error, the staging folder is removed, and the outcome says so.
+    std::optional<WholePlacement> placeStaged();
+    // Removes the staging folder with what is in it, unless it is in place.
+    void unstage();
     // Takes back the `heard` bytes told of a copy that is thrown away.
     void takeBack(std::int64_t& heard);
     // Puts the complete copy `whole` in place of its target, now or (a replacement that must
@@ -183,11 +198,31 @@ private:
     std::function<std::optional<Sha256Digest>(const std::string& name)> expected_;
     std::unique_ptr<HeldFiles> held_;
     std::vector<std::optional<Sha256Digest>> digests_;
-    std::vector<struct stat> opened_;  // the source's status when its last copy opened it
+    // What tells a source file's change: its identity, size and times when its last copy
+    // opened it (well under half a whole status record, for each of many files).
+    struct SourceLook {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        timespec changed{};
+    };
+    std::vector<SourceLook> opened_;  // per index, where the folder is held whole
     std::vector<std::optional<std::size_t>> partners_;
     // The held files are in place, open until readBackPlaced reads them back; so many count
     // against what every copy of the process may hold open.
     std::size_t pendingReadBacks_ = 0;
+
+    // A target that held nothing is written in a staging folder beside it (stage).
+    struct Staging {
+        OpenFolder parent;       // the folder that holds the target
+        std::string name;        // the staging folder's, of the temporaries' form
+        std::string targetName;  // the target's, in `parent`
+        bool placed = false;     // renamed over the target
+        bool removed = false;    // taken away, with the copy's files
+    };
+    bool targetWasEmpty_ = false;
+    std::optional<Staging> staging_;
 };
 
 }  // namespace vellorin::platform

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 
 #include "platform/wine/wine_file_system.h"
 #include "temp_prefix.h"
@@ -80,38 +79,6 @@ TEST_F(PrefixTest, NoPlaceForAPrefixIsAPrefixError) {
     } catch (const PrefixError& e) {
         EXPECT_NE(std::string(e.what()).find("could not be created"), std::string::npos);
     }
-}
-
-// What the command line reads ahead on: the prefix locate() would give, only where it exists,
-// and nothing made.
-TEST_F(PrefixTest, AnExistingPrefixIsTheOneLocateChoosesAndNothingIsCreated) {
-    const fs::path chosen = temp.root() / "chosen";
-    const fs::path data = temp.root() / "data";
-    makeWinePrefix(chosen);
-    const struct {
-        PrefixEnvironment env;
-        std::optional<fs::path> existing;
-    } cases[] = {
-        {{chosen.string() + "/", home.string(), {}}, chosen},
-        {{"relative/prefix", home.string(), {}}, std::nullopt},
-        {{(temp.root() / "absent").string(), home.string(), {}}, std::nullopt},
-        {{{}, home.string(), data.string()}, std::nullopt},  // the own prefix, not made yet
-        {{{}, {}, {}}, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        const std::optional<Prefix> found = Prefix::existing(c.env);
-        EXPECT_EQ(found ? std::optional(found->root()) : std::nullopt, c.existing)
-            << c.env.winePrefix.value_or("(no WINEPREFIX)");
-    }
-    EXPECT_FALSE(fs::exists(data));
-    EXPECT_FALSE(fs::exists(temp.root() / "absent"));
-
-    const PrefixEnvironment own{{}, home.string(), data.string()};
-    const Prefix created = Prefix::locate(own);
-    EXPECT_EQ(Prefix::existing(own)->root(), created.root());
-    makeWinePrefix(home / ".wine");
-    EXPECT_EQ(Prefix::existing(own)->root(), Prefix::locate(own).root());
-    EXPECT_EQ(Prefix::existing(own)->root(), home / ".wine");
 }
 
 }  // namespace
