@@ -12,33 +12,19 @@ namespace vellorin::platform {
 // finds the threads of the earlier work idle and starts none.
 class Workers {
 public:
+    // Never destroyed: its threads wait until the process ends, and whatever a thread's
+    // libraries keep for it (the crypto library's error state) stays reachable until then.
     static Workers& ofProcess() {
-        static Workers workers;
+        static Workers& workers = *new Workers;
         return workers;
     }
-
-    Workers() = default;
-    ~Workers() {
-        std::vector<std::thread> threads;
-        {
-            std::lock_guard lock(mutex_);
-            ending_ = true;
-            for (Idle* idle : idle_)
-                idle->wake.notify_one();
-            threads = std::move(threads_);
-        }
-        for (std::thread& thread : threads)
-            thread.join();
-    }
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
 
     void run(WorkGroup& group, std::function<void()> work) {
         std::lock_guard lock(mutex_);
         if (idle_.empty()) {
-            threads_.emplace_back([this, &group, first = std::move(work)]() mutable {
+            std::thread([this, &group, first = std::move(work)]() mutable {
                 serve(&group, std::move(first));
-            });
+            }).detach();
             return;
         }
         Idle* idle = idle_.back();
@@ -61,14 +47,11 @@ private:
             std::exception_ptr failure = runCaught(work);
             work = nullptr;  // what the work holds goes before its group may end
             std::unique_lock lock(mutex_);
-            if (!ending_)
-                idle_.push_back(&self);
+            idle_.push_back(&self);
             lock.unlock();
             group->ended(std::move(failure));
             lock.lock();
-            self.wake.wait(lock, [&] { return self.work != nullptr || ending_; });
-            if (self.work == nullptr)
-                return;
+            self.wake.wait(lock, [&] { return self.work != nullptr; });
             group = std::exchange(self.group, nullptr);
             work = std::exchange(self.work, nullptr);
         }
@@ -85,8 +68,6 @@ private:
 
     std::mutex mutex_;
     std::vector<Idle*> idle_;
-    std::vector<std::thread> threads_;
-    bool ending_ = false;
 };
 
 WorkGroup::~WorkGroup() {
@@ -99,7 +80,12 @@ void WorkGroup::start(std::function<void()> work) {
         std::lock_guard lock(mutex_);
         ++running_;
     }
-    Workers::ofProcess().run(*this, std::move(work));
+    try {
+        Workers::ofProcess().run(*this, std::move(work));
+    } catch (...) {
+        ended(nullptr);  // no thread could be started for it
+        throw;
+    }
 }
 
 void WorkGroup::ended(std::exception_ptr failure) {

@@ -5,7 +5,8 @@
 //
 // Work handed over starts at once, on a thread that waits for work or, when none does, on a new
 // one: work may wait on other work (a copy thread that reads its files back on several threads),
-// so no piece waits for a thread to come free. The threads stay until the process ends.
+// so no piece waits for a thread to come free. The threads wait for more work until the
+// process ends.
 #pragma once
 
 #include <algorithm>
