@@ -65,7 +65,8 @@ std::size_t utf16Length(std::string_view name) {
 
 // The failure to give a file the name `name`, in the words of its cause where the name is the
 // cause: a medium refuses a name in ways that differ by file system (EINVAL from the kernel's
-// vfat, EPERM from fusefat, ENOENT from exfat-fuse, ENAMETOOLONG).
+// vfat, EPERM from fusefat, ENOENT from exfat-fuse, ENAMETOOLONG); fusefat also answers EPERM
+// for every name outside ASCII.
 RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
     const int n = error.number();
     if (n != err::kBadFileName && n != err::kFileNotFound && n != err::kPermissionDenied &&
@@ -76,6 +77,8 @@ RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
     if (std::any_of(name.begin(), name.end(),
                     [](char c) { return refusedOnMedia(static_cast<unsigned char>(c)); }))
         return RuntimeError(err::kBadFileName, ErrorCause::NameRefused);
+    if (n == err::kPermissionDenied && outsideAscii(name))
+        return RuntimeError(err::kBadFileName, ErrorCause::NameOutsideAscii);
     return error;
 }
 
@@ -249,7 +252,7 @@ void TemporaryFile::openNamed() {
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            throwTemporaryFileError(errno);
+            throwTemporaryFileError(newEntryError(errno, dirFd_));
         }
         FileDescriptor file(fd);
         ::flock(fd, LOCK_EX);

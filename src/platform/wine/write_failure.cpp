@@ -2,17 +2,34 @@
 
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/runtime_error.h"
 
 namespace vellorin::platform {
 
-void throwWriteFailure(int error, int fd) {
+namespace {
+
+bool noFreeBlock(int fd) {
     struct statvfs space {};
-    if ((error == EPERM || error == EACCES) && ::fstatvfs(fd, &space) == 0 && space.f_bavail == 0)
+    return ::fstatvfs(fd, &space) == 0 && space.f_bavail == 0;
+}
+
+}  // namespace
+
+void throwWriteFailure(int error, int fd) {
+    if ((error == EPERM || error == EACCES) && noFreeBlock(fd))
         error = ENOSPC;
     throwFromErrno(error);
+}
+
+int newEntryError(int error, int dirFd) {
+    return error == EPERM && noFreeBlock(dirFd) ? ENOSPC : error;
+}
+
+bool outsideAscii(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) { return (c & 0x80) != 0; });
 }
 
 }  // namespace vellorin::platform

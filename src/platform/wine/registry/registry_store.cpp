@@ -1,10 +1,12 @@
 #include "platform/wine/registry/registry_store.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -33,9 +35,29 @@ bool writableEntry(const std::filesystem::path& path, int extraAccess) {
     return ::access(path.c_str(), W_OK | extraAccess) == 0;
 }
 
+// Makes the whole pages of `buffer`'s storage present in one call, instead of one fault per page
+// as they are first written: a fifth of the time reading a registry of megabytes takes. Where
+// the kernel cannot (before Linux 5.14), the pages come as they are touched.
+void populate(std::string& buffer) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    char* start = buffer.data();
+    char* end = start + buffer.capacity();
+    if (const std::uintptr_t into = reinterpret_cast<std::uintptr_t>(start) % page; into != 0)
+        start += page - into;
+    end -= reinterpret_cast<std::uintptr_t>(end) % page;
+    if (end > start)
+        ::madvise(start, static_cast<std::size_t>(end - start), MADV_POPULATE_WRITE);
+#else
+    (void)buffer;
+#endif
+}
+
 // Reads the file to its end straight into `text`, sized first for the `expected` bytes and one
 // more (which shows when the file grew meanwhile): a registry of megabytes is copied once.
 int readWhole(int fd, std::size_t expected, std::string& text) {
+    text.reserve(expected + 1);
+    populate(text);
     text.resize(expected + 1);
     std::size_t have = 0;
     for (;;) {
