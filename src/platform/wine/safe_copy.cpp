@@ -146,8 +146,9 @@ void FileWrites::flushFileSystem(int fd) {
 }
 
 void FileWrites::rename(int dirFd, const std::string& from, const std::string& to) {
+    // A longer name may need a new cluster for the folder's entries.
     if (::renameat(dirFd, from.c_str(), dirFd, to.c_str()) != 0)
-        throwFromErrno(errno);
+        throwFromErrno(newEntryError(errno, dirFd, to));
 }
 
 Sha256Digest FileWrites::readBack(int fd, off_t size) {
@@ -216,7 +217,7 @@ TemporaryFile::TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes
                             O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, mode_.bits);
     if (fd < 0) {
         // The name itself is what a medium may refuse here, as it would refuse a rename to it.
-        const int error = errno;
+        const int error = newEntryError(errno, dirFd_, name);
         if (error != ENOENT && error != EINVAL && error != EPERM && error != ENAMETOOLONG)
             throwTemporaryFileError(error);
         throw namingFailure(RuntimeError(runtimeErrorFromErrno(error)), name);
@@ -252,7 +253,7 @@ void TemporaryFile::openNamed() {
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            throwTemporaryFileError(newEntryError(errno, dirFd_));
+            throwTemporaryFileError(newEntryError(errno, dirFd_, name));
         }
         FileDescriptor file(fd);
         ::flock(fd, LOCK_EX);

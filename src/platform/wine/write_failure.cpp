@@ -24,8 +24,8 @@ void throwWriteFailure(int error, int fd) {
     throwFromErrno(error);
 }
 
-int newEntryError(int error, int dirFd) {
-    return error == EPERM && noFreeBlock(dirFd) ? ENOSPC : error;
+int newEntryError(int error, int dirFd, std::string_view name) {
+    return error == EPERM && !outsideAscii(name) && noFreeBlock(dirFd) ? ENOSPC : error;
 }
 
 bool outsideAscii(std::string_view name) {
