@@ -46,12 +46,6 @@ bool isRetryable(int error) {
     throwFromErrno(error);
 }
 
-// A character that FAT, exFAT and NTFS (as Windows writes it) refuse in a name.
-bool refusedOnMedia(unsigned char c) {
-    return c < 0x20 ||
-           std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
 // The length of the UTF-8 `name` in UTF-16 units, as those file systems count it.
 std::size_t utf16Length(std::string_view name) {
     std::size_t units = 0;
