@@ -147,6 +147,10 @@ void FileWrites::rename(int dirFd, const std::string& from, const std::string& t
         throwFromErrno(errno);
 }
 
+void FileWrites::remove(int dirFd, const std::string& name) {
+    ::unlinkat(dirFd, name.c_str(), 0);
+}
+
 Sha256Digest FileWrites::readBack(int fd, off_t size) {
     return digestFromMedium(fd, size);
 }
