@@ -70,6 +70,10 @@
         <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Disk full: there was no room left on the medium for the file %1 in %2, so nothing was backed up. Make room on the medium and back up again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Captions</name>
@@ -818,6 +822,14 @@ Try &apos;vellorin --help&apos; for more.
     </message>
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name: its file system takes only ASCII characters in names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: a file of that name is there. Move or rename that file, then try once more.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

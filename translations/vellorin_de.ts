@@ -70,6 +70,10 @@
         <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
         <translation>Datenträger voll: Auf dem Datenträger war kein Platz mehr für die Informationsdatei %1, daher ist %2 keine vollständige Sicherung. Schaffen Sie Platz auf dem Datenträger und sichern Sie erneut.</translation>
     </message>
+    <message>
+        <source>Disk full: there was no room left on the medium for the file %1 in %2, so nothing was backed up. Make room on the medium and back up again.</source>
+        <translation>Datenträger voll: Auf dem Datenträger war kein Platz mehr für die Datei %1 in %2, daher wurde nichts gesichert. Schaffen Sie Platz auf dem Datenträger und sichern Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Captions</name>
@@ -853,6 +857,14 @@ Mehr mit &apos;vellorin --help&apos;.
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
         <translation>Die Datei ist größer, als der Datenträger erlaubt. FAT32 fasst Dateien von höchstens 4 GiB weniger ein Byte; exFAT und NTFS fassen größere.</translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name: its file system takes only ASCII characters in names.</source>
+        <translation>Der Datenträger erlaubt diesen Namen nicht: Sein Dateisystem nimmt in Namen nur ASCII-Zeichen an.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: a file of that name is there. Move or rename that file, then try once more.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: Dort liegt eine Datei dieses Namens. Verschieben oder benennen Sie diese Datei um und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,10 @@
         <source>Disk full: there was no room left on the medium for the information file %1, so %2 is not a complete back up set. Make room on the medium and back up again.</source>
         <translation>Диск заполнен: на носителе не осталось места для информационного файла %1, поэтому %2 — неполная резервная копия. Освободите место на носителе и повторите сохранение.</translation>
     </message>
+    <message>
+        <source>Disk full: there was no room left on the medium for the file %1 in %2, so nothing was backed up. Make room on the medium and back up again.</source>
+        <translation>Диск заполнен: на носителе не осталось места для файла %1 в %2, поэтому ничего не сохранено. Освободите место на носителе и повторите резервное копирование.</translation>
+    </message>
 </context>
 <context>
     <name>Captions</name>
@@ -860,6 +864,14 @@ Try &apos;vellorin --help&apos; for more.
     <message>
         <source>The file is larger than the medium allows. FAT32 holds files of at most 4 GiB less one byte; exFAT and NTFS hold larger ones.</source>
         <translation>Файл больше, чем допускает носитель. FAT32 вмещает файлы не более 4 ГиБ без одного байта; exFAT и NTFS вмещают файлы больше.</translation>
+    </message>
+    <message>
+        <source>The medium does not allow this name: its file system takes only ASCII characters in names.</source>
+        <translation>Носитель не допускает такое имя: его файловая система принимает в именах только символы ASCII.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: a file of that name is there. Move or rename that file, then try once more.</source>
+        <translation>Не удаётся создать папку %1: там уже есть файл с таким именем. Переместите или переименуйте этот файл и повторите попытку.</translation>
     </message>
 </context>
 <context>

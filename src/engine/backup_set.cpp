@@ -87,9 +87,13 @@ void requireSetFolder(platform::FileSystem& files, std::string_view setFolder) {
             try {
                 files.createFolder(level);
             } catch (const platform::RuntimeError& error) {
-                // Other failures are left to the writes that follow, as they always were.
                 if (error.cause() != platform::ErrorCause::None)
                     throw;
+                // A file of that name (on fusefat, also a volume label) keeps the folder out.
+                if (error.number() == platform::err::kPathFileAccess && files.isPlainFile(level))
+                    throw platform::RuntimeError(error.number(), platform::ErrorCause::FileInTheWay,
+                                                 level);
+                // Other failures are left to the writes that follow, as they always were.
                 return;
             }
         }
@@ -99,8 +103,20 @@ void requireSetFolder(platform::FileSystem& files, std::string_view setFolder) {
 }
 
 void markUnfinished(platform::FileSystem& files, std::string_view setFolder) {
-    files.writeFile(std::string(setFolder) + "\\" + kUnfinishedMarkName,
-                    "A back up into this folder was started and has not finished.\r\n");
+    try {
+        files.writeFile(std::string(setFolder) + "\\" + kUnfinishedMarkName,
+                        "A back up into this folder was started and has not finished.\r\n");
+    } catch (const platform::RuntimeError& error) {
+        if (error.number() != platform::err::kDiskFull)
+            throw;
+        // The first file the backup writes: a full medium is named here, before any copy.
+        throw std::runtime_error(platform::withArguments(
+            platform::translate("BackupSet",
+                                "Disk full: there was no room left on the medium for the file "
+                                "%1 in %2, so nothing was backed up. Make room on the medium and "
+                                "back up again."),
+            {kUnfinishedMarkName, std::string(setFolder)}));
+    }
 }
 
 void markFinished(platform::FileSystem& files, std::string_view setFolder) {

@@ -46,6 +46,7 @@ bool targetNeverHolds(const std::exception_ptr& failure) {
     } catch (const platform::RuntimeError& error) {
         const platform::ErrorCause cause = error.cause();
         return cause == platform::ErrorCause::NameRefused ||
+               cause == platform::ErrorCause::NameOutsideAscii ||
                cause == platform::ErrorCause::NameTooLong ||
                cause == platform::ErrorCause::FileTooLarge;
     } catch (...) {
@@ -166,7 +167,7 @@ private:
                 platform::withArguments(
                     platform::translate("FileMethods", "Error copying the folder %1"),
                     {folder.path}),
-                failureDescription(platform::RuntimeError(folder.error)));
+                failureDescription(platform::RuntimeError(folder.error, folder.cause)));
             eventRound();
         }
     }

@@ -40,10 +40,13 @@ std::vector<FilePair> pairFiles(const platform::FileSystem& files, std::string_v
         pair.inSet = true;
         pair.setTime = files.modificationTime(full);
     });
+    const std::int64_t step = files.modificationTimeStep(setFolder);
     std::vector<FilePair> sorted;
     sorted.reserve(pairs.size());
-    for (auto& [folded, pair] : pairs)
+    for (auto& [folded, pair] : pairs) {
+        pair.setTimeStep = step;
         sorted.push_back(std::move(pair));
+    }
     return sorted;
 }
 

@@ -20,11 +20,12 @@ struct FilePair {
     bool inSet = false;
     std::optional<std::int64_t> icqTime;  // modification times, in nanoseconds since 1970
     std::optional<std::int64_t> setTime;
+    std::int64_t setTimeStep = 1;  // how finely the set's medium keeps times, in nanoseconds
 
     // The ICQ folder's file was changed after the set's copy was made (a copy keeps its
-    // source's time), or the set has no copy of it.
+    // source's time, to the step its medium keeps), or the set has no copy of it.
     bool newerInIcq() const {
-        return inIcq && (!inSet || (icqTime && setTime && *icqTime > *setTime));
+        return inIcq && (!inSet || (icqTime && setTime && *icqTime - *setTime >= setTimeStep));
     }
 };
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime_error.h"
 #include "platform/sha256.h"
 #include "platform/translation.h"
 
@@ -41,6 +42,7 @@ struct FolderNotCopied {
     bool unreadable;     // the source could not be read; else the target could not be made
     int error;           // the run-time error that kept it out
     std::size_t before;  // the index of the first file listed after it (names().size() if none)
+    ErrorCause cause = ErrorCause::None;  // what lies behind `error`, where the box says it
 };
 
 // A file that kept changing while it was copied: its size, its times or its identity differed
@@ -304,6 +306,11 @@ public:
     // When the file `path` was last modified, in nanoseconds since 1970; nothing when there is
     // no such file or it cannot be examined. Never throws.
     virtual std::optional<std::int64_t> modificationTime(std::string_view path) const = 0;
+
+    // The step, in nanoseconds, in which the medium holding the folder `folder` keeps
+    // modification times (FAT two seconds): a copy there is as old as its source when their
+    // times differ by less. 1 when the folder is not there or the medium keeps nanoseconds.
+    virtual std::int64_t modificationTimeStep(std::string_view folder) const = 0;
 
     // Renames the file `from` to `to` in the same folder or another on the same drive,
     // replacing a file there. 53 when `from` is not there, 76 when a folder is not, 68 when the

@@ -124,6 +124,10 @@ std::string RuntimeError::boxText() const {
             return translate("RuntimeError",
                              "The medium does not allow this name. FAT, exFAT and NTFS refuse the "
                              "characters \" * / : < > ? \\ | and control characters in names.");
+        case ErrorCause::NameOutsideAscii:
+            return translate("RuntimeError",
+                             "The medium does not allow this name: its file system takes only "
+                             "ASCII characters in names.");
         case ErrorCause::NameTooLong:
             return translate("RuntimeError",
                              "The name is too long for the medium. FAT, exFAT and NTFS allow at "
@@ -132,6 +136,11 @@ std::string RuntimeError::boxText() const {
             return translate("RuntimeError",
                              "The file is larger than the medium allows. FAT32 holds files of at "
                              "most 4 GiB less one byte; exFAT and NTFS hold larger ones.");
+        case ErrorCause::FileInTheWay:
+            return withArguments(translate("RuntimeError",
+                                           "The folder %1 cannot be made: a file of that name is "
+                                           "there. Move or rename that file, then try once more."),
+                                 {folder_});
     }
     if (number_ == err::kDeviceUnavailable && drive_ != 0)
         return withArguments(translate("RuntimeError",

@@ -35,11 +35,13 @@ int runtimeErrorFromErrno(int errnoValue);
 // box then says it in words of its own.
 enum class ErrorCause {
     None,
-    ReadOnlyMedium,  // the medium (or its mount) takes no writes
-    NoPermission,    // the user may not write in the folder
-    NameRefused,     // a name the target's file system does not allow
-    NameTooLong,     // a name longer than the target's file system allows
-    FileTooLarge,    // a file larger than the target's file system holds (FAT32: 4 GiB)
+    ReadOnlyMedium,    // the medium (or its mount) takes no writes
+    NoPermission,      // the user may not write in the folder
+    NameRefused,       // a name the target's file system does not allow
+    NameOutsideAscii,  // a name with characters outside ASCII, which the target does not take
+    NameTooLong,       // a name longer than the target's file system allows
+    FileTooLarge,      // a file larger than the target's file system holds (FAT32: 4 GiB)
+    FileInTheWay,      // a file stands where a folder is to be made
 };
 
 class RuntimeError : public std::runtime_error {
@@ -47,7 +49,8 @@ public:
     explicit RuntimeError(int number);
     // Device unavailable (68) for the drive `letter`, which the box text then names.
     static RuntimeError driveUnavailable(char letter);
-    // Error `number` for the reason `cause`; `folder` names the folder of NoPermission.
+    // Error `number` for the reason `cause`; `folder` names the folder of NoPermission, or the
+    // one that FileInTheWay keeps from being made.
     RuntimeError(int number, ErrorCause cause, std::string folder = {});
 
     int number() const noexcept { return number_; }

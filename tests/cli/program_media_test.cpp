@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <random>
@@ -364,6 +365,142 @@ TEST_F(MediaProgramTest, AReadOnlyStickIsNamedAsSuch) {
         run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"});
     EXPECT_EQ(backup.exitCode, 1) << backup.err;
     EXPECT_EQ(backup.err, "Tarnwick Vellorin v3.5: Drive e: is read-only.\n");
+}
+
+void setModificationTime(const fs::path& file, std::int64_t nanoseconds) {
+    const struct timespec when {
+        static_cast<time_t>(nanoseconds / 1000000000), static_cast<long>(nanoseconds % 1000000000)
+    };
+    const struct timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+}
+
+// A set's medium keeps times in steps of its own (FAT two seconds, exfat-fuse whole seconds,
+// NTFS 100 ns): a copy whose time differs from its source's by less than that step is as old as
+// its source, and a file changed later than that is newer.
+class TimeKeepingMediaTest : public ProgramMediaTest {};
+
+TEST_P(TimeKeepingMediaTest, ACopyIsAsOldAsItsSourceWithinWhatTheMediumKeeps) {
+    REQUIRE_MEDIUM(medium);
+    constexpr std::int64_t kOddMoment = 1000000001'123456789;  // an odd second and a fraction
+    setModificationTime(writeIcqFile("Db99b/12345678.dat", "contacts", 0644), kOddMoment);
+    setModificationTime(writeIcqFile("Db99b/12345678.idx", "index", 0644), kOddMoment);
+    const QStringList items{"--items", "contacts", "--release", "99b"};
+    ASSERT_EQ(run(QStringList{"backup", "--to", "E:\\"} + items).exitCode, 0);
+
+    const ProgramRun same =
+        run(QStringList{"restore", "--from", "E:\\Vellorin", "--dry-run"} + items);
+    EXPECT_EQ(same.out, "replace  Db99b\\12345678.dat\nreplace  Db99b\\12345678.idx\n");
+    EXPECT_NE(same.err.find("newer in the ICQ folder than in the set: 0."), std::string::npos)
+        << same.err;
+
+    // Changed three seconds later, with other bytes; the index changed too, its time kept.
+    setModificationTime(writeIcqFile("Db99b/12345678.dat", "contacts, and a friend", 0644),
+                        kOddMoment + 3'000000000);
+    setModificationTime(writeIcqFile("Db99b/12345678.idx", "index 2", 0644), kOddMoment);
+    const ProgramRun newer =
+        run(QStringList{"restore", "--from", "E:\\Vellorin", "--dry-run"} + items);
+    EXPECT_EQ(newer.out,
+              "replace  Db99b\\12345678.dat  (newer in the ICQ folder than in the set)\n"
+              "replace  Db99b\\12345678.idx\n");
+    const ProgramRun compared = run({"verify", "--from", "E:\\Vellorin", "--against-icq"});
+    EXPECT_EQ(compared.out,
+              "differs, newer in the ICQ folder  Db99b\\12345678.dat\n"
+              "differs  Db99b\\12345678.idx\n")
+        << compared.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, TimeKeepingMediaTest,
+                         ::testing::Values(MediumKind::Fat, MediumKind::ExFat, MediumKind::Ntfs),
+                         mediumTestName);
+
+// Writes `file` until the medium takes no more.
+void fillUp(const fs::path& file) {
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(1 << 20, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+        ;
+}
+
+// A FAT stick with no free cluster left (fusefat then answers EPERM): the box says the disk is
+// full and names the file that did not fit.
+TEST_F(MediaProgramTest, AFullFatStickSaysDiskFullAndNamesTheFile) {
+    FuseMedium medium(MediumKind::Fat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    fillUp(stick / "filler");
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+
+    const ProgramRun backup =
+        run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 1) << backup.err;
+    EXPECT_EQ(
+        backup.err,
+        "Tarnwick Vellorin v3.5: Disk full: there was no room left on the medium for the "
+        "file Vellorin.unfinished in E:\\Vellorin, so nothing was backed up. Make room on the "
+        "medium and back up again.\n");
+    EXPECT_EQ(backup.err.find("Permission denied"), std::string::npos) << backup.err;
+}
+
+// One cluster left, taken by the backup's first file: the next new entry in a folder whose
+// entries fill their cluster finds no room, and that file's box says the disk is full.
+TEST_F(MediaProgramTest, ANewEntryWithNoClusterLeftOnAFatStickIsDiskFull) {
+    FuseMedium medium(MediumKind::Fat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    for (int i = 10; i < 24; ++i)
+        writeIcqFile("Bookmark/f" + std::to_string(i) + ".htm", "x", 0644);
+    ASSERT_EQ(run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"}).exitCode,
+              0);
+    prefix.writeFile(stick / "spare", "x");
+    fillUp(stick / "filler");
+    fs::remove(stick / "spare");
+    const std::string longName = "a rather long name for a bookmark file.htm";
+    writeIcqFile("Bookmark/" + longName, "new", 0644);
+
+    const ProgramRun backup =
+        run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 1) << backup.err;
+    EXPECT_NE(backup.err.find("Error copying the file " + longName + ": Disk full\n"),
+              std::string::npos)
+        << backup.err;
+    EXPECT_EQ(backup.err.find("Permission denied"), std::string::npos) << backup.err;
+}
+
+// fusefat makes no long names outside ASCII: such a file or folder is refused alone, its box says
+// why, and the rest of the backup goes on.
+TEST_F(MediaProgramTest, ANameOutsideAsciiOnFusefatIsRefusedAlone) {
+    FuseMedium medium(MediumKind::Fat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    const std::string cyrillic = "\u041a\u043e\u043d\u0442\u0430\u043a\u0442\u044b.txt";
+    writeIcqFile("Uin/12345678.uin", "account", 0644);
+    writeIcqFile("Uin/" + cyrillic, "cyrillic", 0644);
+    writeIcqFile("Uin/caf\u00e9/notes.dat", "accented folder", 0644);
+    writeIcqFile("Uin/12345678/history.dat", "history", 0644);
+
+    const ProgramRun backup =
+        run({"backup", "--to", "E:\\", "--items", "uins", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 1) << backup.err;
+    const std::string why =
+        ": The medium does not allow this name: its file system takes only ASCII characters in "
+        "names.\n";
+    EXPECT_NE(backup.err.find(cyrillic + why), std::string::npos) << backup.err;
+    EXPECT_NE(backup.err.find("caf\u00e9" + why), std::string::npos) << backup.err;
+    EXPECT_EQ(prefix.readFile(stick / "Vellorin" / "3" / "12345678.uin"), "account");
+    EXPECT_EQ(prefix.readFile(stick / "Vellorin" / "3" / "12345678" / "history.dat"), "history");
+}
+
+// fusefat shows a volume label as a file in the root; one named VELLORIN stands where the set's
+// folder would go, and the box says so.
+TEST_F(MediaProgramTest, AFileWhereTheSetFolderGoesIsNamed) {
+    FuseMedium medium(MediumKind::Fat, stick, prefix.root(), 64 << 20, "VELLORIN");
+    REQUIRE_MEDIUM(medium);
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+
+    const ProgramRun backup =
+        run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 1) << backup.err;
+    EXPECT_EQ(backup.err,
+              "Tarnwick Vellorin v3.5: The folder E:\\Vellorin cannot be made: a file of that name "
+              "is there. Move or rename that file, then try once more.\n");
 }
 
 }  // namespace

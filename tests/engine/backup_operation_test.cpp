@@ -640,7 +640,11 @@ TEST_F(BackupTest, IcqDriveNotReadyDuringTheCopyIsTheCode52Rule) {
 TEST_F(BackupTest, InformationFileThatCannotBeWrittenIsReportedAndEndsTheBackup) {
     prefix.writeFile(host("D:\\Vellorin"), "a file where the set folder should be");
     backUp("D:\\", {true, false, false, IcqRelease::Icq98a});
-    EXPECT_EQ(dialogs.boxes, std::vector<MessageBox>{box("Path not found", MessageIcon::Critical)});
+    EXPECT_EQ(dialogs.boxes,
+              std::vector<MessageBox>{box("The folder D:\\Vellorin cannot be made: a file of that "
+                                          "name is there. Move or rename that file, then try once "
+                                          "more.",
+                                          MessageIcon::Critical)});
     EXPECT_EQ(window.captions,
               (std::vector<std::string>{"Creating information for you...", "&Back up now"}));
     EXPECT_EQ(window.resets, 0);

@@ -108,8 +108,8 @@ bool underContinuousIntegration() {
 }
 
 FuseMedium::FuseMedium(MediumKind kind, fs::path mountPoint, const fs::path& workFolder,
-                       std::uint64_t bytes)
-    : mountPoint_(std::move(mountPoint)) {
+                       std::uint64_t bytes, std::string label)
+    : mountPoint_(std::move(mountPoint)), label_(std::move(label)) {
     if (::access("/dev/fuse", R_OK | W_OK) != 0) {
         why_ = "/dev/fuse is not there";
         return;
@@ -158,6 +158,8 @@ bool FuseMedium::mount(MediumKind kind, const fs::path& workFolder, std::uint64_
             std::vector<std::string> format{"mkfs.vfat"};
             if (bytes >= (64u << 20))
                 format.insert(format.end(), {"-F", "32"});
+            if (!label_.empty())
+                format.insert(format.end(), {"-n", label_});
             format.push_back(image);
             // Plain "rw" mounts read-only.
             const char* access = kind == MediumKind::Fat ? "rw+" : "ro";

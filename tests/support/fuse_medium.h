@@ -26,9 +26,11 @@ std::string mediumName(MediumKind kind);
 class FuseMedium {
 public:
     // Mounts a new medium of `kind` and about `bytes` at the existing empty folder `mountPoint`;
-    // its image (or the folder bindfs shows) lies in `workFolder`.
+    // its image (or the folder bindfs shows) lies in `workFolder`. A FAT medium gets the volume
+    // label `label` when it is not empty.
     FuseMedium(MediumKind kind, std::filesystem::path mountPoint,
-               const std::filesystem::path& workFolder, std::uint64_t bytes = 64 << 20);
+               const std::filesystem::path& workFolder, std::uint64_t bytes = 64 << 20,
+               std::string label = {});
     ~FuseMedium();
     FuseMedium(const FuseMedium&) = delete;
     FuseMedium& operator=(const FuseMedium&) = delete;
@@ -47,6 +49,7 @@ private:
     bool startDaemon(std::vector<std::string> argv);
 
     std::filesystem::path mountPoint_;
+    std::string label_;
     std::filesystem::path image_;
     std::string loopDevice_;
     pid_t daemon_ = -1;

@@ -8,6 +8,7 @@
 #include "platform/runtime_error.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
+#include "platform/wine/write_failure.h"
 
 namespace vellorin::platform {
 
@@ -83,9 +84,15 @@ OpenFolder openOrMakeSubfolder(const OpenFolder& parent, const std::string& name
         errno != EEXIST) {
         OpenFolder folder;
         folder.host = parent.host / name;
-        folder.failure = errno == EACCES || errno == EPERM || errno == EROFS
+        if (errno == EPERM && outsideAscii(name)) {
+            folder.failure = err::kBadFileName;
+            folder.cause = ErrorCause::NameOutsideAscii;
+            return folder;
+        }
+        const int error = newEntryError(errno, parent.fd.get(), name);
+        folder.failure = error == EACCES || error == EPERM || error == EROFS
                              ? err::kPathFileAccess  // as MkDir reports a folder it may not make
-                             : folderFailureFor(errno);
+                             : folderFailureFor(error);
         return folder;
     }
     return openSubfolder(parent, name);

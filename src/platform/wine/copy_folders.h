@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime_error.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/prefix.h"
 #include "platform/wine/target_medium.h"
@@ -27,6 +28,7 @@ struct OpenFolder {
     dev_t device = 0;
     ino_t inode = 0;
     int failure = 0;  // the run-time error every file of the folder gets; 0 when usable
+    ErrorCause cause = ErrorCause::None;  // what lies behind `failure`, where the box says it
     std::filesystem::path host;
 
     bool sameAs(const OpenFolder& other) const {

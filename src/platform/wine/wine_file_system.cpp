@@ -20,10 +20,12 @@
 #include "platform/wine/folder_tally.h"
 #include "platform/wine/gone_drive.h"
 #include "platform/wine/host_path_drive.h"
+#include "platform/wine/medium_times.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
 #include "platform/wine/tree_removal.h"
 #include "platform/wine/wine_folder_copy.h"
+#include "platform/wine/write_failure.h"
 
 namespace vellorin::platform {
 
@@ -76,6 +78,13 @@ fs::path targetFile(const Prefix& prefix, std::string_view path, FolderIndex& in
     if (!target.parentFound() || !isFolder(target.host.parent_path()))
         throw RuntimeError(err::kPathNotFound);
     return target.host;
+}
+
+// Whether the file system holding `folder` has no free block left, where a FUSE daemon's EPERM
+// means that (write_failure.h).
+bool noRoomIn(const fs::path& folder) {
+    const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.valid() && newEntryError(EPERM, dir.get(), "") == ENOSPC;
 }
 
 }  // namespace
@@ -213,8 +222,13 @@ void WineFileSystem::createFolder(std::string_view path) {
         case EEXIST:
             throw RuntimeError(err::kPathFileAccess);
         // MkDir reports a folder it may not create as a path/file access error; the box says why.
-        case EACCES:
         case EPERM:
+            if (outsideAscii(resolved.host.filename().string()))
+                throw RuntimeError(err::kBadFileName, ErrorCause::NameOutsideAscii);
+            if (noRoomIn(resolved.host.parent_path()))
+                throw RuntimeError(err::kDiskFull);
+            [[fallthrough]];
+        case EACCES:
             throw RuntimeError(err::kPathFileAccess, ErrorCause::NoPermission,
                                parentFolderOf(resolved.windowsPath));
         case EROFS:
@@ -267,6 +281,16 @@ std::optional<std::int64_t> WineFileSystem::modificationTime(std::string_view pa
         return std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec;
     } catch (const RuntimeError&) {
         return std::nullopt;
+    }
+}
+
+std::int64_t WineFileSystem::modificationTimeStep(std::string_view folder) const {
+    try {
+        const ResolvedPath resolved = resolveWindowsPath(prefix_, folder, index_.get());
+        const FileDescriptor dir(::open(resolved.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        return dir.valid() ? platform::modificationTimeStep(dir.get()) : 1;
+    } catch (const RuntimeError&) {
+        return 1;
     }
 }
 

@@ -40,6 +40,7 @@ public:
     std::string readFile(std::string_view path) const override;
     Sha256Digest digestFromMedium(std::string_view path) const override;
     std::optional<std::int64_t> modificationTime(std::string_view path) const override;
+    std::int64_t modificationTimeStep(std::string_view folder) const override;
     void renameFile(std::string_view from, std::string_view to) override;
     void removeFile(std::string_view path) override;
     std::unique_ptr<FolderHold> tryHoldFolder(std::string_view path) override;

@@ -311,8 +311,8 @@ std::optional<FolderNotCopied> WineFolderCopy::openListed(const Folders& folders
                                                           const Subfolder& next,
                                                           const std::string& path,
                                                           FolderPair& pair) const {
-    const auto leftOut = [&](bool unreadable, int error) {
-        return FolderNotCopied{path, unreadable, error, names_.size()};
+    const auto leftOut = [&](bool unreadable, int error, ErrorCause cause = ErrorCause::None) {
+        return FolderNotCopied{path, unreadable, error, names_.size(), cause};
     };
     if (next.refused != 0)
         return leftOut(false, next.refused);
@@ -331,7 +331,7 @@ std::optional<FolderNotCopied> WineFolderCopy::openListed(const Folders& folders
     pair.target = openOrMakeSubfolder(parent.target, next.targetName);
     // Where the copied folder's target is not usable, each file reports it, as at the top.
     if (parent.target.failure == 0 && pair.target.failure != 0)
-        return leftOut(false, pair.target.failure);
+        return leftOut(false, pair.target.failure, pair.target.cause);
     return std::nullopt;
 }
 
@@ -389,7 +389,7 @@ void WineFolderCopy::copyOne(std::size_t index, const std::shared_ptr<const Fold
     if (pair.source.failure != 0)
         throw RuntimeError(pair.source.failure);
     if (pair.target.failure != 0)
-        throw RuntimeError(pair.target.failure);
+        throw RuntimeError(pair.target.failure, pair.target.cause);
     if (plan.after)
         waitForEarlier(*plan.after);
 
