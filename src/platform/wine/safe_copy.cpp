@@ -145,6 +145,10 @@ void FileWrites::rename(int dirFd, const std::string& from, const std::string& t
         throwFromErrno(newEntryError(errno, dirFd, to));
 }
 
+void FileWrites::remove(int dirFd, const std::string& name) {
+    ::unlinkat(dirFd, name.c_str(), 0);
+}
+
 Sha256Digest FileWrites::readBack(int fd, off_t size) {
     return digestFromMedium(fd, size);
 }
