@@ -263,7 +263,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
         }
     }
     if (journal != nullptr) {
-        outcome = placeJournaled(*journal);
+        outcome = placeJournaled(*journal, writes);
         files_.clear();
         return outcome;
     }
@@ -291,7 +291,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
     return outcome;
 }
 
-WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
+WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal, FileWrites& writes) {
     WholePlacement outcome;
     std::vector<PendingRename> renames;
     std::vector<std::pair<int, std::string>> earlierNames;  // folder and name, removed at the end
@@ -330,12 +330,14 @@ WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
             return outcome;
         }
     }
-    journal.placed();
     // Each removal frees a replaced file's blocks, which on some disks waits for the device
-    // (an online discard): several at a time, not one file after the other.
+    // (an online discard): several at a time, not one file after the other. The journal hears
+    // that all is in place only then, so that a run cut short meanwhile leaves no kept file
+    // behind unnamed by it.
     onSeveralThreads(earlierNames.size(), [&](std::size_t i) {
-        ::unlinkat(earlierNames[i].first, earlierNames[i].second.c_str(), 0);
+        writes.remove(earlierNames[i].first, earlierNames[i].second);
     });
+    journal.placed();
     return outcome;
 }
 
