@@ -1,5 +1,6 @@
 #include "engine/pending_restore.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/file_names.h"
@@ -48,6 +49,21 @@ void removeIfThere(platform::FileSystem& files, const std::string& path) {
             error.number() != platform::err::kPathNotFound)
             throw;
     }
+}
+
+// Whether the restore was past its last rename and had begun to remove the earlier files it
+// kept: they can no longer all be put back, and what is left is to finish.
+bool onlyFinishable(const platform::FileSystem& files, std::string_view icqFolder,
+                    const std::vector<PendingFile>& pending) {
+    const auto there = [&](const PendingFile& file, const std::string& path) {
+        return exists(files, inFolder(icqFolder, file.folder, path));
+    };
+    const bool renamed = std::none_of(pending.begin(), pending.end(), [&](const PendingFile& file) {
+        return there(file, file.rename.temporary);
+    });
+    return renamed && std::any_of(pending.begin(), pending.end(), [&](const PendingFile& file) {
+               return !file.rename.earlier.empty() && !there(file, file.rename.earlier);
+           });
 }
 
 MessageBox pendingBox(const std::string& icqFolder, const std::vector<PendingFile>& pending) {
@@ -150,7 +166,8 @@ void resolvePendingRestore(platform::FileSystem& files, UserDialogs& dialogs,
     const std::vector<PendingFile> pending = readPendingRestore(files, icqFolder);
     if (pending.empty())
         return;
-    const bool finish = dialogs.showMessage(pendingBox(icqFolder, pending)) == MessageAnswer::Ok;
+    const bool finish = onlyFinishable(files, icqFolder, pending) ||
+                        dialogs.showMessage(pendingBox(icqFolder, pending)) == MessageAnswer::Ok;
     try {
         if (finish)
             finishPendingRestore(files, icqFolder, pending);

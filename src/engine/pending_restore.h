@@ -1,8 +1,10 @@
 // The mark of a restore cut short while it put a data folder's files in place: "Vellorin.pending"
 // in the ICQ folder names, for each file of that folder, the complete new file (under its
 // temporary name), the name it takes, and the name the file it replaces is kept under until all
-// are in place. The restore writes the mark, makes it durable, renames, and removes it; a crash
-// between two renames leaves it behind, and the next start finishes or undoes what it names.
+// are in place. The restore writes the mark, makes it durable, renames, removes the kept files,
+// and removes the mark; a crash between two renames leaves it behind, and the next start
+// finishes or undoes what it names. A crash after the last rename, once some of the kept files
+// are removed, can only be finished.
 //
 // A line is the data folder below the ICQ folder ("Db"), a tab, the temporary file, a tab, the
 // target, a tab, the kept earlier file (empty when there was none, or the medium could keep no
@@ -57,7 +59,8 @@ void undoPendingRestore(platform::FileSystem& files, std::string_view icqFolder,
 
 // At start (the window's, the command line's) and before a restore: when the ICQ folder holds
 // the mark, asks whether to finish the cut restore (OK) or to put the earlier files back
-// (Cancel, the default), does it, and says so. Nothing when there is no mark.
+// (Cancel, the default), does it, and says so; where every file was renamed and some of the
+// earlier ones are gone already, finishes it without asking. Nothing when there is no mark.
 void resolvePendingRestore(platform::FileSystem& files, UserDialogs& dialogs,
                            const std::string& icqFolder);
 

@@ -90,8 +90,9 @@ struct PendingRename {
 
 // Hears, from a copy that puts a whole folder in place, what is pending: before the first
 // rename (and before it returns, what it heard must be durable), and that all is in place,
-// after the last one. A copy cut short between the two leaves what was pending on the disk,
-// so that it can be finished or undone.
+// after the last one and the removal of the earlier files kept. A copy cut short between the
+// two leaves what was pending on the disk, so that it can be finished or undone (only finished
+// once some of the earlier files are removed).
 class PlacementJournal {
 public:
     virtual ~PlacementJournal() = default;

@@ -414,17 +414,20 @@ INSTANTIATE_TEST_SUITE_P(Media, TimeKeepingMediaTest,
                          ::testing::Values(MediumKind::Fat, MediumKind::ExFat, MediumKind::Ntfs),
                          mediumTestName);
 
+// Writes `file` until the medium takes no more.
+void fillUp(const fs::path& file) {
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(1 << 20, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+        ;
+}
+
 // A FAT stick with no free cluster left (fusefat then answers EPERM): the box says the disk is
 // full and names the file that did not fit.
 TEST_F(MediaProgramTest, AFullFatStickSaysDiskFullAndNamesTheFile) {
     FuseMedium medium(MediumKind::Fat, stick, prefix.root());
     REQUIRE_MEDIUM(medium);
-    {
-        std::ofstream filler(stick / "filler", std::ios::binary);
-        const std::string block(1 << 20, 'x');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
-            ;
-    }
+    fillUp(stick / "filler");
     writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
 
     const ProgramRun backup =
@@ -435,6 +438,30 @@ TEST_F(MediaProgramTest, AFullFatStickSaysDiskFullAndNamesTheFile) {
         "Tarnwick Vellorin v3.5: Disk full: there was no room left on the medium for the "
         "file Vellorin.unfinished in E:\\Vellorin, so nothing was backed up. Make room on the "
         "medium and back up again.\n");
+    EXPECT_EQ(backup.err.find("Permission denied"), std::string::npos) << backup.err;
+}
+
+// One cluster left, taken by the backup's first file: the next new entry in a folder whose
+// entries fill their cluster finds no room, and that file's box says the disk is full.
+TEST_F(MediaProgramTest, ANewEntryWithNoClusterLeftOnAFatStickIsDiskFull) {
+    FuseMedium medium(MediumKind::Fat, stick, prefix.root());
+    REQUIRE_MEDIUM(medium);
+    for (int i = 10; i < 24; ++i)
+        writeIcqFile("Bookmark/f" + std::to_string(i) + ".htm", "x", 0644);
+    ASSERT_EQ(run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"}).exitCode,
+              0);
+    prefix.writeFile(stick / "spare", "x");
+    fillUp(stick / "filler");
+    fs::remove(stick / "spare");
+    const std::string longName = "a rather long name for a bookmark file.htm";
+    writeIcqFile("Bookmark/" + longName, "new", 0644);
+
+    const ProgramRun backup =
+        run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"});
+    EXPECT_EQ(backup.exitCode, 1) << backup.err;
+    EXPECT_NE(backup.err.find("Error copying the file " + longName + ": Disk full\n"),
+              std::string::npos)
+        << backup.err;
     EXPECT_EQ(backup.err.find("Permission denied"), std::string::npos) << backup.err;
 }
 

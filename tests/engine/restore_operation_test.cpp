@@ -7,10 +7,12 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -528,6 +530,52 @@ TEST_F(RestoreTest, ARestoreCutBetweenTwoRenamesIsFinishedOrUndoneAtTheNextStart
         EXPECT_EQ(std::distance(fs::directory_iterator(db), fs::directory_iterator()), 2);
         dialogs.boxes.clear();
     }
+}
+
+// The kernel's writing steps, until the first removal of a file the restore kept: right after
+// it the process is killed, as a machine that goes down then would leave it.
+class KilledAfterTheFirstRemoval : public platform::FileWrites {
+public:
+    void remove(int dirFd, const std::string& name) override {
+        FileWrites::remove(dirFd, name);
+        if (++removals_ == 1)
+            ::raise(SIGKILL);
+    }
+
+private:
+    std::atomic<int> removals_{0};
+};
+
+// A restore killed after its last rename, while it removes the earlier files it kept, leaves
+// the mark; the next start finishes it without a question (the earlier files are partly gone,
+// so they cannot be put back), and nothing of the restore is left.
+TEST_F(RestoreTest, ARestoreKilledWhileItRemovesTheKeptFilesIsFinishedAtTheNextStart) {
+    const fs::path db = host(kIcq) / "Db";
+    prefix.writeFile(db / "common.idx", "the old index");
+    prefix.writeFile(db / "saved-1.dat", "the old contacts");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RecordingFileSystem cut(prefix.prefix(), std::make_shared<KilledAfterTheFirstRemoval>());
+        platform::Platform cutting{cut, registry, user, shell, &programs};
+        Operations restoring(cutting, dialogs, window, interfaceThread);
+        window.backup = kSet;
+        window.chosen = {true, false, false, IcqRelease::Icq98a};
+        dialogs.answer(MessageAnswer::Ok);  // the confirmation
+        restoring.actionClicked(OperationKind::Restore);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_TRUE(fs::exists(host(kIcq) / "Vellorin.pending"));
+
+    resolvePendingRestore(files, dialogs, kIcq);
+    EXPECT_EQ(dialogs.boxes, (std::vector<MessageBox>{box(
+                                 "The restore of Db is finished: its files are the restored ones.",
+                                 MessageIcon::Information)}));
+    EXPECT_EQ(restored("Db"), saved("1"));  // no kept file left beside them
+    EXPECT_FALSE(fs::exists(host(kIcq) / "Vellorin.pending"));
 }
 
 TEST_F(RestoreTest, SetOnADriveThatIsNotReadySaysTheSetPathIsWrong) {

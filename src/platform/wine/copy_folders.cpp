@@ -89,7 +89,7 @@ OpenFolder openOrMakeSubfolder(const OpenFolder& parent, const std::string& name
             folder.cause = ErrorCause::NameOutsideAscii;
             return folder;
         }
-        const int error = newEntryError(errno, parent.fd.get());
+        const int error = newEntryError(errno, parent.fd.get(), name);
         folder.failure = error == EACCES || error == EPERM || error == EROFS
                              ? err::kPathFileAccess  // as MkDir reports a folder it may not make
                              : folderFailureFor(error);

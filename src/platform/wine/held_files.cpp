@@ -1,7 +1,6 @@
 #include "platform/wine/held_files.h"
 
 #include <fcntl.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "platform/runtime_error.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/safe_copy.h"
+#include "platform/wine/target_medium.h"
 #include "platform/workers.h"
 
 namespace vellorin::platform {
@@ -53,17 +53,10 @@ void flushAll(const std::vector<HeldFile>& files, FileWrites& writes) {
     }
 }
 
-bool inUserSpace(int dirFd) {
-    constexpr long kFuseMagic = 0x65735546;
-    struct statfs info {};
-    return ::fstatfs(dirFd, &info) == 0 && info.f_type == kFuseMagic;
-}
-
-// The file `fd` as it is read back: through an open of its own where the medium is a file
-// system in user space, which may show what was written through `fd` only to a new open until
-// that one is closed (fusefat does so with small files).
-FileDescriptor openForReadBack(int fd, bool userSpace) {
-    if (!userSpace)
+// The file `fd` as it is read back: through an open of its own where the medium may show what
+// was written through `fd` only to a new open (target_medium.h).
+FileDescriptor openForReadBack(int fd, bool ownOpen) {
+    if (!ownOpen)
         return {};
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     return FileDescriptor(::open(self.c_str(), O_RDONLY | O_CLOEXEC));
@@ -72,14 +65,14 @@ FileDescriptor openForReadBack(int fd, bool userSpace) {
 // The files whose bytes the medium gives back other than they were copied.
 std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
     const std::vector<HeldFile>& files, FileWrites& writes) {
-    std::vector<dev_t> userSpace;  // the devices that are file systems in user space
+    std::vector<dev_t> ownOpens;  // the devices whose files are read through a new open
     std::vector<dev_t> judged;
     for (const HeldFile& file : files) {
         if (std::find(judged.begin(), judged.end(), file.device) != judged.end())
             continue;
         judged.push_back(file.device);
-        if (inUserSpace(file.targetFolderFd))
-            userSpace.push_back(file.device);
+        if (!readsBackThroughWriter(file.targetFolderFd))
+            ownOpens.push_back(file.device);
     }
     std::vector<std::exception_ptr> outcomes(files.size());
     onSeveralThreads(
@@ -87,9 +80,9 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
         [&](std::size_t i) {
             try {
                 const HeldFile& held = files[i];
-                const bool fuse =
-                    std::find(userSpace.begin(), userSpace.end(), held.device) != userSpace.end();
-                const FileDescriptor own = openForReadBack(held.file->fd(), fuse);
+                const bool ownOpen =
+                    std::find(ownOpens.begin(), ownOpens.end(), held.device) != ownOpens.end();
+                const FileDescriptor own = openForReadBack(held.file->fd(), ownOpen);
                 const int fd = own.valid() ? own.get() : held.file->fd();
                 if (writes.readBack(fd, static_cast<off_t>(held.bytes)) != held.file->digest())
                     throw DamagedOnMedium();
@@ -258,7 +251,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
         }
     }
     if (journal != nullptr) {
-        outcome = placeJournaled(*journal);
+        outcome = placeJournaled(*journal, writes);
         files_.clear();
         return outcome;
     }
@@ -286,7 +279,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
     return outcome;
 }
 
-WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
+WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal, FileWrites& writes) {
     WholePlacement outcome;
     std::vector<PendingRename> renames;
     std::vector<std::pair<int, std::string>> earlierNames;  // folder and name, removed at the end
@@ -325,12 +318,14 @@ WholePlacement HeldFiles::placeJournaled(PlacementJournal& journal) {
             return outcome;
         }
     }
-    journal.placed();
     // Each removal frees a replaced file's blocks, which on some disks waits for the device
-    // (an online discard): several at a time, not one file after the other.
+    // (an online discard): several at a time, not one file after the other. The journal hears
+    // that all is in place only then, so that a run cut short meanwhile leaves no kept file
+    // behind unnamed by it.
     onSeveralThreads(earlierNames.size(), [&](std::size_t i) {
-        ::unlinkat(earlierNames[i].first, earlierNames[i].second.c_str(), 0);
+        writes.remove(earlierNames[i].first, earlierNames[i].second);
     });
+    journal.placed();
     return outcome;
 }
 

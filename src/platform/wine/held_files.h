@@ -12,7 +12,7 @@
 // first gets its temporary name, and each file it replaces is kept under a name of its own
 // (".vellorin-old-..." beside it, a second link to the same file) until all are in place, so
 // that a run cut short between two renames can be finished or undone from what the journal
-// kept.
+// kept; they go, several at a time, before the journal hears that all is in place.
 #pragma once
 
 #include <sys/types.h>
@@ -88,7 +88,7 @@ public:
         const std::exception_ptr& failure);
 
 private:
-    WholePlacement placeJournaled(PlacementJournal& journal);
+    WholePlacement placeJournaled(PlacementJournal& journal, FileWrites& writes);
     void dropLocked();
 
     std::mutex mutex_;

@@ -60,7 +60,7 @@ Mount mountOf(dev_t device) {
 std::int64_t stepFromBootSector(const std::string& source) {
     if (source.empty() || source.front() != '/')
         return 0;
-    const FileDescriptor fd(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor fd(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     std::array<char, 512> sector{};
     if (!fd.valid() ||
         ::pread(fd.get(), sector.data(), sector.size(), 0) != static_cast<ssize_t>(sector.size()))

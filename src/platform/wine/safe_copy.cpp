@@ -46,12 +46,6 @@ bool isRetryable(int error) {
     throwFromErrno(error);
 }
 
-// A character that FAT, exFAT and NTFS (as Windows writes it) refuse in a name.
-bool refusedOnMedia(unsigned char c) {
-    return c < 0x20 ||
-           std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
 // The length of the UTF-8 `name` in UTF-16 units, as those file systems count it.
 std::size_t utf16Length(std::string_view name) {
     std::size_t units = 0;
@@ -146,8 +140,13 @@ void FileWrites::flushFileSystem(int fd) {
 }
 
 void FileWrites::rename(int dirFd, const std::string& from, const std::string& to) {
+    // A longer name may need a new cluster for the folder's entries.
     if (::renameat(dirFd, from.c_str(), dirFd, to.c_str()) != 0)
-        throwFromErrno(errno);
+        throwFromErrno(newEntryError(errno, dirFd, to));
+}
+
+void FileWrites::remove(int dirFd, const std::string& name) {
+    ::unlinkat(dirFd, name.c_str(), 0);
 }
 
 Sha256Digest FileWrites::readBack(int fd, off_t size) {
@@ -216,7 +215,7 @@ TemporaryFile::TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes
                             O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW, mode_.bits);
     if (fd < 0) {
         // The name itself is what a medium may refuse here, as it would refuse a rename to it.
-        const int error = errno;
+        const int error = newEntryError(errno, dirFd_, name);
         if (error != ENOENT && error != EINVAL && error != EPERM && error != ENAMETOOLONG)
             throwTemporaryFileError(error);
         throw namingFailure(RuntimeError(runtimeErrorFromErrno(error)), name);
@@ -252,7 +251,7 @@ void TemporaryFile::openNamed() {
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            throwTemporaryFileError(newEntryError(errno, dirFd_));
+            throwTemporaryFileError(newEntryError(errno, dirFd_, name));
         }
         FileDescriptor file(fd);
         ::flock(fd, LOCK_EX);

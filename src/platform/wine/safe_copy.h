@@ -56,6 +56,9 @@ public:
     virtual void flushFileSystem(int fd);
     // Renames `from` over `to`, both names in the folder `dirFd`.
     virtual void rename(int dirFd, const std::string& from, const std::string& to);
+    // Removes `name` from the folder `dirFd`, a name of the program's own that is no longer
+    // needed. Never fails: a name that cannot be removed stays.
+    virtual void remove(int dirFd, const std::string& name);
     // The SHA-256 of the `size` bytes of the file `fd` as the medium gives them back: its cached
     // pages are dropped first, so that once it is flushed the bytes come from the disk.
     virtual Sha256Digest readBack(int fd, off_t size);

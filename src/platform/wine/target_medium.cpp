@@ -44,15 +44,25 @@ std::string mountedType(dev_t device) {
     return {};
 }
 
-}  // namespace
-
-bool keepsRenamedFolders(int dirFd) {
+// Whether the open folder `dirFd` lies on a kernel file system or on a FUSE file system on a
+// block device; false where that cannot be told.
+bool kernelOrBlockDevice(int dirFd) {
     constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
     struct statfs info {};
     struct stat st {};
     if (::fstatfs(dirFd, &info) != 0 || ::fstat(dirFd, &st) != 0)
         return false;
     return info.f_type != kFuseMagic || mountedType(st.st_dev) == "fuseblk";
+}
+
+}  // namespace
+
+bool keepsRenamedFolders(int dirFd) {
+    return kernelOrBlockDevice(dirFd);
+}
+
+bool readsBackThroughWriter(int dirFd) {
+    return kernelOrBlockDevice(dirFd);
 }
 
 TargetMedium::TargetMedium(int dirFd)

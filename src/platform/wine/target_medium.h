@@ -23,6 +23,12 @@ namespace vellorin::platform {
 // a folder it renames.
 bool keepsRenamedFolders(int dirFd);
 
+// Whether a file written on the file system of the open folder `dirFd` reads back through the
+// descriptor that wrote it as a new open would read it. Kernel file systems and FUSE file
+// systems on a block device do; fusefat shows what was written to a small file only to a new
+// open until the writing one is closed, so other FUSE file systems are read through a new open.
+bool readsBackThroughWriter(int dirFd);
+
 class TargetMedium {
 public:
     // Judges the open folder `dirFd` (the bits taken on creation, the renames' ordering).

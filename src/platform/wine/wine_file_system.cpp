@@ -84,7 +84,7 @@ fs::path targetFile(const Prefix& prefix, std::string_view path, FolderIndex& in
 // means that (write_failure.h).
 bool noRoomIn(const fs::path& folder) {
     const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return dir.valid() && newEntryError(EPERM, dir.get()) == ENOSPC;
+    return dir.valid() && newEntryError(EPERM, dir.get(), "") == ENOSPC;
 }
 
 }  // namespace

@@ -668,10 +668,11 @@ WholePlacement WineFolderCopy::placeWhole() {
             return std::move(*failed);
     }
     // A folder of new files only is in place already; its flush and read-back wait for the
-    // operation's, while the files it keeps open leave room for the next folder's.
+    // operation's, as long as all the files that wait stay within what one folder may hold open
+    // (holdWhole counts them against the next folder).
     const std::size_t held = names_.size();
     if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
-        held_->allNamed() && 2 * (filesAwaitingReadBack + held) <= heldFilesAllowed()) {
+        held_->allNamed() && filesAwaitingReadBack + held <= heldFilesAllowed()) {
         pendingReadBacks_ = held;
         filesAwaitingReadBack += held;
         return {{}, held, true};

@@ -24,8 +24,16 @@ void throwWriteFailure(int error, int fd) {
     throwFromErrno(error);
 }
 
-int newEntryError(int error, int dirFd) {
-    return error == EPERM && noFreeBlock(dirFd) ? ENOSPC : error;
+int newEntryError(int error, int dirFd, std::string_view name) {
+    const bool refusable = std::any_of(name.begin(), name.end(), [](char c) {
+        return (c & 0x80) != 0 || refusedOnMedia(static_cast<unsigned char>(c));
+    });
+    return error == EPERM && !refusable && noFreeBlock(dirFd) ? ENOSPC : error;
+}
+
+bool refusedOnMedia(unsigned char c) {
+    return c < 0x20 ||
+           std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool outsideAscii(std::string_view name) {

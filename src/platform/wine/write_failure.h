@@ -12,11 +12,15 @@ namespace vellorin::platform {
 // Throws the RuntimeError for `error`, the errno of a failed write into the open file `fd`.
 [[noreturn]] void throwWriteFailure(int error, int fd);
 
-// `error`, the errno of a failed new file or folder in the open folder `dirFd`; ENOSPC where it
-// is EPERM and the file system has no free block left.
-int newEntryError(int error, int dirFd);
+// `error`, the errno of a failed new entry `name` (a file, a folder, a rename) in the open folder
+// `dirFd`; ENOSPC where it is EPERM, no character of the name is one that fusefat refuses, and
+// the file system has no free block left.
+int newEntryError(int error, int dirFd, std::string_view name);
 
 // Whether `name` holds a character outside ASCII, which fusefat refuses with EPERM.
 bool outsideAscii(std::string_view name);
+
+// A character that FAT, exFAT and NTFS (as Windows writes it) refuse in a name.
+bool refusedOnMedia(unsigned char c);
 
 }  // namespace vellorin::platform
