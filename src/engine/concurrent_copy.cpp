@@ -33,9 +33,8 @@ ConcurrentCopy::ConcurrentCopy(platform::FolderCopy& copy, std::size_t threads,
     if (listener_ != nullptr)
         copy_.hearParts(
             [listener = listener_](std::int64_t bytes) { listener->partCopied(bytes); });
-    threads_.reserve(threads);
     for (std::size_t i = 0; i < threads; ++i)
-        threads_.emplace_back([this] { work(); });
+        threads_.start([this] { work(); });
 }
 
 ConcurrentCopy::~ConcurrentCopy() {
@@ -130,9 +129,7 @@ void ConcurrentCopy::stop() {
         stopping_ = true;
     }
     startable_.notify_all();
-    for (std::thread& thread : threads_)
-        if (thread.joinable())
-            thread.join();
+    threads_.wait();
     copy_.abandon();
 }
 

@@ -1,5 +1,5 @@
-// The files of one folder copied by a small pool of threads, their outcomes taken by the calling
-// thread in the order of the listing.
+// The files of one folder copied by a few of the process's threads, their outcomes taken by the
+// calling thread in the order of the listing.
 //
 // The pool runs at most a window of files ahead of the outcomes taken, so a message box that
 // holds the caller up lets the copy get only that far ahead. stop() lets the files at work end
@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/copy_listener.h"
 #include "platform/file_system.h"
+#include "platform/workers.h"
 
 namespace vellorin {
 
@@ -77,7 +77,7 @@ private:
     std::size_t taken_ = 0;
     std::size_t idle_ = 0;  // threads waiting for a file they may start
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    platform::WorkGroup threads_;  // last: it ends before what its work uses
 };
 
 }  // namespace vellorin

@@ -4,37 +4,25 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <random>
-#include <thread>
 
 #include "platform/processors.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/safe_copy.h"
 #include "platform/wine/target_medium.h"
+#include "platform/workers.h"
 
 namespace vellorin::platform {
 
 namespace {
 
-// Calls `work(i)` for every i below `count` on up to eight threads (the processors the program
-// may use), each taking the next i as it is free: a read-back or a rename waits on the disk
-// more than it computes, and large files and small ones come mixed.
+// Calls `work(i)` for every i below `count` on up to eight of the process's threads, each taking
+// the next i as it is free: a read-back or a rename waits on the disk more than it computes, and
+// large files and small ones come mixed.
 template <typename Work>
 void onSeveralThreads(std::size_t count, Work work, std::size_t most = 8) {
-    const std::size_t threads = std::clamp<std::size_t>(std::min(most, count), 1, most);
-    std::atomic<std::size_t> next{0};
-    const auto take = [&] {
-        for (std::size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(take);
-    take();
-    for (std::thread& helper : helpers)
-        helper.join();
+    forEachOnThreads(count, most, work);
 }
 
 // Reading back waits on the medium, not on the processors: many reads at once keep its queue

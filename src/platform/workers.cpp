@@ -1,0 +1,110 @@
+#include "platform/workers.h"
+
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace vellorin::platform {
+
+// The process's threads. A thread with nothing to do waits in the list of idle ones, each on a
+// signal of its own, so that work handed over goes to exactly one of them. A thread is back in
+// that list before its group hears that its work ended: work handed over after a wait returned
+// finds the threads of the earlier work idle and starts none.
+class Workers {
+public:
+    // Never destroyed: its threads wait until the process ends, and whatever a thread's
+    // libraries keep for it (the crypto library's error state) stays reachable until then.
+    static Workers& ofProcess() {
+        static Workers& workers = *new Workers;
+        return workers;
+    }
+
+    void run(WorkGroup& group, std::function<void()> work) {
+        std::lock_guard lock(mutex_);
+        if (idle_.empty()) {
+            std::thread([this, &group, first = std::move(work)]() mutable {
+                serve(&group, std::move(first));
+            }).detach();
+            return;
+        }
+        Idle* idle = idle_.back();
+        idle_.pop_back();
+        idle->group = &group;
+        idle->work = std::move(work);
+        idle->wake.notify_one();
+    }
+
+private:
+    struct Idle {
+        WorkGroup* group = nullptr;
+        std::function<void()> work;
+        std::condition_variable wake;
+    };
+
+    void serve(WorkGroup* group, std::function<void()> work) {
+        Idle self;
+        for (;;) {
+            std::exception_ptr failure = runCaught(work);
+            work = nullptr;  // what the work holds goes before its group may end
+            std::unique_lock lock(mutex_);
+            idle_.push_back(&self);
+            lock.unlock();
+            group->ended(std::move(failure));
+            lock.lock();
+            self.wake.wait(lock, [&] { return self.work != nullptr; });
+            group = std::exchange(self.group, nullptr);
+            work = std::exchange(self.work, nullptr);
+        }
+    }
+
+    static std::exception_ptr runCaught(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
+    }
+
+    std::mutex mutex_;
+    std::vector<Idle*> idle_;
+};
+
+WorkGroup::~WorkGroup() {
+    std::unique_lock lock(mutex_);
+    allEnded_.wait(lock, [&] { return running_ == 0; });
+}
+
+void WorkGroup::start(std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        ++running_;
+    }
+    try {
+        Workers::ofProcess().run(*this, std::move(work));
+    } catch (...) {
+        ended(nullptr);  // no thread could be started for it
+        throw;
+    }
+}
+
+void WorkGroup::ended(std::exception_ptr failure) {
+    std::lock_guard lock(mutex_);
+    if (failure && !failure_)
+        failure_ = std::move(failure);
+    if (--running_ == 0)
+        allEnded_.notify_all();
+}
+
+void WorkGroup::wait() {
+    std::exception_ptr failure;
+    {
+        std::unique_lock lock(mutex_);
+        allEnded_.wait(lock, [&] { return running_ == 0; });
+        failure = std::exchange(failure_, nullptr);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+}  // namespace vellorin::platform
