@@ -306,17 +306,22 @@ protected:
     FuseMedium medium{GetParam(), stick, prefix.root(), 256 << 20};
 };
 
+// Whether the process `pid` has come to a stop (SIGSTOP) or to its end, from its state in /proc.
+bool stoppedOrEnded(qint64 pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    const std::size_t name = line.rfind(')');
+    return name == std::string::npos || name + 2 >= line.size() || line[name + 2] == 'T' ||
+           line[name + 2] == 'Z';
+}
+
 TEST_P(PulledOutMediaTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
     REQUIRE_MEDIUM(medium);
     writeIcqFile("Uin/12345678.uin", "account", 0600);
     writeIcqFile("Uin/12345678/history.dat", randomBytes(64 << 20, 6), 0600);
 
-    QProcess program;
-    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    program.start(QStringLiteral(VELLORIN_PROGRAM),
-                  {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "E:\\",
-                   "--items", "uins", "--release", "99b"});
-    ASSERT_TRUE(program.waitForStarted(10000));
     // The history is being written: into the account's folder in the numbered folder, or in
     // the folder beside it that takes the numbered folder's place once every file is there.
     const fs::path set = stick / "Vellorin";
@@ -337,11 +342,35 @@ TEST_P(PulledOutMediaTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) 
                 return true;
         return false;
     };
-    for (int i = 0; i < 2000 && !copyBegun(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(copyBegun());
-    medium.pullOut();
-    ASSERT_TRUE(program.waitForFinished(60000));
+    // The stick is pulled out while the program is held still once the copy has begun, and
+    // only while the set still has its unfinished mark: the program has work on the stick left
+    // then, and cannot end before it meets the stick gone. A program that got past its mark
+    // before it was held (a busy machine) ends, its set is taken away, and the backup begins
+    // again.
+    QProcess program;
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    bool pulledOut = false;
+    for (int attempt = 0; attempt < 10 && !pulledOut; ++attempt) {
+        program.start(QStringLiteral(VELLORIN_PROGRAM),
+                      {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "E:\\",
+                       "--items", "uins", "--release", "99b"});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        for (int i = 0; i < 2000 && !copyBegun(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(copyBegun());
+        const auto pid = static_cast<pid_t>(program.processId());
+        ::kill(pid, SIGSTOP);
+        while (!stoppedOrEnded(pid))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        pulledOut = fs::exists(set / "Vellorin.unfinished");
+        if (pulledOut)
+            medium.pullOut();
+        ::kill(pid, SIGCONT);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        if (!pulledOut)
+            fs::remove_all(set);
+    }
+    ASSERT_TRUE(pulledOut) << "every backup ended before it could be held";
 
     const std::string err = program.readAllStandardError().toStdString();
     EXPECT_EQ(program.exitCode(), 1) << err;

@@ -308,6 +308,14 @@ void WineFileSystem::renameFile(std::string_view from, std::string_view to) {
 }
 
 void WineFileSystem::removeFile(std::string_view path) {
+    try {
+        removeExistingFile(path);
+    } catch (const RuntimeError& error) {
+        throw namingGoneDrive(error, prefix_, {path});
+    }
+}
+
+void WineFileSystem::removeExistingFile(std::string_view path) {
     const ResolvedPath resolved = resolveWindowsPath(prefix_, path, index_.get());
     if (!resolved.found()) {
         const bool folderThere = resolved.parentFound() && isFolder(resolved.host.parent_path());
@@ -387,9 +395,15 @@ void WineFileSystem::flushToDisk(std::string_view path) {
     if (fd < 0)
         throw RuntimeError(err::kDeviceIo);
     const int result = ::syncfs(fd);
+    const int failure = errno;
     ::close(fd);
-    if (result != 0)
-        throw RuntimeError(err::kDeviceIo);
+    if (result == 0)
+        return;
+    // A daemon that ended while its medium was flushed fails the flush as ECONNABORTED or
+    // ENOTCONN: the medium went away, the device did not fail.
+    if (runtimeErrorFromErrno(failure) == err::kDeviceUnavailable)
+        throw namingGoneDrive(RuntimeError(err::kDeviceUnavailable), prefix_, {path});
+    throw RuntimeError(err::kDeviceIo);
 }
 
 }  // namespace vellorin::platform

@@ -51,6 +51,8 @@ public:
 private:
     // The open file `path`, for reading; throws as readFile.
     FileDescriptor openForReading(std::string_view path) const;
+    // removeFile's work; a medium that went away meanwhile fails it without naming its drive.
+    void removeExistingFile(std::string_view path);
 
     Prefix prefix_;
     // Folder contents remembered for case-insensitive matching (see folder_index.h).
