@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/processors.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/safe_copy.h"
