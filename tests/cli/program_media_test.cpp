@@ -300,12 +300,6 @@ TEST_F(MediaProgramTest, AStickThatFillsUpCostsTheFilesThatDidNotFit) {
 
 // The stick goes away while the backup writes to it (pulled out, or its FUSE daemon ended): the
 // backup's closing box names the drive as not available, never a device I/O error.
-class PulledOutMediaTest : public MediaProgramTest,
-                           public ::testing::WithParamInterface<MediumKind> {
-protected:
-    FuseMedium medium{GetParam(), stick, prefix.root(), 256 << 20};
-};
-
 // Whether the process `pid` has come to a stop (SIGSTOP) or to its end, from its state in /proc.
 bool stoppedOrEnded(qint64 pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -317,68 +311,94 @@ bool stoppedOrEnded(qint64 pid) {
            line[name + 2] == 'Z';
 }
 
+// The history's file has bytes in the account's folder below `numbered`.
+bool historyWritten(const fs::path& numbered) {
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(numbered / "12345678", missing))
+        if (entry.is_regular_file(missing) && entry.file_size(missing) > 0)
+            return true;
+    return false;
+}
+
+// The history is being written: into the account's folder in the numbered folder, or in the
+// folder beside it that takes the numbered folder's place once every file is there.
+bool copyBegun(const fs::path& set) {
+    if (historyWritten(set / "3"))
+        return true;
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(set, missing))
+        if (entry.path().filename().string().rfind(".vellorin-tmp-", 0) == 0 &&
+            historyWritten(entry.path()))
+            return true;
+    return false;
+}
+
+// Every file of the new numbered folder is copied and the folder is in place: the flush of the
+// set comes next.
+bool copyInPlace(const fs::path& set) {
+    return historyWritten(set / "3");
+}
+
+class PulledOutMediaTest : public MediaProgramTest,
+                           public ::testing::WithParamInterface<MediumKind> {
+protected:
+    FuseMedium medium{GetParam(), stick, prefix.root(), 256 << 20};
+
+    // Backs up the account onto the stick and pulls the stick out once `moment` has come, then
+    // expects the closing box to name the drive as not available. The program is held still
+    // (SIGSTOP) for the pull, and the pull comes only while the set still has its unfinished
+    // mark: the program has work on the stick left then, and cannot end before it meets the
+    // stick gone. A program that got past its mark before it was held (a busy machine) ends,
+    // its set is taken away, and the backup begins again.
+    void expectPullOutNamedAt(bool (*moment)(const fs::path& set)) {
+        writeIcqFile("Uin/12345678.uin", "account", 0600);
+        writeIcqFile("Uin/12345678/history.dat", randomBytes(64 << 20, 6), 0600);
+        const fs::path set = stick / "Vellorin";
+        QProcess program;
+        program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        bool pulledOut = false;
+        for (int attempt = 0; attempt < 10 && !pulledOut; ++attempt) {
+            program.start(QStringLiteral(VELLORIN_PROGRAM),
+                          {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to",
+                           "E:\\", "--items", "uins", "--release", "99b"});
+            ASSERT_TRUE(program.waitForStarted(10000));
+            for (int i = 0; i < 10000 && !moment(set); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(moment(set));
+            const auto pid = static_cast<pid_t>(program.processId());
+            ::kill(pid, SIGSTOP);
+            while (!stoppedOrEnded(pid))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            pulledOut = fs::exists(set / "Vellorin.unfinished");
+            if (pulledOut)
+                medium.pullOut();
+            ::kill(pid, SIGCONT);
+            ASSERT_TRUE(program.waitForFinished(60000));
+            if (!pulledOut)
+                fs::remove_all(set);
+        }
+        ASSERT_TRUE(pulledOut) << "every backup ended before it could be held";
+
+        const std::string err = program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitCode(), 1) << err;
+        EXPECT_EQ(err.find("Device I/O error"), std::string::npos) << err;
+        EXPECT_TRUE(
+            err.ends_with("Tarnwick Vellorin v3.5: Drive e: is not available. Insert its disk "
+                          "or connect it again, then try once more.\n"))
+            << err;
+    }
+};
+
 TEST_P(PulledOutMediaTest, AStickPulledOutDuringTheBackupIsNamedAsNotAvailable) {
     REQUIRE_MEDIUM(medium);
-    writeIcqFile("Uin/12345678.uin", "account", 0600);
-    writeIcqFile("Uin/12345678/history.dat", randomBytes(64 << 20, 6), 0600);
+    expectPullOutNamedAt(copyBegun);
+}
 
-    // The history is being written: into the account's folder in the numbered folder, or in
-    // the folder beside it that takes the numbered folder's place once every file is there.
-    const fs::path set = stick / "Vellorin";
-    const auto writing = [](const fs::path& account) {
-        std::error_code missing;
-        for (const auto& entry : fs::directory_iterator(account, missing))
-            if (entry.is_regular_file(missing) && entry.file_size(missing) > 0)
-                return true;
-        return false;
-    };
-    const auto copyBegun = [&] {
-        std::error_code missing;
-        if (writing(set / "3" / "12345678"))
-            return true;
-        for (const auto& entry : fs::directory_iterator(set, missing))
-            if (entry.path().filename().string().rfind(".vellorin-tmp-", 0) == 0 &&
-                writing(entry.path() / "12345678"))
-                return true;
-        return false;
-    };
-    // The stick is pulled out while the program is held still once the copy has begun, and
-    // only while the set still has its unfinished mark: the program has work on the stick left
-    // then, and cannot end before it meets the stick gone. A program that got past its mark
-    // before it was held (a busy machine) ends, its set is taken away, and the backup begins
-    // again.
-    QProcess program;
-    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    bool pulledOut = false;
-    for (int attempt = 0; attempt < 10 && !pulledOut; ++attempt) {
-        program.start(QStringLiteral(VELLORIN_PROGRAM),
-                      {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "E:\\",
-                       "--items", "uins", "--release", "99b"});
-        ASSERT_TRUE(program.waitForStarted(10000));
-        for (int i = 0; i < 2000 && !copyBegun(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(copyBegun());
-        const auto pid = static_cast<pid_t>(program.processId());
-        ::kill(pid, SIGSTOP);
-        while (!stoppedOrEnded(pid))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        pulledOut = fs::exists(set / "Vellorin.unfinished");
-        if (pulledOut)
-            medium.pullOut();
-        ::kill(pid, SIGCONT);
-        ASSERT_TRUE(program.waitForFinished(60000));
-        if (!pulledOut)
-            fs::remove_all(set);
-    }
-    ASSERT_TRUE(pulledOut) << "every backup ended before it could be held";
-
-    const std::string err = program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.exitCode(), 1) << err;
-    EXPECT_EQ(err.find("Device I/O error"), std::string::npos) << err;
-    EXPECT_TRUE(
-        err.ends_with("Tarnwick Vellorin v3.5: Drive e: is not available. Insert its disk "
-                      "or connect it again, then try once more.\n"))
-        << err;
+// Pulled out while what was copied is flushed to it, or while the set's own files are written
+// after the flush.
+TEST_P(PulledOutMediaTest, AStickPulledOutAfterTheCopyIsNamedAsNotAvailable) {
+    REQUIRE_MEDIUM(medium);
+    expectPullOutNamedAt(copyInPlace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, PulledOutMediaTest,
