@@ -27,13 +27,15 @@ bool driveGone(const std::filesystem::path& entry) {
 
 RuntimeError namingGoneDrive(const RuntimeError& error, const Prefix& prefix,
                              std::initializer_list<std::string_view> windowsPaths) {
-    if (error.number() != err::kDeviceUnavailable || error.drive() != 0)
+    const bool cutOff =
+        error.number() == err::kDeviceUnavailable || error.number() == err::kDeviceIo;
+    if (!cutOff || error.drive() != 0)
         return error;
     for (const std::string_view path : windowsPaths) {
         if (path.size() < 2 || path[1] != ':')
             continue;
         if (driveGone(driveEntry(prefix, path[0])))
-            return error.onDrive(path[0]);
+            return RuntimeError(err::kDeviceUnavailable).onDrive(path[0]);
     }
     return error;
 }

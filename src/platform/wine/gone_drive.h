@@ -14,9 +14,10 @@
 
 namespace vellorin::platform {
 
-// `error` about the first drive among those of `windowsPaths` (each beginning with a drive
-// letter and a colon) that is no longer ready, when it is a device unavailable error that names
-// no drive yet; else `error` as it is.
+// "Device unavailable" about the first drive among those of `windowsPaths` (each beginning with
+// a drive letter and a colon) that is no longer ready, when `error` is a device unavailable or a
+// device I/O error that names no drive yet (a write cut off by the medium's end comes back as
+// an I/O error); else `error` as it is.
 RuntimeError namingGoneDrive(const RuntimeError& error, const Prefix& prefix,
                              std::initializer_list<std::string_view> windowsPaths);
 

@@ -23,6 +23,7 @@
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
+#include "platform/wine/gone_drive.h"
 #include "platform/wine/leftover_files.h"
 #include "platform/wine/path_resolver.h"
 #include "platform/wine/safe_copy.h"
@@ -372,10 +373,12 @@ void WineFolderCopy::copy(std::size_t index, const Done& done) {
         copyOne(index, current, done, heard);
         return;
     } catch (const RuntimeError& error) {
-        // A read-only medium is named by its drive.
+        // A read-only medium, and one that went away, is named by its drive.
         const bool named = error.cause() == ErrorCause::ReadOnlyMedium && targetPath_.size() >= 2 &&
                            targetPath_[1] == ':';
-        failure = std::make_exception_ptr(named ? error.onDrive(targetPath_.front()) : error);
+        failure = std::make_exception_ptr(
+            named ? error.onDrive(targetPath_.front())
+                  : namingGoneDrive(error, prefix_, {targetPath_, sourcePath_}));
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
