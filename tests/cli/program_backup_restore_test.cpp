@@ -20,6 +20,7 @@
 
 #include "platform/wine/registry/wine_registry.h"
 #include "program_run.h"
+#include "registry_values.h"
 #include "temp_prefix.h"
 
 namespace vellorin::testing {
@@ -82,18 +83,11 @@ TEST(ProgramBackupRestore, ANightlyBackupAndARestoreKeepEveryByte) {
     prefix.writeFile(icq / "Bookmark" / "links.htm", "<a href=x>x</a>");
     {
         platform::WineRegistry registry(prefix.prefix());
-        platform::HKEY key{};
-        ASSERT_EQ(registry.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
-                                         "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
-                                         "Paths\\ICQ.exe",
-                                         &key),
+        ASSERT_EQ(writeRegistryString(registry,
+                                      "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                                      "Paths\\ICQ.exe",
+                                      "Path", "C:\\Program Files\\ICQ"),
                   0);
-        const std::string path = "C:\\Program Files\\ICQ";
-        ASSERT_EQ(registry.RegSetValueExA(key, "Path", 0, platform::REG_SZ,
-                                          reinterpret_cast<const platform::BYTE*>(path.c_str()),
-                                          platform::DWORD(path.size() + 1)),
-                  0);
-        registry.RegCloseKey(key);
     }
     const fs::path backups = prefix.addDrive('e') / "Nightly";
     fs::create_directories(backups);
@@ -145,18 +139,11 @@ TEST(ProgramBackupRestore, ThePrefixOptionWinsOverAnotherPrefixInTheEnvironment)
     prefix.writeFile(prefix.driveC() / "Messenger" / "Bookmark" / "links.htm", "<a href=x>x</a>");
     {
         platform::WineRegistry registry(prefix.prefix());
-        platform::HKEY key{};
-        ASSERT_EQ(registry.RegCreateKeyA(platform::HKEY_LOCAL_MACHINE,
-                                         "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
-                                         "Paths\\ICQ.exe",
-                                         &key),
+        ASSERT_EQ(writeRegistryString(registry,
+                                      "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                                      "Paths\\ICQ.exe",
+                                      "Path", "C:\\Messenger"),
                   0);
-        const std::string path = "C:\\Messenger";
-        ASSERT_EQ(registry.RegSetValueExA(key, "Path", 0, platform::REG_SZ,
-                                          reinterpret_cast<const platform::BYTE*>(path.c_str()),
-                                          platform::DWORD(path.size() + 1)),
-                  0);
-        registry.RegCloseKey(key);
     }
     const ProgramRun backup =
         runProgram({"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "C:\\",

@@ -24,6 +24,7 @@
 #include "fuse_medium.h"
 #include "platform/wine/registry/wine_registry.h"
 #include "program_run.h"
+#include "registry_values.h"
 #include "temp_prefix.h"
 
 namespace vellorin::testing {
@@ -67,17 +68,11 @@ protected:
     void SetUp() override {
         prefix.writeFile(icq / "Icq.exe", "MZ");
         platform::WineRegistry registry(prefix.prefix());
-        platform::HKEY key{};
-        ASSERT_EQ(registry.RegCreateKeyA(
-                      platform::HKEY_LOCAL_MACHINE,
-                      "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ICQ.exe", &key),
+        ASSERT_EQ(writeRegistryString(registry,
+                                      "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App "
+                                      "Paths\\ICQ.exe",
+                                      "Path", "C:\\Program Files\\ICQ"),
                   0);
-        const std::string path = "C:\\Program Files\\ICQ";
-        ASSERT_EQ(registry.RegSetValueExA(key, "Path", 0, platform::REG_SZ,
-                                          reinterpret_cast<const platform::BYTE*>(path.c_str()),
-                                          platform::DWORD(path.size() + 1)),
-                  0);
-        registry.RegCloseKey(key);
     }
 
     fs::path writeIcqFile(const std::string& relative, const std::string& bytes, mode_t mode) {

@@ -809,15 +809,7 @@ void WineFolderCopy::stage() {
     top.source = openCopyFolder(prefix_, index_, sourcePath_);
     top.target = std::move(staged);
     fresh->pairs.push_back(std::move(top));
-    for (std::size_t i = 1; i < tree_.size(); ++i) {
-        const FolderPair& above = fresh->pairs[tree_[i].parent];
-        FolderPair pair;
-        pair.source = openSubfolder(above.source, tree_[i].sourceName);
-        pair.target = openOrMakeSubfolder(above.target, tree_[i].targetName);
-        fresh->pairs.push_back(std::move(pair));
-    }
-    for (FolderPair& pair : fresh->pairs)
-        pair.judgeTarget();
+    openBelowTop(*fresh);
     // The empty folders the listing made in the target: the staging folder brings its own.
     for (std::size_t i = tree_.size(); i-- > 1;)
         ::unlinkat(current->pairs[tree_[i].parent].target.fd.get(), tree_[i].targetName.c_str(),
@@ -825,6 +817,18 @@ void WineFolderCopy::stage() {
     staging_ = Staging{std::move(parent), std::move(name), targetName, false};
     std::lock_guard lock(mutex_);
     folders_ = std::move(fresh);
+}
+
+void WineFolderCopy::openBelowTop(Folders& folders) const {
+    for (std::size_t i = 1; i < tree_.size(); ++i) {
+        const FolderPair& parent = folders.pairs[tree_[i].parent];
+        FolderPair pair;
+        pair.source = openSubfolder(parent.source, tree_[i].sourceName);
+        pair.target = openOrMakeSubfolder(parent.target, tree_[i].targetName);
+        folders.pairs.push_back(std::move(pair));
+    }
+    for (FolderPair& pair : folders.pairs)
+        pair.judgeTarget();
 }
 
 std::optional<WholePlacement> WineFolderCopy::placeStaged() {
@@ -869,16 +873,8 @@ void WineFolderCopy::recheck() {
         return;
     auto fresh = std::make_shared<Folders>();
     fresh->pairs.push_back(std::move(top));
-    // The folders below, as they are now in the new places: opened again, made where missing.
-    for (std::size_t i = 1; i < tree_.size(); ++i) {
-        const FolderPair& parent = fresh->pairs[tree_[i].parent];
-        FolderPair pair;
-        pair.source = openSubfolder(parent.source, tree_[i].sourceName);
-        pair.target = openOrMakeSubfolder(parent.target, tree_[i].targetName);
-        fresh->pairs.push_back(std::move(pair));
-    }
-    for (FolderPair& pair : fresh->pairs)
-        pair.judgeTarget();
+    // The folders below, as they are now in the new places.
+    openBelowTop(*fresh);
     std::lock_guard lock(mutex_);
     folders_ = std::move(fresh);
 }

@@ -159,6 +159,9 @@ private:
     std::optional<WholePlacement> placeStaged();
     // Removes the staging folder with what is in it, unless it is in place.
     void unstage();
+    // Opens the listed folders below the first pair of `folders`, each beneath its parent, making
+    // a target folder where it is missing, and judges every target.
+    void openBelowTop(Folders& folders) const;
     // Takes back the `heard` bytes told of a copy that is thrown away.
     void takeBack(std::int64_t& heard);
     // Puts the complete copy `whole` in place of its target, now or (a replacement that must
