@@ -632,17 +632,35 @@ TEST_F(FullIcqFolderTest, RestoreIntoAFullFolderEndsIncompleteAndKeepsTheOldCont
     prefix.writeFile(db_ / "saved-1.dat", "the old contacts");
     prefix.writeFile(host(kSet) / "1" / "saved-1.dat", std::string(1024 * 1024, 'c'));
     restore(kSet, {true, false, false, IcqRelease::Icq98a});
-    ASSERT_EQ(dialogs.boxes.size(), 3u);
-    EXPECT_EQ(dialogs.boxes[1],
-              box("Disk full", MessageIcon::Critical, "Error copying the file saved-1.dat"));
-    EXPECT_EQ(dialogs.boxes[2],
-              box("The restore into C:\\Program Files\\Icq is incomplete.\r"
-                  "1 file was not copied:\rDb\\saved-1.dat\r"
+    // The folder's files are copied side by side: the large file's partial copy may fill the
+    // folder before the small one is written, and then the small one is named as well.
+    ASSERT_GE(dialogs.boxes.size(), 3u) << ::testing::PrintToString(dialogs.boxes);
+    ASSERT_LE(dialogs.boxes.size(), 4u) << ::testing::PrintToString(dialogs.boxes);
+    const std::vector<MessageBox> fileBoxes(dialogs.boxes.begin() + 1, dialogs.boxes.end() - 1);
+    const MessageBox largeFull =
+        box("Disk full", MessageIcon::Critical, "Error copying the file saved-1.dat");
+    const MessageBox smallFull =
+        box("Disk full", MessageIcon::Critical, "Error copying the file common.idx");
+    EXPECT_NE(std::find(fileBoxes.begin(), fileBoxes.end(), largeFull), fileBoxes.end());
+    for (const MessageBox& fileBox : fileBoxes)
+        EXPECT_TRUE(fileBox == largeFull || fileBox == smallFull) << fileBox.text;
+    const std::string notCopied = fileBoxes.size() == 1
+                                      ? "1 file was not copied:\rDb\\saved-1.dat\r"
+                                      : "2 files were not copied:\r";
+    EXPECT_EQ(dialogs.boxes.back().title, "Restore incomplete");
+    EXPECT_EQ(dialogs.boxes.back().icon, MessageIcon::Exclamation);
+    EXPECT_EQ(dialogs.boxes.back().text.rfind("The restore into C:\\Program Files\\Icq is "
+                                              "incomplete.\r" +
+                                                  notCopied,
+                                              0),
+              0u)
+        << dialogs.boxes.back().text;
+    EXPECT_NE(dialogs.boxes.back().text.find(
                   "The folder Db kept its earlier files: its files are put in place together, and "
                   "not all of them could be copied.\r"
                   "The files not copied are as they were before; mend the cause and restore "
-                  "again.",
-                  MessageIcon::Exclamation, "Restore incomplete"));
+                  "again."),
+              std::string::npos);
     // The old contact list whole, the other file of the folder not restored without it, and
     // nothing half-written beside them.
     EXPECT_EQ(restored("Db"),
