@@ -243,16 +243,14 @@ Figures measure(const fs::path& work, const Row& row, int repetitions) {
     std::vector<double> ours, oursFlush, theirs;
     {
         RowRun bench(work, row);
-        for (int i = 0; i < repetitions; ++i) {
-            if (i % 2 == 0) {
-                ours.push_back(bench.ours());
-                theirs.push_back(bench.theirs());
-            } else {
-                theirs.push_back(bench.theirs());
-                ours.push_back(bench.ours());
-            }
-            oursFlush.push_back(bench.flushSeconds());
-        }
+        bench::takeTurns(
+            repetitions, ours, theirs,
+            [&] {
+                const double seconds = bench.ours();
+                oursFlush.push_back(bench.flushSeconds());
+                return seconds;
+            },
+            [&] { return bench.theirs(); });
     }
     fs::remove_all(work);
     return {median(ours), median(oursFlush), median(theirs)};

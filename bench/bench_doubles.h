@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_timing.h"
 #include "platform/shell.h"
 #include "platform/wine/wine_file_system.h"
 
@@ -38,12 +39,6 @@ struct NoShell : platform::Shell {
 
 inline double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-
-inline double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Runs a shell command of the benchmark's own; a failure ends the benchmark.

@@ -28,11 +28,14 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "generated_registry.h"
 
 namespace fs = std::filesystem;
 
 extern char** environ;
+
+using vellorin::bench::median;
 
 namespace {
 
@@ -43,12 +46,6 @@ double nowMs() {
     timespec t{};
     ::clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 fs::path makePrefix(const fs::path& root) {
@@ -176,15 +173,9 @@ int main(int argc, char** argv) {
     std::vector<double> ours, minimal;
     timeToFirstMap(listener, program, environment);  // warms the caches for both
     timeToFirstMap(listener, MINIMAL_WINDOW, environment);
-    for (int i = 0; i < runs; ++i) {
-        if (i % 2 == 0) {
-            ours.push_back(timeToFirstMap(listener, program, environment));
-            minimal.push_back(timeToFirstMap(listener, MINIMAL_WINDOW, environment));
-        } else {
-            minimal.push_back(timeToFirstMap(listener, MINIMAL_WINDOW, environment));
-            ours.push_back(timeToFirstMap(listener, program, environment));
-        }
-    }
+    vellorin::bench::takeTurns(
+        runs, ours, minimal, [&] { return timeToFirstMap(listener, program, environment); },
+        [&] { return timeToFirstMap(listener, MINIMAL_WINDOW, environment); });
     fs::remove_all(pattern);
     std::printf("spawn to the first window mapped, medians of %d runs\n", runs);
     std::printf("ours %.1f ms, minimal Qt Widgets window %.1f ms, ratio %.3f\n", median(ours),

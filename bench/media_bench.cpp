@@ -187,16 +187,14 @@ int main(int argc, char** argv) {
                 std::printf("%-32s skipped: %s\n", rows[i].name, bench.why().c_str());
                 continue;
             }
-            for (int r = 0; r < repetitions; ++r) {
-                if (r % 2 == 0) {
-                    ours.push_back(bench.ours());
-                    theirs.push_back(bench.theirs());
-                } else {
-                    theirs.push_back(bench.theirs());
-                    ours.push_back(bench.ours());
-                }
-                oursFlush.push_back(bench.flushSeconds());
-            }
+            bench::takeTurns(
+                repetitions, ours, theirs,
+                [&] {
+                    const double seconds = bench.ours();
+                    oursFlush.push_back(bench.flushSeconds());
+                    return seconds;
+                },
+                [&] { return bench.theirs(); });
         }
         fs::remove_all(work);
         std::printf("%-32s %9.3f %9.3f %12.3f %7.2f\n", rows[i].name, median(ours),

@@ -28,11 +28,14 @@
 #include <utility>
 #include <vector>
 
+#include "bench_timing.h"
 #include "generated_registry.h"
 
 namespace fs = std::filesystem;
 
 extern char** environ;
+
+using vellorin::bench::median;
 
 namespace {
 
@@ -87,12 +90,6 @@ void writeRegistry(const fs::path& file) {
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Runs `argv` with `environment`, its output to /dev/null; returns its exit status.
@@ -219,15 +216,9 @@ int main(int argc, char** argv) {
             RealSizeRun run(work, again, program);
             run.ours();  // warms the caches for both
             run.theirs();
-            for (int i = 0; i < repetitions; ++i) {
-                if (i % 2 == 0) {
-                    ours.push_back(run.ours());
-                    theirs.push_back(run.theirs());
-                } else {
-                    theirs.push_back(run.theirs());
-                    ours.push_back(run.ours());
-                }
-            }
+            vellorin::bench::takeTurns(
+                repetitions, ours, theirs, [&] { return run.ours(); },
+                [&] { return run.theirs(); });
         }
         fs::remove_all(work);
         std::printf("%-34s %9.1f %12.1f %7.2f\n",

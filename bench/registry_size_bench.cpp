@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "file_write_counter.h"
 #include "generated_registry.h"
 #include "platform/registry_change_group.h"
@@ -35,15 +36,11 @@
 namespace fs = std::filesystem;
 using namespace vellorin;
 
+using vellorin::bench::median;
+
 namespace {
 
 constexpr std::size_t kRealSize = 1'700'000;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "bench_timing.h"
 #include "platform/wine/registry/registry_file.h"
 #include "platform/wine/registry/registry_unicode.h"
 #include "platform/wine/registry/registry_value_text.h"
@@ -43,6 +44,8 @@
 namespace fs = std::filesystem;
 
 extern char** environ;
+
+using vellorin::bench::median;
 
 namespace {
 
@@ -263,12 +266,6 @@ Run spawnChild(const char* self, const char* mode, const fs::path& prefix,
         std::exit(1);
     }
     return run;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 double medianOf(const std::vector<Run>& runs, const std::string& mark) {
