@@ -3,16 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "platform/wine/file_descriptor.h"
+#include "platform/wine/mount_of.h"
 
 namespace vellorin::platform {
 
@@ -28,33 +26,6 @@ constexpr long kMsdosMagic = 0x4d44;
 constexpr long kExFatMagic = 0x2011BAB0;
 constexpr long kNtfsMagic = 0x5346544e;   // the old ntfs driver
 constexpr long kNtfs3Magic = 0x7366746e;  // ntfs3
-constexpr long kFuseMagic = 0x65735546;
-
-struct Mount {
-    std::string type;    // "fuse.fusefat", "fuseblk", ...
-    std::string source;  // the device or image, as the mount names it
-};
-
-// The mount of the file system `device`, from /proc/self/mountinfo.
-Mount mountOf(dev_t device) {
-    const std::string wanted = std::to_string(major(device)) + ":" + std::to_string(minor(device));
-    std::ifstream mounts("/proc/self/mountinfo");
-    std::string line;
-    while (std::getline(mounts, line)) {
-        std::istringstream fields(line);
-        std::string id, parent, numbers;
-        fields >> id >> parent >> numbers;
-        const std::size_t separator = line.find(" - ");
-        if (numbers != wanted || separator == std::string::npos)
-            continue;
-        std::istringstream rest(line.substr(separator + 3));
-        Mount mount;
-        rest >> mount.type >> mount.source;
-        return mount;
-    }
-    return {};
-}
-
 // The step of the FAT, exFAT or NTFS volume whose boot sector lies at the start of `source`;
 // 0 when it cannot be read or is none of them.
 std::int64_t stepFromBootSector(const std::string& source) {

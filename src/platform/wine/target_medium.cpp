@@ -1,14 +1,12 @@
 #include "platform/wine/target_medium.h"
 
-#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/mount_of.h"
 #include "platform/wine/rename_durability.h"
 #include "platform/wine/safe_copy.h"
 
@@ -21,38 +19,14 @@ bool meansNotHeld(int error) {
     return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTTY;
 }
 
-// The file system type that /proc/self/mountinfo gives the mount of `device` ("fuseblk",
-// "fuse.fusefat"); empty when no line names it.
-std::string mountedType(dev_t device) {
-    std::ifstream mounts("/proc/self/mountinfo");
-    const std::string wanted = std::to_string(major(device)) + ":" + std::to_string(minor(device));
-    std::string line;
-    while (std::getline(mounts, line)) {
-        std::istringstream fields(line);
-        std::string id, parent, numbers;
-        fields >> id >> parent >> numbers;
-        if (numbers != wanted)
-            continue;
-        const std::size_t separator = line.find(" - ");
-        if (separator == std::string::npos)
-            return {};
-        std::istringstream rest(line.substr(separator + 3));
-        std::string type;
-        rest >> type;
-        return type;
-    }
-    return {};
-}
-
 // Whether the open folder `dirFd` lies on a kernel file system or on a FUSE file system on a
 // block device; false where that cannot be told.
 bool kernelOrBlockDevice(int dirFd) {
-    constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
     struct statfs info {};
     struct stat st {};
     if (::fstatfs(dirFd, &info) != 0 || ::fstat(dirFd, &st) != 0)
         return false;
-    return info.f_type != kFuseMagic || mountedType(st.st_dev) == "fuseblk";
+    return info.f_type != kFuseMagic || mountOf(st.st_dev).type == "fuseblk";
 }
 
 }  // namespace

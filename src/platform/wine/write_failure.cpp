@@ -25,9 +25,9 @@ void throwWriteFailure(int error, int fd) {
 }
 
 int newEntryError(int error, int dirFd, std::string_view name) {
-    const bool refusable = std::any_of(name.begin(), name.end(), [](char c) {
-        return (c & 0x80) != 0 || refusedOnMedia(static_cast<unsigned char>(c));
-    });
+    const bool refusable = outsideAscii(name) || std::any_of(name.begin(), name.end(), [](char c) {
+                               return refusedOnMedia(static_cast<unsigned char>(c));
+                           });
     return error == EPERM && !refusable && noFreeBlock(dirFd) ? ENOSPC : error;
 }
 
