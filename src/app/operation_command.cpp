@@ -65,7 +65,7 @@ constexpr bool kEndAtOnce = true;
 #endif
 
 // Once the operation is over and said, nothing is left that must outlive the process: every
-// copy is on the disk, every thread it started has been joined, the locks go with the process.
+// copy is on the disk, the work of every thread is over, the locks go with the process.
 // Freeing the parsed system.reg and the application's objects took about a millisecond of a
 // small run, so the process ends here with its output flushed.
 int endAfterOperation(int exitCode) {
