@@ -114,6 +114,11 @@ struct WholeFolder {
     // neither flushes nor reads back, and leaves that to readBackPlaced after the operation's
     // own flush (one flush for every such folder instead of one each).
     bool placeBeforeFlush = false;
+    // Nothing takes the target for usable before the operation ends (a new set: no restore reads
+    // it before its information file is written). A folder that holds nothing yet may then get
+    // each new file under its own name from the start, where the medium offers no cheaper way to
+    // keep a file out of sight until it is complete; a copy that fails still removes its file.
+    bool unusedUntilDone = false;
 };
 
 // What putting a whole folder in place came to: each file that failed (by index), and how many

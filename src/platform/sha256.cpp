@@ -1,51 +1,59 @@
 #include "platform/sha256.h"
 
-#include <openssl/evp.h>
+#include <gcrypt.h>
 
+#include <cstring>
 #include <new>
 
 #include "platform/hex_digits.h"
 
 namespace vellorin::platform {
 
-struct Sha256::Context {
-    EVP_MD_CTX* md = nullptr;
-};
-
 namespace {
 
-void start(EVP_MD_CTX* md) {
-    if (EVP_DigestInit_ex(md, EVP_sha256(), nullptr) != 1)
-        throw std::bad_alloc();
+// The library is set up once, before its first digest, from whichever thread asks first; it
+// keeps no secrets here, so it needs no secure memory.
+void prepareLibrary() {
+    static const bool prepared = [] {
+        gcry_check_version(GCRYPT_VERSION);
+        gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+        gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        return true;
+    }();
+    (void)prepared;
 }
 
 }  // namespace
 
+struct Sha256::Context {
+    gcry_md_hd_t md = nullptr;
+};
+
 Sha256::Sha256() : context_(new Context) {
-    context_->md = EVP_MD_CTX_new();
-    if (context_->md == nullptr) {
+    prepareLibrary();
+    if (gcry_md_open(&context_->md, GCRY_MD_SHA256, 0) != 0) {
         delete context_;
         throw std::bad_alloc();
     }
-    start(context_->md);
 }
 
 Sha256::~Sha256() {
-    EVP_MD_CTX_free(context_->md);
+    gcry_md_close(context_->md);
     delete context_;
 }
 
 void Sha256::add(const void* bytes, std::size_t size) {
-    if (size != 0 && EVP_DigestUpdate(context_->md, bytes, size) != 1)
-        throw std::bad_alloc();
+    if (size != 0)
+        gcry_md_write(context_->md, bytes, size);
 }
 
 Sha256Digest Sha256::finish() {
     Sha256Digest digest{};
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context_->md, digest.data(), &length) != 1 || length != digest.size())
+    const unsigned char* computed = gcry_md_read(context_->md, GCRY_MD_SHA256);
+    if (computed == nullptr)
         throw std::bad_alloc();
-    start(context_->md);
+    std::memcpy(digest.data(), computed, digest.size());
+    gcry_md_reset(context_->md);
     return digest;
 }
 

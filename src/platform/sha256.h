@@ -1,5 +1,5 @@
-// SHA-256, the checksum a backup set keeps of every file it holds: computed by OpenSSL's
-// libcrypto, fed in parts as a file is read, and written as the 64 lower-case hexadecimal digits
+// SHA-256, the checksum a backup set keeps of every file it holds: computed by libgcrypt, fed
+// in parts as a file is read, and written as the 64 lower-case hexadecimal digits
 // that `sha256sum` prints.
 #pragma once
 

@@ -63,7 +63,7 @@ TEST(ProgramBackupRestore, ABackupLoadsNoWindowLibrary) {
     const std::vector<std::string> started = librariesStarted(backup.err);
     // The trace is read: the program's own libraries are in it.
     EXPECT_TRUE(std::any_of(started.begin(), started.end(), [](const std::string& name) {
-        return name.starts_with("libcrypto");
+        return name.starts_with("libstdc++");
     })) << backup.err;
     // No library of the toolkit, not even its core with the libraries it brings.
     for (const std::string& name : started)
