@@ -2,7 +2,9 @@
 //
 // (0) Reading what a run needs from a generated 1.7 MB system.reg, from the file on disk (in the
 //     page cache) to the values: the messenger's registered folder, the ANSI code page and the
-//     two remembered locations.
+//     two remembered locations; in this process again and again, and once in each of many
+//     fresh processes, as a run of the program meets it (nothing allocated before, no page
+//     of the heap yet at hand).
 // (a) The backup's registry step, as the backup does it: two keys created and two values set
 //     through the registry agent, in one change group, on a generated 1.7 MB system.reg; a first
 //     backup (the keys are new) and a later one (they exist). Timed beside `dd conv=fsync`
@@ -127,6 +129,34 @@ double measureRead(const fs::path& root, const std::string& text, int repetition
     return median(times);
 }
 
+// Child of the fresh-process measurement: reads what a run needs once and prints the seconds.
+int readChild(const fs::path& root) {
+    const auto start = std::chrono::steady_clock::now();
+    platform::WineRegistry registry(platform::Prefix(root), noServers(root));
+    if (!readRunValues(registry))
+        return 2;
+    std::printf("%.9f\n", secondsSince(start));
+    return 0;
+}
+
+double measureReadInFreshProcesses(const fs::path& root, const std::string& text, int repetitions) {
+    writeFile(root / "system.reg", withRunValues(text));
+    const std::string command =
+        "'" + fs::canonical("/proc/self/exe").string() + "' --read-child '" + root.string() + "'";
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        FILE* output = ::popen(command.c_str(), "r");
+        double seconds = -1;
+        if (output == nullptr || std::fscanf(output, "%lf", &seconds) != 1 ||
+            ::pclose(output) != 0) {
+            std::fprintf(stderr, "the fresh-process read failed: %s\n", command.c_str());
+            std::exit(1);
+        }
+        times.push_back(seconds);
+    }
+    return median(times);
+}
+
 struct StepFigures {
     double ours = 0;
     int writes = 0;
@@ -205,6 +235,8 @@ long peakResidentKilobytes(const std::string& command) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--memory-child")
         return memoryChild(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--read-child")
+        return readChild(argv[2]);
     const fs::path base = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path();
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     const std::size_t megabytes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 100;
@@ -214,6 +246,9 @@ int main(int argc, char** argv) {
     const bench::GeneratedRegistry real = bench::generateRegistry(kRealSize);
     std::printf("(0) reading what a run needs from a %.2f MB system.reg: %.2f ms (median of %d)\n",
                 real.text.size() / 1e6, measureRead(root, real.text, 4 * repetitions + 1) * 1e3,
+                4 * repetitions + 1);
+    std::printf("    the same once in a fresh process: %.2f ms (median of %d)\n",
+                measureReadInFreshProcesses(root, real.text, 4 * repetitions + 1) * 1e3,
                 4 * repetitions + 1);
     std::printf(
         "(a) the backup's registry step on a %.2f MB system.reg (%zu keys), medians of %d\n",

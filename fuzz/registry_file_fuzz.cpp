@@ -1,9 +1,10 @@
 // Fuzz target for the registry file parser: any bytes as system.reg.
 //
 // Checks what must hold for every input: nothing crashes; the file is written back byte for
-// byte; the quick length of every value entry is the one the full reader finds; and on a
-// registry file, a value set, a key created and a key deleted read back the same
-// after the changed text is parsed again.
+// byte; the quick length of every value entry is the one the full reader finds; on a registry
+// file, the keys made as they are reached are the same whichever key is reached first; and a
+// value set, a key created and a key deleted read back the same after the changed text is
+// parsed again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,16 +31,16 @@ void require(bool condition) {
 // The key of the first section that has one, else the root.
 RegistryKey& firstKeyWithSection(RegistryFile& file) {
     for (const auto& section : file.sections())
-        if (section->key != nullptr)
-            return *section->key;
+        if (RegistryKey* key = file.keyOf(*section))
+            return *key;
     return file.root();
 }
 
 // The key of the last section that has one and no sub-keys: a key that may be deleted.
 RegistryKey* lastLeaf(RegistryFile& file) {
     for (auto it = file.sections().rbegin(); it != file.sections().rend(); ++it)
-        if ((*it)->key != nullptr && (*it)->key->subkeyCount == 0)
-            return (*it)->key;
+        if (RegistryKey* key = file.keyOf(**it); key != nullptr && key->subkeyCount() == 0)
+            return key;
     return nullptr;
 }
 
@@ -47,9 +48,9 @@ RegistryKey* lastLeaf(RegistryFile& file) {
 // the links met.
 void exerciseLinks(RegistryFile& file) {
     for (const auto& section : file.sections()) {
-        if (section->key == nullptr || section->key == &file.root())
+        const RegistryKey* top = file.keyOf(*section);
+        if (top == nullptr || top == &file.root())
             continue;
-        const RegistryKey* top = section->key;
         while (top->parent != &file.root())
             top = top->parent;
         walkKeyPath(file.root(), file.root(), {top->name, u"x"});
@@ -61,14 +62,41 @@ void exerciseLinks(RegistryFile& file) {
 std::string describe(RegistryFile& file) {
     std::string out;
     for (const auto& section : file.sections()) {
-        if (section->key == nullptr)
+        RegistryKey* key = file.keyOf(*section);
+        if (key == nullptr)
             continue;
-        for (const std::u16string& name : foldedKeyPath(*section->key))
+        for (const std::u16string& name : foldedKeyPath(*key))
             out += utf16ToUtf8(name) + "\\";
-        out += section->key->isLink ? " link\n" : "\n";
-        for (const RegistryValue& value : valuesOf(*section->key))
+        out += key->isLink ? " link\n" : "\n";
+        for (const RegistryValue& value : valuesOf(*key))
             out += utf16ToUtf8(value.name) + "=" + std::to_string(value.type) + ":" + value.data +
                    "\n";
+    }
+    return out;
+}
+
+// The keys of every section, reached from the last section to the first, each named as
+// written: the same tree as reaching them in file order must give.
+std::string namesReachedBackwards(RegistryFile& file) {
+    std::vector<const RegistryKey*> keys;
+    for (auto it = file.sections().rbegin(); it != file.sections().rend(); ++it)
+        keys.push_back(file.keyOf(**it));
+    std::string out;
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+        for (const RegistryKey* k = *it; k != nullptr && k->parent != nullptr; k = k->parent)
+            out += utf16ToUtf8(k->name) + (k->isLink ? "@" : "") + "\\";
+        out += "\n";
+    }
+    return out;
+}
+
+std::string namesReachedInOrder(RegistryFile& file) {
+    std::string out;
+    for (const auto& section : file.sections()) {
+        for (const RegistryKey* k = file.keyOf(*section); k != nullptr && k->parent != nullptr;
+             k = k->parent)
+            out += utf16ToUtf8(k->name) + (k->isLink ? "@" : "") + "\\";
+        out += "\n";
     }
     return out;
 }
@@ -96,6 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(file.text() == text);
     if (!file.isRegistry())
         return 0;
+    {
+        RegistryFile forwards(text);
+        RegistryFile backwards(text);
+        require(namesReachedBackwards(backwards) == namesReachedInOrder(forwards));
+    }
     exerciseLinks(file);
 
     RegistryKey& key = firstKeyWithSection(file);

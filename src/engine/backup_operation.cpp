@@ -232,7 +232,9 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         const LeftOutCounts before = LeftOutCounts::of(result);
         // Each copy is read back from the medium after its flush, and a folder's files replace
         // the earlier ones only together. The folders wait for one flush of them all: the new
-        // files have their names already, the others wait beside the files they replace.
+        // files have their names already, the others wait beside the files they replace. A new
+        // set is no set until its information file is written, so its files may take their
+        // names as they are written.
         copies.push_back(copyItem(context,
                                   {.source = source(item),
                                    .target = setFolder + "\\" + item.setFolder + "\\",
@@ -240,7 +242,8 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
                                    .whole = platform::WholeFolder{.readBack = true,
                                                                   .expected = {},
                                                                   .journal = nullptr,
-                                                                  .flushedByOperation = true}},
+                                                                  .flushedByOperation = true,
+                                                                  .unusedUntilDone = !earlierSet}},
                                   result));
         notRefreshedIn(files, setFolder, item, result, before, notRefreshed[i]);
     }

@@ -115,6 +115,11 @@ struct WholeFolder {
     // flush (one flush and one round of read-backs for every such folder instead of one each).
     // New files have their names meanwhile; the files that replace earlier ones wait beside them.
     bool flushedByOperation = false;
+    // Nothing takes the target for usable before the operation ends (a new set: no restore reads
+    // it before its information file is written). A folder that holds nothing yet may then get
+    // each new file under its own name from the start, where the medium offers no cheaper way to
+    // keep a file out of sight until it is complete; a copy that fails still removes its file.
+    bool unusedUntilDone = false;
 };
 
 // What putting a whole folder in place came to: each file that failed (by index), and how many

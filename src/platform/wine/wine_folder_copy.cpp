@@ -478,7 +478,7 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(
         opened = regularFileStatus(in.get());
         const WantedMode mode = modeFor(opened, kept);
         std::unique_ptr<TemporaryFile> temporary =
-            filledTemporary(pair, mode, plan.targetName, in.get(), opened, heard);
+            filledTemporary(pair, plan, mode, in.get(), opened, heard);
         // Bytes that are the ones expected are whole, whatever happened to the source meanwhile.
         if ((expected && *expected == temporary->digest()) ||
             unchangedSince(opened, in.get(), folderFd, name)) {
@@ -506,14 +506,15 @@ std::optional<WantedMode> WineFolderCopy::keptMode(const struct stat* entry, int
 }
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const FolderPair& pair,
-                                                               WantedMode mode,
-                                                               const std::string& targetName,
+                                                               const Plan& plan, WantedMode mode,
                                                                int source, const struct stat& st,
                                                                std::int64_t& heard) {
-    auto temporary = staging_ ? std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
-                                                                writes_, mode, targetName)
-                              : std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
-                                                                writes_, mode);
+    const bool underItsName = staging_ || (namedAtOnce_ && !plan.replacing);
+    auto temporary =
+        underItsName
+            ? std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium, writes_, mode,
+                                              plan.targetName)
+            : std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium, writes_, mode);
     std::function<void(off_t)> part;
     if (parts_) {
         part = [&](off_t bytes) {
@@ -578,8 +579,12 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
     partners_.resize(names_.size());
     findPairs();
     if (whole_->flushedByOperation && whole_->readBack && whole_->journal == nullptr &&
-        targetWasEmpty_)
+        targetWasEmpty_ && !makesUnnamedFiles()) {
         stage();
+        // Without a staging folder (fusefat loses what a renamed folder holds), a target that
+        // nobody uses before the operation ends takes each file under its name at once.
+        namedAtOnce_ = !staging_ && whole_->unusedUntilDone;
+    }
     return true;
 }
 
@@ -786,16 +791,16 @@ OpenFolder madeStagingFolder(const OpenFolder& parent, std::string& name) {
 
 }  // namespace
 
+bool WineFolderCopy::makesUnnamedFiles() const {
+    const std::shared_ptr<const Folders> current = folders();
+    const FileDescriptor unnamed(::openat(current->pairs.front().target.fd.get(), ".",
+                                          O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    return unnamed.valid();
+}
+
 void WineFolderCopy::stage() {
     const std::shared_ptr<const Folders> current = folders();
     const OpenFolder& target = current->pairs.front().target;
-    // Where the medium makes unnamed files, each new file takes its name in one link already,
-    // and the threads that make them in one folder do not wait for each other as they would
-    // for names.
-    const FileDescriptor unnamed(
-        ::openat(target.fd.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (unnamed.valid())
-        return;
     OpenFolder parent;
     parent.host = target.host.parent_path();
     parent.fd = FileDescriptor(

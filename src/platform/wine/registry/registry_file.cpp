@@ -32,46 +32,12 @@ std::string_view lineEnding(std::string_view line) {
     return "\n";
 }
 
-// The line from its first character that is not white space.
-std::string_view trimmedStart(std::string_view line) {
-    std::size_t pos = 0;
-    while (pos < line.size() && isRegistrySpace(line[pos]))
-        ++pos;
-    return line.substr(pos);
-}
-
 bool isBlank(std::string_view entry) {
     return trimmedStart(entry).empty();
 }
 
-bool isValueEntry(std::string_view entry) {
-    const std::string_view start = trimmedStart(entry);
-    return !start.empty() && (start.front() == '"' || start.front() == '@');
-}
-
-bool isOptionEntry(std::string_view entry) {
-    return trimmedStart(entry).starts_with('#');
-}
-
 bool isTimeEntry(std::string_view entry) {
     return trimmedStart(entry).starts_with("#time=");
-}
-
-// Compares the path of `key` with `path` (folded names) in the order Wine writes keys: depth
-// first, a parent before its children, siblings by folded name.
-int compareKeyWithPath(const RegistryKey& key, const std::vector<std::u16string>& path) {
-    thread_local std::vector<const RegistryKey*> chain;
-    chain.clear();
-    for (const RegistryKey* k = &key; k->parent != nullptr; k = k->parent)
-        chain.push_back(k);
-    const std::size_t common = std::min(chain.size(), path.size());
-    for (std::size_t i = 0; i < common; ++i)
-        if (const int order = compareFoldedNames(chain[chain.size() - 1 - i]->name, path[i]);
-            order != 0)
-            return order;
-    if (chain.size() == path.size())
-        return 0;
-    return chain.size() < path.size() ? -1 : 1;
 }
 
 void appendDecimal(std::uint64_t value, std::string& out) {
@@ -128,16 +94,6 @@ std::string headerText(const RegistryKey& key, std::uint64_t now) {
     return text;
 }
 
-// The length of the entry at `pos` of a section's text: a value with its continuation lines,
-// else one line. The section's first line is its header (or the file's first line).
-std::size_t entryLength(std::string_view text, std::size_t pos, bool inKeySection) {
-    const std::size_t lf = text.find('\n', pos);
-    const std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf + 1;
-    if (pos != 0 && inKeySection && isValueEntry(text.substr(pos, lineEnd - pos)))
-        return valueEntryLength(text.substr(pos));
-    return lineEnd - pos;
-}
-
 // Every value entry of `key` that defines `name`, in file order, with what it defines.
 template <typename Visit>
 void forEachDefinition(const RegistryKey& key, std::u16string_view name, Visit visit) {
@@ -153,47 +109,7 @@ void forEachDefinition(const RegistryKey& key, std::u16string_view name, Visit v
     }
 }
 
-// The names of a key header (the text after `[`) written as Wine writes plain names: ASCII
-// without escapes but the doubled backslash between two names, up to the closing `]`; false,
-// with `names` in any state, when the header needs the general reader.
-bool plainHeaderNames(std::string_view afterBracket, std::vector<std::string_view>& names) {
-    names.clear();
-    std::size_t start = 0;
-    for (std::size_t pos = 0; pos < afterBracket.size(); ++pos) {
-        const char c = afterBracket[pos];
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-        if (c == ']' || c == '\\') {
-            if (pos == start || names.size() == kMaxKeyDepth)
-                return false;  // an empty name (a doubled separator, or one at either end), or
-                               // a key deeper than Windows allows
-            names.push_back(afterBracket.substr(start, pos - start));
-            if (c == ']')
-                return true;
-            if (pos + 1 >= afterBracket.size() || afterBracket[pos + 1] != '\\')
-                return false;
-            start = pos + 2;
-            ++pos;
-        }
-    }
-    return false;
-}
-
-// A real system.reg holds a key for every 150 to 250 bytes, counting the keys that have no
-// section of their own.
-constexpr std::size_t kBytesPerKey = 160;
-
 }  // namespace
-
-// The keys of the last plain header read, by its names: a file lists a key's sub-keys right
-// after it, so the next header mostly shares all of its names but the last few, and those keys
-// need not be looked up again.
-struct RegistryFile::KeyChain {
-    std::vector<std::string_view> names;  // in the file's text
-    std::vector<RegistryKey*> keys;
-    std::vector<std::string_view> scratch;
-    std::u16string name;
-};
 
 // The entries of one section, opened for a change: they may be replaced, inserted and removed,
 // new ones living in the edit, until commit() writes them as the section's new text.
@@ -228,17 +144,6 @@ private:
     std::vector<std::string_view> entries_;
     std::deque<std::string> made_;
 };
-
-std::vector<std::string_view> sectionEntries(const RegistrySection& section) {
-    std::vector<std::string_view> entries;
-    const std::string_view text = section.text;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = entryLength(text, pos, section.key != nullptr);
-        entries.push_back(text.substr(pos, length));
-        pos += length;
-    }
-    return entries;
-}
 
 std::optional<RegistryValue> findValue(const RegistryKey& key, std::u16string_view valueName) {
     std::optional<RegistryValue> value;
@@ -276,7 +181,6 @@ std::vector<RegistryValue> valuesOf(const RegistryKey& key) {
 }
 
 RegistryFile::RegistryFile(std::string text) : original_(std::move(text)) {
-    root_.index = &index_;
     parse();
 }
 
@@ -305,8 +209,6 @@ void RegistryFile::parse() {
         sections_.back()->text = text;
         return;
     }
-    index_.reserve(text.size() / kBytesPerKey);
-    KeyChain previous;
     RegistrySection* current = sections_.back().get();
     std::size_t sectionStart = 0;
     std::size_t pos = 0;
@@ -317,76 +219,24 @@ void RegistryFile::parse() {
         if (pos != 0 && start.starts_with('[')) {
             current->text = text.substr(sectionStart, pos - sectionStart);
             auto section = std::make_unique<RegistrySection>();
-            section->key = parseKeyHeader(start.substr(1), previous);
-            if (section->key != nullptr)
-                section->key->sections.push_back(section.get());
+            section->text = text.substr(pos);  // the header's line comes first; cut below
+            readSectionHeader(*section);
             current = section.get();
             sections_.push_back(std::move(section));
             sectionStart = pos;
-        } else if (current->key != nullptr && pos != 0) {
-            if (start.starts_with('"') || start.starts_with('@')) {
-                pos += valueEntryLength(text.substr(pos));
-                continue;
-            }
-            // #time and #class are kept as lines; nothing the program asks reads them.
-            if (start.starts_with("#link"))
-                current->key->isLink = true;
+        } else if (current->namesKey() && pos != 0 &&
+                   (start.starts_with('"') || start.starts_with('@'))) {
+            // Only a line with a backslash may go on to the next (valueEntryLength).
+            const bool oneLine = text.substr(pos, lineEnd - pos).find('\\') == std::string::npos;
+            pos = oneLine ? lineEnd : pos + valueEntryLength(text.substr(pos));
+            continue;
         }
         pos = lineEnd;
     }
     current->text = text.substr(sectionStart);
-}
-
-// The key a header names (the text after `[`), created as Wine's loader creates it; null when
-// Wine cannot read the header or the key would be deeper than Windows allows. A plain header
-// starts from the keys of `previous` that it shares.
-RegistryKey* RegistryFile::parseKeyHeader(std::string_view afterBracket, KeyChain& previous) {
-    std::vector<std::string_view>& names = previous.scratch;
-    if (!plainHeaderNames(afterBracket, names)) {
-        previous.names.clear();
-        previous.keys.clear();
-        return parseEscapedKeyHeader(afterBracket);
-    }
-    std::size_t shared = 0;
-    while (shared < names.size() && shared < previous.names.size() &&
-           names[shared] == previous.names[shared])
-        ++shared;
-    previous.names.resize(shared);
-    previous.keys.resize(shared);
-    RegistryKey* key = shared == 0 ? &root_ : previous.keys.back();
-    for (std::size_t i = shared; i < names.size(); ++i) {
-        previous.name.assign(names[i].begin(), names[i].end());
-        RegistryKey* child = key->findSubkey(previous.name);
-        key = child != nullptr ? child : &addKey(*key, previous.name);
-        previous.names.push_back(names[i]);
-        previous.keys.push_back(key);
-    }
-    return key;
-}
-
-RegistryKey* RegistryFile::parseEscapedKeyHeader(std::string_view afterBracket) {
-    std::u16string path;
-    if (!parseEscaped(afterBracket, ']', path))
-        return nullptr;
-    std::optional<std::vector<std::u16string>> names = splitKeyPath(path);
-    if (!names || names->size() > kMaxKeyDepth)
-        return nullptr;
-    RegistryKey* key = &root_;
-    for (std::u16string& name : *names) {
-        RegistryKey* child = key->findSubkey(name);
-        key = child != nullptr ? child : &addKey(*key, std::move(name));
-    }
-    return key;
-}
-
-RegistryKey& RegistryFile::addKey(RegistryKey& parent, std::u16string name) {
-    RegistryKey& key = keys_.emplace_back();
-    key.name = std::move(name);
-    key.parent = &parent;
-    key.index = &index_;
-    index_.insert(&key);
-    ++parent.subkeyCount;
-    return key;
+    for (const auto& section : sections_)
+        if (section->namesKey())
+            tree_.addSection(*section);
 }
 
 bool RegistryFile::isLastSection(const RegistrySection& section) const {
@@ -401,7 +251,7 @@ void RegistryFile::prepareFileEnd(SectionEdit& last) {
     std::string_view& entry = entries.back();
     if (!entry.ends_with('\n'))
         entry = last.own(std::string(entry) + "\n");
-    if (last.section().key != nullptr && entries.size() > 1 && isValueEntry(entry) &&
+    if (last.section().namesKey() && entries.size() > 1 && isValueEntry(entry) &&
         parseValueEntry(entry).endsInOpenContinuation)
         entries.push_back(last.own(";\n"));
 }
@@ -419,8 +269,8 @@ RegistrySection& RegistryFile::addSection(RegistryKey& key, std::uint64_t now) {
     const std::vector<std::u16string> path = foldedKeyPath(key);
     std::size_t index = 1;
     for (; index < sections_.size(); ++index) {
-        const RegistryKey* other = sections_[index]->key;
-        if (other != nullptr && compareKeyWithPath(*other, path) > 0)
+        const RegistrySection& other = *sections_[index];
+        if (other.namesKey() && compareSectionPath(other, path) > 0)
             break;
     }
     const bool atEnd = index == sections_.size();
@@ -438,6 +288,7 @@ RegistrySection& RegistryFile::addSection(RegistryKey& key, std::uint64_t now) {
         text += '\n';
     section->changedText = std::make_unique<std::string>(std::move(text));
     section->text = *section->changedText;
+    readSectionHeader(*section);
     RegistrySection& added = *section;
     sections_.insert(sections_.begin() + static_cast<std::ptrdiff_t>(index), std::move(section));
     key.sections.insert(key.sections.begin(), &added);
@@ -504,7 +355,7 @@ RegistryKey& RegistryFile::createSubkeys(RegistryKey& parent,
     for (const std::u16string& name : names) {
         RegistryKey* child = key->findSubkey(name);
         if (child == nullptr) {
-            child = &addKey(*key, name);
+            child = &tree_.addKey(*key, name);
             created = true;
         }
         key = child;
@@ -593,11 +444,10 @@ void RegistryFile::deleteKey(RegistryKey& key, std::uint64_t now) {
     for (RegistrySection* section : key.sections)
         removeSection(*section);
     key.sections.clear();
-    index_.erase(&key);
-    --parent.subkeyCount;
+    tree_.removeKey(key);
     // A key that lost its last sub-key is written as a key of its own from now on, as Wine
     // writes empty keys; without a section it would vanish from the file.
-    if (parent.parent != nullptr && parent.subkeyCount == 0 && parent.sections.empty())
+    if (parent.parent != nullptr && parent.subkeyCount() == 0 && parent.sections.empty())
         addSection(parent, now);
     touch(parent, now);
 }

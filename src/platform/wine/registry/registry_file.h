@@ -8,6 +8,12 @@
 // touched differ (the value's entry, the key's header and `#time` lines, a new key's section at
 // the place Wine would write it).
 //
+// Reading the file finds where its sections start and what path each header names, nothing
+// more: keys are made as they are first walked to (registry_tree.h) and values are read from a
+// key's lines when asked for, so a run that needs a few keys reads little more than the line
+// starts of the file. A change edits the sections it touches; writing the file is writing the
+// sections' texts, in order.
+//
 // A text whose first line is not `WINE REGISTRY Version 2` is not a registry file: it reads as
 // an empty registry and isRegistry() is false; callers must not write such a file.
 //
@@ -17,7 +23,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,29 +32,16 @@
 
 #include "platform/registry.h"
 #include "platform/wine/registry/registry_key.h"
+#include "platform/wine/registry/registry_section.h"
+#include "platform/wine/registry/registry_tree.h"
 
 namespace vellorin::platform {
-
-// How deep keys nest at most below the root, as on Windows.
-inline constexpr std::size_t kMaxKeyDepth = 512;
 
 struct RegistryValue {
     std::u16string name;  // as first written; empty for the default value
     DWORD type = REG_NONE;
     std::string data;  // as stored: strings are UTF-16LE
 };
-
-// A section of the file: the text before the first key, or a `[key]` header with the lines up to
-// the next header. Its entries are whole lines, a value with its continuation lines making one
-// entry (sectionEntries); the sections' texts, in order, are the file.
-struct RegistrySection {
-    RegistryKey* key = nullptr;  // null before the first key and for a header Wine cannot read
-    std::string_view text;       // in the file as read, or in changedText
-    std::unique_ptr<std::string> changedText;
-};
-
-// The entries of `section`; for a key section the first one is its header.
-std::vector<std::string_view> sectionEntries(const RegistrySection& section);
 
 // The value of `key` named `name` (in any case) as Wine's loader reads it: named as first
 // written, the last definition's data.
@@ -70,11 +62,15 @@ public:
 
     bool isRegistry() const { return isRegistry_; }
     std::string text() const;
-    // The file's text in pieces, in order, without joining them.
+    // The file's text in pieces, in order, without joining them (registry_section.h).
     const std::vector<std::unique_ptr<RegistrySection>>& sections() const { return sections_; }
 
-    RegistryKey& root() { return root_; }
-    const RegistryKey& root() const { return root_; }
+    RegistryKey& root() { return tree_.root(); }
+    const RegistryKey& root() const { return tree_.root(); }
+
+    // The key a section's header names, made on the way if not yet; null for a section naming
+    // none.
+    RegistryKey* keyOf(RegistrySection& section) { return tree_.keyOf(section); }
 
     // The changes. `now` is the time to record on the keys touched, as a FILETIME (100 ns units
     // since 1601). Each change edits only the lines it must.
@@ -98,12 +94,8 @@ public:
 
 private:
     class SectionEdit;
-    struct KeyChain;
 
     void parse();
-    RegistryKey* parseKeyHeader(std::string_view afterBracket, KeyChain& previous);
-    RegistryKey* parseEscapedKeyHeader(std::string_view afterBracket);
-    RegistryKey& addKey(RegistryKey& parent, std::u16string name);
 
     RegistrySection& addSection(RegistryKey& key, std::uint64_t now);
     void prepareFileEnd(SectionEdit& last);
@@ -115,9 +107,7 @@ private:
 
     std::string original_;
     std::vector<std::unique_ptr<RegistrySection>> sections_;
-    RegistryKeyIndex index_;
-    std::deque<RegistryKey> keys_;  // every key but the root; deleted ones stay, unreachable
-    RegistryKey root_;
+    RegistryTree tree_;
     bool isRegistry_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/wine/registry/registry_tree.h"
 #include "platform/wine/registry/registry_unicode.h"
 
 namespace vellorin::platform {
@@ -98,8 +99,14 @@ void RegistryKeyIndex::rehash(std::size_t capacity) {
         }
 }
 
-RegistryKey* RegistryKey::findSubkey(std::u16string_view subkeyName) const {
-    return index == nullptr ? nullptr : index->find(this, subkeyName);
+RegistryKey* RegistryKey::findSubkey(std::u16string_view subkeyName) {
+    return tree == nullptr ? nullptr : tree->findSubkey(*this, subkeyName);
+}
+
+std::size_t RegistryKey::subkeyCount() {
+    if (tree != nullptr)
+        tree->expand(*this);
+    return madeSubkeys;
 }
 
 std::size_t keyDepth(const RegistryKey& key) {

@@ -3,10 +3,11 @@
 // A key knows its name, its parent and where its lines are; its sub-keys are found through one
 // hash table for the whole tree (RegistryKeyIndex), by parent and name in any case (names
 // compared by their folded units, foldCase), without a container in every key, which keeps a
-// large file's tree small. The table holds pointers to keys that the file owns; a key is entered
-// once its parent and name are set, and removed before it goes away. What a key's lines say (its
-// values) is read by the file (registry_file.h); walks along a path that follow link keys are in
-// registry_key_path.h.
+// large file's tree small. The table holds pointers to keys that the tree owns; a key is entered
+// once its parent and name are set, and removed before it goes away. Keys are made as they are
+// first reached (registry_tree.h): a key holds the sections below it until its sub-keys are
+// first asked for. What a key's lines say (its values) is read by the file (registry_file.h);
+// walks along a path that follow link keys are in registry_key_path.h.
 #pragma once
 
 #include <cstddef>
@@ -19,20 +20,34 @@
 namespace vellorin::platform {
 
 struct RegistrySection;
-class RegistryKeyIndex;
+class RegistryTree;
+
+// A section below a key whose sub-keys are not made yet: the section names a key further down,
+// whose path goes on at `cursor` (RegistrySection::nameAt).
+struct SectionBelow {
+    RegistrySection* section = nullptr;
+    std::uint32_t cursor = 0;
+};
 
 // One key of the tree. A key holds no values: they are read from its lines when asked for, so
 // that a large file costs little more memory than its text.
 struct RegistryKey {
     std::u16string name;  // as first created; empty for the root
     RegistryKey* parent = nullptr;
-    std::size_t subkeyCount = 0;
-    bool isLink = false;                      // a `#link` key: its target is SymbolicLinkValue
-    std::vector<RegistrySection*> sections;   // where the key's lines are, in file order
-    const RegistryKeyIndex* index = nullptr;  // the file's index of keys
+    bool isLink = false;                     // a `#link` key: its target is SymbolicLinkValue
+    std::vector<RegistrySection*> sections;  // where the key's lines are, in file order
+    RegistryTree* tree = nullptr;            // the tree that owns the key
+
+    // Until the key's sub-keys are made (`expanded`), the sections that name keys below it, in
+    // file order; then `madeSubkeys` counts its sub-keys.
+    bool expanded = true;
+    std::vector<SectionBelow> below;
+    std::size_t madeSubkeys = 0;
 
     // The sub-key named `name` in any case, or null.
-    RegistryKey* findSubkey(std::u16string_view name) const;
+    RegistryKey* findSubkey(std::u16string_view name);
+    // How many sub-keys the key has.
+    std::size_t subkeyCount();
 };
 
 // The keys of one file by parent and name.

@@ -373,7 +373,7 @@ LONG WineRegistry::RegDeleteKeyA(HKEY hKey, const char* lpSubKey) {
         const KeyWalk walk = walkKeyPath(registry.root(), *base.key, names);
         if (walk.key == nullptr || walk.found < names.size())
             return {ERROR_FILE_NOT_FOUND};
-        if (walk.key->parent == nullptr || walk.key->subkeyCount != 0)
+        if (walk.key->parent == nullptr || walk.key->subkeyCount() != 0)
             return {ERROR_ACCESS_DENIED};
         return {ERROR_SUCCESS, walk.key, 0};
     };

@@ -228,7 +228,7 @@ TEST(RegistryFileTest, LinesWineCannotReadAreIgnoredButKept) {
         "WINE REGISTRY Version 2\n\"orphan\"=\"x\"\n[\\\\Bad] 1\n\"lost\"=\"x\"\n[Good]\n"
         "\"broken\"=hex:zz\nnonsense\n\"noequals\"\n";
     RegistryFile file(text);
-    EXPECT_EQ(file.root().subkeyCount, 1u);
+    EXPECT_EQ(file.root().subkeyCount(), 1u);
     RegistryKey* good = findKey(file, u"Good");
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(valuesOf(*good).size(), 1u);
@@ -251,9 +251,9 @@ TEST(RegistryFileTest, HeadersFindTheirKeysHoweverTheirNamesAreWritten) {
         "[Software\\\\Classes\\\\\xc3\xa9] 1\n\"v\"=\"e\"\n"
         "[Software\\\\Classes\\\\\\xe9\\\\Sub] 1\n\"v\"=\"e sub\"\n";
     RegistryFile file(text);
-    EXPECT_EQ(file.root().subkeyCount, 1u);
-    EXPECT_EQ(findKey(file, u"Software")->subkeyCount, 1u);
-    EXPECT_EQ(findKey(file, u"Software\\Classes")->subkeyCount, 4u);
+    EXPECT_EQ(file.root().subkeyCount(), 1u);
+    EXPECT_EQ(findKey(file, u"Software")->subkeyCount(), 1u);
+    EXPECT_EQ(findKey(file, u"Software\\Classes")->subkeyCount(), 4u);
     const std::pair<std::u16string_view, std::u16string_view> values[] = {
         {u"Software\\Classes\\A", u"a"},      {u"Software\\Classes\\A\\Sub", u"sub"},
         {u"Software\\Classes\\B", u"b"},      {u"Software\\Classes\\G", u"g"},
@@ -267,6 +267,116 @@ TEST(RegistryFileTest, HeadersFindTheirKeysHoweverTheirNamesAreWritten) {
     EXPECT_EQ(file.text(), text);
 }
 
+// Headers written in every way a reader may meet them, the keys spread over the file and some
+// written twice, so that which key is asked for first decides what is made when.
+const std::string kScatteredKeys =
+    "WINE REGISTRY Version 2\r\n"
+    "[Software\\\\Vendor\\\\Tool] 1\r\n\"v\"=\"tool\"\r\n"
+    "  [Software\\\\Sub\\[1\\]\\\\Child] 1\r\n\"v\"=\"child of bracketed\"\r\n"
+    "[System\\\\Nls\\\\Codepage] 1\r\n\"ACP\"=\"1252\"\r\n"
+    "\"bin\"=hex:01,02,\\\r\n  03\r\n"
+    "[SOFTWARE\\\\vendor] 1\r\n\"v\"=\"vendor\"\r\n"
+    "\"cut\"=hex:04,\\\r\n[Software\\\\Hidden] 1\r\n"
+    "[Software\\\\Sub\\[1\\]] 1\r\n\"v\"=\"bracketed\"\r\n"
+    "[Software\\\\Caf\\xe9] 1\r\n\"v\"=\"escaped\"\r\n"
+    "[Software\\\\\\\\Doubled\\\\] 1\r\n\"v\"=\"doubled\"\r\n"
+    "[software\\\\VENDOR\\\\tool] 1\r\n\"w\"=\"tool again\"\r\n"
+    "[Software\\\\Last] 1\r\n\"v\"=\"last\"";
+
+struct Lookup {
+    std::u16string_view path;
+    std::u16string_view value;  // empty: no such key
+};
+
+const Lookup kScatteredLookups[] = {
+    {u"Software\\Vendor\\Tool", u"tool"},
+    {u"software\\vendor", u"vendor"},
+    {u"Software\\Sub[1]", u"bracketed"},
+    {u"Software\\Sub[1]\\Child", u"child of bracketed"},
+    {u"Software\\Caf\u00c9", u"escaped"},
+    {u"Software\\Doubled", u"doubled"},
+    {u"Software\\Last", u"last"},
+    {u"Software\\Hidden", u""},  // a line of the hex value before it, not a header
+    {u"Software\\Vend", u""},
+    {u"Software\\Vendor\\Tool\\Deeper", u""},
+    {u"Softwar", u""},
+    {u"Absent\\Key", u""},
+};
+
+TEST(RegistryFileTest, KeysAreTheSameWhicheverIsAskedForFirst) {
+    for (std::size_t first = 0; first < std::size(kScatteredLookups); ++first) {
+        RegistryFile file(kScatteredKeys);
+        for (std::size_t i = 0; i < std::size(kScatteredLookups); ++i) {
+            const Lookup& lookup = kScatteredLookups[(first + i) % std::size(kScatteredLookups)];
+            SCOPED_TRACE(utf16ToUtf8(lookup.path) +
+                         ", asked first: " + utf16ToUtf8(kScatteredLookups[first].path));
+            RegistryKey* key = findKey(file, lookup.path);
+            if (lookup.value.empty()) {
+                EXPECT_EQ(key, nullptr);
+                continue;
+            }
+            ASSERT_NE(key, nullptr);
+            ASSERT_TRUE(findValue(*key, u"v"));
+            EXPECT_EQ(findValue(*key, u"v")->data, utf16z(lookup.value));
+        }
+        RegistryKey* tool = findKey(file, u"software\\vendor\\tool");
+        EXPECT_EQ(tool->name, u"Tool");  // as first written in the file
+        EXPECT_EQ(tool->parent->name, u"Vendor");
+        EXPECT_EQ(tool->sections.size(), 2u);  // both sections, in file order
+        EXPECT_EQ(findValue(*tool, u"W")->data, utf16z(u"tool again"));
+        EXPECT_EQ(findValue(file, u"System\\Nls\\Codepage", u"bin")->data, "\x01\x02\x03");
+        EXPECT_EQ(findKey(file, u"Software")->subkeyCount(), 5u);
+        EXPECT_EQ(file.text(), kScatteredKeys);
+    }
+}
+
+TEST(RegistryFileTest, ChangesAmongKeysNotYetReadWriteWhatWineWouldWrite) {
+    RegistryFile file(kScatteredKeys);
+    RegistryKey& created = file.createSubkeys(*findKey(file, u"Software\\Sub[1]"), {u"A]b"}, kNow);
+    file.setValue(created, u"v", REG_SZ, utf16z(u"new"), kNow);
+    file.setValue(*findKey(file, u"System\\Nls\\Codepage"), u"ACP", REG_SZ, utf16z(u"1251"), kNow);
+    file.createSubkeys(file.root(), {u"Zeta"}, kNow);
+    const std::string text = file.text();
+
+    // The file is not in Wine's order: the new sub-key goes before the first section that Wine
+    // orders after it, its name escaped. The changed value and the key's new time line keep the
+    // file's CR LF; the last section gets its line end before the new key after it.
+    EXPECT_TRUE(
+        text.starts_with("WINE REGISTRY Version 2\r\n"
+                         "[Software\\\\Sub\\[1\\]\\\\A\\]b] 1800000000\n"
+                         "#time=1dda4c66b338000\n\"v\"=\"new\"\n\n"
+                         "[Software\\\\Vendor\\\\Tool] 1\r\n"))
+        << text;
+    EXPECT_NE(text.find("[System\\\\Nls\\\\Codepage] 1800000000\r\n#time=1dda4c66b338000\r\n"
+                        "\"ACP\"=\"1251\"\r\n\"bin\""),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(text.ends_with("\"v\"=\"last\"\n\n[Zeta] 1800000000\n#time=1dda4c66b338000\n"))
+        << text;
+
+    RegistryFile back(text);
+    ASSERT_TRUE(findValue(back, u"Software\\Sub[1]\\a]B", u"v"));
+    EXPECT_EQ(findValue(back, u"Software\\Sub[1]\\a]B", u"v")->data, utf16z(u"new"));
+    EXPECT_EQ(findValue(back, u"System\\Nls\\Codepage", u"acp")->data, utf16z(u"1251"));
+    EXPECT_EQ(findValue(back, u"Software\\Sub[1]\\Child", u"v")->data,
+              utf16z(u"child of bracketed"));
+    EXPECT_NE(findKey(back, u"Zeta"), nullptr);
+}
+
+TEST(RegistryFileTest, AKeyWithSubkeysNotYetReadIsNotALeaf) {
+    RegistryFile file(kScatteredKeys);
+    RegistryKey* vendor = findKey(file, u"Software\\Vendor");
+    ASSERT_NE(vendor, nullptr);
+    EXPECT_EQ(vendor->subkeyCount(), 1u);
+    RegistryKey* tool = vendor->findSubkey(u"tool");
+    EXPECT_EQ(tool->subkeyCount(), 0u);
+    file.deleteKey(*tool, kNow);
+    EXPECT_EQ(vendor->subkeyCount(), 0u);
+    RegistryFile back(file.text());
+    EXPECT_EQ(findKey(back, u"Software\\Vendor\\Tool"), nullptr);
+    EXPECT_EQ(findValue(back, u"Software\\Vendor", u"v")->data, utf16z(u"vendor"));
+}
+
 TEST(RegistryFileTest, AppendingAfterATruncatedHexValueKeepsBothValues) {
     RegistryFile file("WINE REGISTRY Version 2\n\n[K] 1\n\"a\"=hex:01,\\");
     file.setValue(*findKey(file, u"K"), u"b", REG_SZ, utf16z(u"x"), kNow);
@@ -274,6 +384,13 @@ TEST(RegistryFileTest, AppendingAfterATruncatedHexValueKeepsBothValues) {
     EXPECT_EQ(findValue(back, u"K", u"a")->type, REG_NONE);
     ASSERT_TRUE(findValue(back, u"K", u"b"));
     EXPECT_EQ(findValue(back, u"K", u"b")->data, utf16z(u"x"));
+
+    // The same when the truncated section's key was never reached: a new key after it.
+    RegistryFile unread("WINE REGISTRY Version 2\n\n[K\\\\L] 1\n\"a\"=hex:01,\\");
+    unread.createSubkeys(unread.root(), {u"M"}, kNow);
+    RegistryFile unreadBack(unread.text());
+    EXPECT_EQ(findValue(unreadBack, u"K\\L", u"a")->type, REG_NONE);
+    EXPECT_NE(findKey(unreadBack, u"M"), nullptr);
 }
 
 // Windows nests keys at most this deep.
@@ -332,7 +449,7 @@ TEST(RegistryFileTest, AFileThatIsNotARegistryReadsAsEmpty) {
           " WINE REGISTRY Version 2\n[A]\n"}) {
         RegistryFile file(text);
         EXPECT_FALSE(file.isRegistry()) << text;
-        EXPECT_EQ(file.root().subkeyCount, 0u);
+        EXPECT_EQ(file.root().subkeyCount(), 0u);
     }
     EXPECT_TRUE(RegistryFile("WINE REGISTRY Version 2\r\n[A]\r\n").isRegistry());
 }

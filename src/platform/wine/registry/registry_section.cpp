@@ -1,0 +1,165 @@
+#include "platform/wine/registry/registry_section.h"
+
+#include <optional>
+
+#include "platform/wine/registry/registry_escape.h"
+#include "platform/wine/registry/registry_key.h"
+#include "platform/wine/registry/registry_unicode.h"
+#include "platform/wine/registry/registry_value_text.h"
+
+namespace vellorin::platform {
+
+namespace {
+
+std::string_view lineContent(std::string_view line) {
+    if (!line.empty() && line.back() == '\n')
+        line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+// The length of the path of a header written as Wine writes plain names (the text after `[`),
+// up to its closing `]`; nullopt when the header needs the general reader: a character outside
+// ASCII, an escape, an empty name (a doubled separator, or one at either end), no `]`, or more
+// names than a key may nest.
+std::optional<std::size_t> plainPathLength(std::string_view afterBracket) {
+    std::size_t start = 0;
+    std::size_t names = 0;
+    for (std::size_t pos = 0; pos < afterBracket.size(); ++pos) {
+        const char c = afterBracket[pos];
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+        if (c != ']' && c != '\\')
+            continue;
+        if (pos == start || names == kMaxKeyDepth)
+            return std::nullopt;
+        ++names;
+        if (c == ']')
+            return pos;
+        if (pos + 1 >= afterBracket.size() || afterBracket[pos + 1] != '\\')
+            return std::nullopt;
+        start = pos + 2;
+        ++pos;
+    }
+    return std::nullopt;
+}
+
+// The length of the entry at `pos` of a section's text: a value with its continuation lines,
+// else one line. The section's first line is its header (or the file's first line).
+std::size_t entryLength(std::string_view text, std::size_t pos, bool inKeySection) {
+    const std::size_t lf = text.find('\n', pos);
+    const std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf + 1;
+    if (pos != 0 && inKeySection && isValueEntry(text.substr(pos, lineEnd - pos)))
+        return valueEntryLength(text.substr(pos));
+    return lineEnd - pos;
+}
+
+}  // namespace
+
+bool HeaderName::sameAs(const HeaderName& other) const {
+    if (isAscii != other.isAscii)
+        return false;
+    return isAscii ? ascii == other.ascii : units == other.units;
+}
+
+std::u16string_view HeaderName::wide(std::u16string& scratch) const {
+    if (!isAscii)
+        return units;
+    scratch.assign(ascii.begin(), ascii.end());
+    return scratch;
+}
+
+std::uint32_t RegistrySection::endOfNames() const {
+    switch (header) {
+        case Header::Plain:
+            return pathEnd;
+        case Header::Decoded:
+            return static_cast<std::uint32_t>(names->size());
+        case Header::None:
+            break;
+    }
+    return 0;
+}
+
+HeaderName RegistrySection::nameAt(std::uint32_t& cursor) const {
+    if (header == Header::Decoded)
+        return HeaderName{{}, (*names)[cursor++], false};
+    const std::string_view path = text.substr(cursor, pathEnd - cursor);
+    const std::size_t separator = path.find('\\');
+    if (separator == std::string_view::npos) {
+        cursor = pathEnd;
+        return HeaderName{path, {}, true};
+    }
+    cursor += static_cast<std::uint32_t>(separator + 2);
+    return HeaderName{path.substr(0, separator), {}, true};
+}
+
+void readSectionHeader(RegistrySection& section) {
+    const std::string_view text = section.text;
+    const std::string_view line = lineContent(text.substr(0, text.find('\n') + 1));
+    const std::string_view start = trimmedStart(line);
+    section.header = RegistrySection::Header::None;
+    section.names.reset();
+    if (!start.starts_with('['))
+        return;
+    const std::string_view afterBracket = start.substr(1);
+    if (const std::optional<std::size_t> length = plainPathLength(afterBracket)) {
+        section.header = RegistrySection::Header::Plain;
+        section.pathStart = static_cast<std::uint32_t>(afterBracket.data() - text.data());
+        section.pathEnd = section.pathStart + static_cast<std::uint32_t>(*length);
+        return;
+    }
+    std::u16string path;
+    if (!parseEscaped(afterBracket, ']', path))
+        return;
+    std::optional<std::vector<std::u16string>> names = splitKeyPath(path);
+    if (!names || names->size() > kMaxKeyDepth)
+        return;
+    section.header = RegistrySection::Header::Decoded;
+    section.names = std::make_unique<std::vector<std::u16string>>(std::move(*names));
+}
+
+int compareSectionPath(const RegistrySection& section,
+                       const std::vector<std::u16string>& foldedPath) {
+    thread_local std::u16string scratch;
+    std::uint32_t cursor = section.firstName();
+    const std::uint32_t end = section.endOfNames();
+    for (const std::u16string& folded : foldedPath) {
+        if (cursor >= end)
+            return -1;  // a parent before its children
+        const HeaderName name = section.nameAt(cursor);
+        if (const int order = compareFoldedNames(name.wide(scratch), folded); order != 0)
+            return order;
+    }
+    return cursor < end ? 1 : 0;
+}
+
+std::vector<std::string_view> sectionEntries(const RegistrySection& section) {
+    std::vector<std::string_view> entries;
+    const std::string_view text = section.text;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = entryLength(text, pos, section.namesKey());
+        entries.push_back(text.substr(pos, length));
+        pos += length;
+    }
+    return entries;
+}
+
+std::string_view trimmedStart(std::string_view line) {
+    std::size_t pos = 0;
+    while (pos < line.size() && isRegistrySpace(line[pos]))
+        ++pos;
+    return line.substr(pos);
+}
+
+bool isValueEntry(std::string_view entry) {
+    const std::string_view start = trimmedStart(entry);
+    return !start.empty() && (start.front() == '"' || start.front() == '@');
+}
+
+bool isOptionEntry(std::string_view entry) {
+    return trimmedStart(entry).starts_with('#');
+}
+
+}  // namespace vellorin::platform
