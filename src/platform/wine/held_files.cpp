@@ -25,7 +25,7 @@ void onSeveralThreads(std::size_t count, Work work, std::size_t most = 8) {
 }
 
 // Reading back waits on the medium, not on the processors: many reads at once keep its queue
-// full.
+// full. Folders read back at the same time share them: more only wait for each other.
 constexpr std::size_t kReadBackThreads = 16;
 
 std::string pathBelow(const std::string& folderPath, const std::string& name) {
@@ -65,7 +65,7 @@ FileDescriptor openForReadBack(int fd, bool ownOpen) {
 
 // The files whose bytes the medium gives back other than they were copied.
 std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
-    const std::vector<HeldFile>& files, FileWrites& writes) {
+    const std::vector<HeldFile>& files, FileWrites& writes, std::size_t together) {
     std::vector<dev_t> ownOpens;  // the devices whose files are read through a new open
     std::vector<dev_t> judged;
     for (const HeldFile& file : files) {
@@ -91,7 +91,7 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
                 outcomes[i] = std::current_exception();
             }
         },
-        kReadBackThreads);
+        std::max<std::size_t>(1, kReadBackThreads / std::max<std::size_t>(1, together)));
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
     for (std::size_t i = 0; i < files.size(); ++i)
         if (outcomes[i])
@@ -214,7 +214,7 @@ void HeldFiles::dropLocked() {
 }
 
 WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJournal* journal,
-                                   FlushMoment writtenBy) {
+                                   FlushMoment writtenBy, std::size_t together) {
     std::lock_guard lock(mutex_);
     // In the listing's order, so that the renames go as the files were listed.
     std::sort(files_.begin(), files_.end(),
@@ -229,7 +229,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
         return outcome;
     }
     if (readBack) {
-        outcome.failures = readBackAll(files_, writes);
+        outcome.failures = readBackAll(files_, writes, together);
         if (!outcome.failures.empty()) {
             dropLocked();
             return outcome;
