@@ -245,6 +245,66 @@ TEST_F(MediaProgramTest, AKilledFirstBackupLeavesOnlyItsOwnLeftoversForTheNextOn
     EXPECT_EQ(std::distance(fs::directory_iterator(set / "5"), fs::directory_iterator()), 3000);
 }
 
+// fusefat loses what a renamed folder holds, so there a first backup writes each file under its
+// name at once: a kill leaves a folder without its information file, which no restore takes, and
+// the next backup makes it a whole set. A numbered folder new in a set that is one already gets
+// each file under its name only once it is complete.
+TEST_F(MediaProgramTest, AKilledBackupOnAFatStickLeavesNoPartOfAFileThatARestoreTakes) {
+    FuseMedium medium(MediumKind::Fat, stick, prefix.root(), 128 << 20);
+    REQUIRE_MEDIUM(medium);
+    std::map<std::string, std::string> lists;
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "list" + std::to_string(i) + ".dat";
+        lists[name] = randomBytes(1 << 20, static_cast<unsigned>(i));
+        writeIcqFile("Db99b/" + name, lists[name], 0644);
+    }
+    writeIcqFile("Bookmark/links.htm", "<a href=x>x</a>", 0644);
+    const fs::path set = stick / "Vellorin";
+    const fs::path numbered = set / "5";
+    const QStringList contacts = {"backup",   "--to",      "E:\\", "--items",
+                                  "contacts", "--release", "99b"};
+    // Every file in the contacts' numbered folder under a name of the set's (not a leftover's).
+    const auto named = [&] {
+        std::map<std::string, std::string> files;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(numbered, missing))
+            if (entry.path().filename().string().rfind(".vellorin-", 0) != 0)
+                files[entry.path().filename().string()] = prefix.readFile(entry.path());
+        return files;
+    };
+    const auto killOnceAFileIsNamed = [&] {
+        QProcess process;
+        process.start(QStringLiteral(VELLORIN_PROGRAM),
+                      QStringList{"--prefix", QString::fromStdString(prefix.root())} + contacts);
+        ASSERT_TRUE(process.waitForStarted(10000));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (named().empty() && process.state() == QProcess::Running &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        ASSERT_FALSE(named().empty());
+    };
+
+    ASSERT_EQ(run({"backup", "--to", "E:\\", "--items", "bookmarks", "--release", "99b"}).exitCode,
+              0);
+    killOnceAFileIsNamed();
+    for (const auto& [name, bytes] : named())
+        EXPECT_TRUE(bytes == lists.at(name)) << name << " holds " << bytes.size() << " bytes";
+
+    fs::remove_all(set);
+    killOnceAFileIsNamed();
+    EXPECT_FALSE(fs::exists(set / "Vellorin.txt"));
+    const ProgramRun restore = run({"restore", "--from", "E:\\Vellorin", "--items", "contacts",
+                                    "--release", "99b", "--yes", "--accept-incomplete"});
+    EXPECT_NE(restore.exitCode, 0) << restore.err;
+    EXPECT_EQ(filesIn(prefix, icq / "Db99b"), lists);
+
+    const ProgramRun again = run(contacts);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(named(), lists);
+}
+
 // The stick as the desktop mounts it, given by its Linux path: the drive whose folder holds it
 // names it, and both forms are told.
 TEST_F(MediaProgramTest, ALinuxPathIsTheDriveWhoseFolderHoldsIt) {

@@ -105,7 +105,8 @@ public:
     // exactly and the medium holds modes.
     TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode);
     // A file made under its final name `name` in a folder that is not in place yet (a staging
-    // folder, locked by its maker): placeAsNew only marks it as placed.
+    // folder, locked by its maker) or that nothing uses before the operation ends: placeAsNew
+    // only marks it as placed.
     TemporaryFile(int dirFd, TargetMedium& medium, FileWrites& writes, WantedMode mode,
                   const std::string& name);
     ~TemporaryFile();

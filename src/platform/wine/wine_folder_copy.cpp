@@ -21,6 +21,7 @@
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/entry_shares.h"
 #include "platform/wine/file_descriptor.h"
+#include "platform/wine/flush_record.h"
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/gone_drive.h"
@@ -250,9 +251,13 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
 
 WineFolderCopy::~WineFolderCopy() {
     if (pendingReadBacks_ != 0) {
-        // Never read back (the operation stopped before its flush): the files keep their
-        // names, unchecked, as any file in place does when an operation stops.
-        held_->release();
+        // Never read back (the operation stopped before its flush): a folder of new files keeps
+        // them, unchecked, as any file in place does when an operation stops; one whose files
+        // replace earlier ones keeps the earlier ones, whole.
+        if (held_->allNamed())
+            held_->release();
+        else
+            held_->drop();
         filesAwaitingReadBack -= pendingReadBacks_;
         pendingReadBacks_ = 0;
     }
@@ -473,7 +478,7 @@ std::unique_ptr<TemporaryFile> WineFolderCopy::steadyCopy(
         opened = regularFileStatus(in.get());
         const WantedMode mode = modeFor(opened, kept);
         std::unique_ptr<TemporaryFile> temporary =
-            filledTemporary(pair, mode, plan.targetName, in.get(), opened, heard);
+            filledTemporary(pair, plan, mode, in.get(), opened, heard);
         // Bytes that are the ones expected are whole, whatever happened to the source meanwhile.
         if ((expected && *expected == temporary->digest()) ||
             unchangedSince(opened, in.get(), folderFd, name)) {
@@ -501,14 +506,15 @@ std::optional<WantedMode> WineFolderCopy::keptMode(const struct stat* entry, int
 }
 
 std::unique_ptr<TemporaryFile> WineFolderCopy::filledTemporary(const FolderPair& pair,
-                                                               WantedMode mode,
-                                                               const std::string& targetName,
+                                                               const Plan& plan, WantedMode mode,
                                                                int source, const struct stat& st,
                                                                std::int64_t& heard) {
-    auto temporary = staging_ ? std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
-                                                                writes_, mode, targetName)
-                              : std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium,
-                                                                writes_, mode);
+    const bool underItsName = staging_ || (namedAtOnce_ && !plan.replacing);
+    auto temporary =
+        underItsName
+            ? std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium, writes_, mode,
+                                              plan.targetName)
+            : std::make_unique<TemporaryFile>(pair.target.fd.get(), *pair.medium, writes_, mode);
     std::function<void(off_t)> part;
     if (parts_) {
         part = [&](off_t bytes) {
@@ -572,9 +578,13 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
     opened_.resize(names_.size());
     partners_.resize(names_.size());
     findPairs();
-    if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
-        targetWasEmpty_)
+    if (whole_->flushedByOperation && whole_->readBack && whole_->journal == nullptr &&
+        targetWasEmpty_ && !makesUnnamedFiles()) {
         stage();
+        // Without a staging folder (fusefat loses what a renamed folder holds), a target that
+        // nobody uses before the operation ends takes each file under its name at once.
+        namedAtOnce_ = !staging_ && whole_->unusedUntilDone;
+    }
     return true;
 }
 
@@ -670,15 +680,16 @@ WholePlacement WineFolderCopy::placeWhole() {
         if (std::optional<WholePlacement> failed = placeStaged())
             return std::move(*failed);
     }
-    // A folder of new files only is in place already; its flush and read-back wait for the
-    // operation's, as long as all the files that wait stay within what one folder may hold open
-    // (holdWhole counts them against the next folder).
+    // The folder waits, its new files in place already and the others beside their targets,
+    // for the operation's flush and then its read-back, as long as all the files that wait stay
+    // within what one folder may hold open (holdWhole counts them against the next folder).
     const std::size_t held = names_.size();
-    if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
-        held_->allNamed() && filesAwaitingReadBack + held <= heldFilesAllowed()) {
+    if (whole_->flushedByOperation && whole_->readBack && whole_->journal == nullptr &&
+        filesAwaitingReadBack + held <= heldFilesAllowed()) {
         pendingReadBacks_ = held;
         filesAwaitingReadBack += held;
-        return {{}, held, true};
+        heldSince_ = flushMomentNow();
+        return {{}, 0, true};
     }
     return held_->placeAll(writes_, whole_->readBack, whole_->journal);
 }
@@ -686,14 +697,15 @@ WholePlacement WineFolderCopy::placeWhole() {
 WholePlacement WineFolderCopy::readBackPlaced() {
     if (pendingReadBacks_ == 0)
         return {};
-    WholePlacement outcome = held_->readBackNamed(writes_);
+    // The operation's flush has covered the files, unless they lie on another file system.
+    WholePlacement outcome = held_->placeAll(writes_, /*readBack=*/true, nullptr, heldSince_);
     filesAwaitingReadBack -= pendingReadBacks_;
     pendingReadBacks_ = 0;
     return outcome;
 }
 
 void WineFolderCopy::abandon() {
-    // Files in place already wait for nothing.
+    // Files waiting for the operation's flush are let go only with the copy.
     if (held_ && pendingReadBacks_ == 0)
         held_->drop();
     std::vector<Waiting> dropped;
@@ -779,16 +791,16 @@ OpenFolder madeStagingFolder(const OpenFolder& parent, std::string& name) {
 
 }  // namespace
 
+bool WineFolderCopy::makesUnnamedFiles() const {
+    const std::shared_ptr<const Folders> current = folders();
+    const FileDescriptor unnamed(::openat(current->pairs.front().target.fd.get(), ".",
+                                          O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    return unnamed.valid();
+}
+
 void WineFolderCopy::stage() {
     const std::shared_ptr<const Folders> current = folders();
     const OpenFolder& target = current->pairs.front().target;
-    // Where the medium makes unnamed files, each new file takes its name in one link already,
-    // and the threads that make them in one folder do not wait for each other as they would
-    // for names.
-    const FileDescriptor unnamed(
-        ::openat(target.fd.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (unnamed.valid())
-        return;
     OpenFolder parent;
     parent.host = target.host.parent_path();
     parent.fd = FileDescriptor(

@@ -19,6 +19,9 @@
 // staging folder of the temporaries' form beside it (leftover_files.h): each file under its own
 // name, and the folder renamed over the empty target once, instead of a temporary name and a
 // rename for each file. A kill leaves only that folder, which is the program's own leftover.
+// Where no staging folder can be had (fusefat loses the entries of a folder it renames) and
+// nothing uses the target before the operation ends, each new file is made under its own name
+// at once; one that fails is removed, and the folder's others with it.
 //
 // Where the target's file system does not write data before a replacing rename, replaced files
 // wait, complete but unnamed, until a batch of them is flushed with one syncfs, and are renamed
@@ -40,6 +43,7 @@
 
 #include "platform/file_system.h"
 #include "platform/wine/copy_folders.h"
+#include "platform/wine/flush_record.h"
 #include "platform/wine/held_files.h"
 #include "platform/wine/prefix.h"
 
@@ -137,10 +141,11 @@ private:
     std::vector<std::pair<std::size_t, std::exception_ptr>> recopyChangedPairs();
     bool sourceUnchanged(std::size_t index, const Folders& folders) const;
     // A temporary file in `pair`'s target with the mode `mode`, holding a copy of the open
-    // `source`, whose status is `st` (in a staging folder, under its name `targetName`); the
-    // parts of a large file are told as they are done and added to `heard`.
-    std::unique_ptr<TemporaryFile> filledTemporary(const FolderPair& pair, WantedMode mode,
-                                                   const std::string& targetName, int source,
+    // `source` for `plan`, whose status is `st` (under its target's name in a staging folder or
+    // where the names are taken at once); the parts of a large file are told as they are done
+    // and added to `heard`.
+    std::unique_ptr<TemporaryFile> filledTemporary(const FolderPair& pair, const Plan& plan,
+                                                   WantedMode mode, int source,
                                                    const struct stat& st, std::int64_t& heard);
     // The mode the copy of a file with the status `st` gets, where `kept` is the mode of the
     // file it replaces (none for a new file).
@@ -150,6 +155,10 @@ private:
     // the copy takes the source's mode.
     std::optional<WantedMode> keptMode(const struct stat* entry, int targetFd,
                                        const Plan& plan) const;
+    // Whether the copied folder's target makes unnamed files (O_TMPFILE): each new file then
+    // takes its name in one link already, and the threads that make them in one folder do not
+    // wait for each other as they would for names.
+    bool makesUnnamedFiles() const;
     // Where the target held nothing when it was listed, and its medium makes no unnamed files
     // and keeps what a renamed folder holds: makes a staging folder beside it, with the folders
     // below, to which the files go under their own names.
@@ -212,9 +221,10 @@ private:
     };
     std::vector<SourceLook> opened_;  // per index, where the folder is held whole
     std::vector<std::optional<std::size_t>> partners_;
-    // The held files are in place, open until readBackPlaced reads them back; so many count
-    // against what every copy of the process may hold open.
+    // The held files wait, open, for the operation's flush and readBackPlaced; so many count
+    // against what every copy of the process may hold open. They were all written by heldSince_.
     std::size_t pendingReadBacks_ = 0;
+    FlushMoment heldSince_ = 0;
 
     // A target that held nothing is written in a staging folder beside it (stage).
     struct Staging {
@@ -226,6 +236,8 @@ private:
     };
     bool targetWasEmpty_ = false;
     std::optional<Staging> staging_;
+    // Each new file is made under its target's name (WholeFolder::unusedUntilDone, no staging).
+    bool namedAtOnce_ = false;
 };
 
 }  // namespace vellorin::platform
