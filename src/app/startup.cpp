@@ -12,7 +12,6 @@
 
 #include "app/prefix_environment.h"
 #include "app/real_platform.h"
-#include "cli/program_translations.h"
 #include "cli/toolkit_options.h"
 #include "platform/platform.h"
 #include "platform/wine/prefix.h"
@@ -24,6 +23,7 @@
 #include "ui/guarded_application.h"
 #include "ui/program_icon.h"
 #include "ui/program_look.h"
+#include "ui/program_translations.h"
 #include "ui/ui_context.h"
 #include "ui/user_interface.h"
 
@@ -163,7 +163,7 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     application.setApplicationName(QStringLiteral("Vellorin"));
     application.setDesktopFileName(QStringLiteral(VELLORIN_APP_ID));
     application.setWindowIcon(ui::programIcon());
-    cli::installProgramTranslations(application);
+    ui::installProgramTranslations(application);
     // The greeting's faces now, the others while the user reads it.
     ui::loadGreetingFacesFirst();
     ui::useProgramLook();

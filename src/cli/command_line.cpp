@@ -1,169 +1,185 @@
 #include "cli/command_line.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDir>
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "cli/console_translations.h"
+#include "cli/help_layout.h"
+#include "cli/option_reader.h"
 #include "cli/toolkit_options.h"
+#include "platform/translation.h"
 
 namespace vellorin::cli {
 
 namespace {
 
-struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QCoreApplication::translate("CommandLine", "Show this help and exit.")};
-    QCommandLineOption version{
-        {QStringLiteral("v"), QStringLiteral("version")},
-        QCoreApplication::translate("CommandLine", "Show the program's version and exit.")};
-    QCommandLineOption prefix{
-        QStringLiteral("prefix"),
-        QCoreApplication::translate("CommandLine",
-                                    "Work on the Wine prefix in <dir> (instead of $WINEPREFIX)."),
-        QStringLiteral("dir")};
-    QCommandLineOption to{
-        QStringLiteral("to"),
-        QCoreApplication::translate("CommandLine",
-                                    "backup: the folder that receives the backup set \"Vellorin\", "
-                                    "as a Windows path (D:\\Backups) or a Linux path "
-                                    "(/media/me/STICK)."),
-        QStringLiteral("folder")};
-    QCommandLineOption from{QStringLiteral("from"),
-                            QCoreApplication::translate(
-                                "CommandLine",
-                                "restore, verify: the backup set folder itself, as a Windows path "
-                                "(D:\\Backups\\Vellorin) or a Linux path."),
-                            QStringLiteral("folder")};
-    QCommandLineOption icq{
-        QStringLiteral("icq"),
-        QCoreApplication::translate("CommandLine",
-                                    "The ICQ folder, as a Windows path (C:\\Program Files\\ICQ) or "
-                                    "a Linux path; without it, the folder ICQ registered."),
-        QStringLiteral("folder")};
-    QCommandLineOption items{
-        QStringLiteral("items"),
-        QCoreApplication::translate("CommandLine",
-                                    "What to copy, separated by commas: contacts, bookmarks, uins, "
-                                    "or all."),
-        QStringLiteral("list")};
-    QCommandLineOption release{
-        QStringLiteral("release"),
-        QCoreApplication::translate("CommandLine", "The ICQ release: 98a, 99a or 99b."),
-        QStringLiteral("release")};
-    QCommandLineOption yes{
-        {QStringLiteral("y"), QStringLiteral("yes")},
-        QCoreApplication::translate("CommandLine",
-                                    "restore: answer OK to the confirmation instead of asking.")};
-    QCommandLineOption acceptIncomplete{
-        QStringLiteral("accept-incomplete"),
-        QCoreApplication::translate("CommandLine",
-                                    "restore: restore also from a set whose last back up did not "
-                                    "finish or left files out (--yes does not answer that).")};
-    QCommandLineOption dryRun{
-        QStringLiteral("dry-run"),
-        QCoreApplication::translate("CommandLine",
-                                    "backup, restore: say what would be made, replaced and left, "
-                                    "and write nothing, not even the registry.")};
-    QCommandLineOption keep{
-        QStringLiteral("keep"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "backup: make each back up a new set in a folder of its own below --to, named by the "
-            "local date and time (\"2027-01-02 023000\", then \"2027-01-02 023000-2\" within "
-            "the same second), and keep the <n> newest whole sets."),
-        QStringLiteral("n")};
-    QCommandLineOption in{
-        QStringLiteral("in"),
-        QCoreApplication::translate("CommandLine",
-                                    "list: the folder whose backup sets are listed, newest first."),
-        QStringLiteral("folder")};
-    QCommandLineOption againstIcq{
-        QStringLiteral("against-icq"),
-        QCoreApplication::translate("CommandLine",
-                                    "verify: also say which files differ from the ICQ folder's and "
-                                    "which are newer there.")};
+using platform::translate;
+using platform::withArguments;
 
-    QList<QCommandLineOption> all() const {
-        return {help,    version, prefix,           to,     from, icq, items,
-                release, yes,     acceptIncomplete, dryRun, keep, in,  againstIcq};
+// One option: its names, its value's name, and its description in the help.
+struct Option {
+    std::vector<std::string> names;
+    std::string valueName;
+    std::string description;
+
+    // The name it is written with in the texts: "--to".
+    std::string shownName() const { return "--" + names.back(); }
+};
+
+struct Options {
+    Option help{{"h", "help"}, {}, translate("CommandLine", "Show this help and exit.")};
+    Option version{
+        {"v", "version"}, {}, translate("CommandLine", "Show the program's version and exit.")};
+    Option prefix{
+        {"prefix"},
+        "dir",
+        translate("CommandLine", "Work on the Wine prefix in <dir> (instead of $WINEPREFIX).")};
+    Option to{{"to"},
+              "folder",
+              translate("CommandLine",
+                        "backup: the folder that receives the backup set \"Vellorin\", "
+                        "as a Windows path (D:\\Backups) or a Linux path "
+                        "(/media/me/STICK).")};
+    Option from{{"from"},
+                "folder",
+                translate("CommandLine",
+                          "restore, verify: the backup set folder itself, as a Windows path "
+                          "(D:\\Backups\\Vellorin) or a Linux path.")};
+    Option icq{{"icq"},
+               "folder",
+               translate("CommandLine",
+                         "The ICQ folder, as a Windows path (C:\\Program Files\\ICQ) or "
+                         "a Linux path; without it, the folder ICQ registered.")};
+    Option items{{"items"},
+                 "list",
+                 translate("CommandLine",
+                           "What to copy, separated by commas: contacts, bookmarks, uins, "
+                           "or all.")};
+    Option release{
+        {"release"}, "release", translate("CommandLine", "The ICQ release: 98a, 99a or 99b.")};
+    Option yes{
+        {"y", "yes"},
+        {},
+        translate("CommandLine", "restore: answer OK to the confirmation instead of asking.")};
+    Option acceptIncomplete{{"accept-incomplete"},
+                            {},
+                            translate("CommandLine",
+                                      "restore: restore also from a set whose last back up did "
+                                      "not finish or left files out (--yes does not answer "
+                                      "that).")};
+    Option dryRun{{"dry-run"},
+                  {},
+                  translate("CommandLine",
+                            "backup, restore: say what would be made, replaced and left, "
+                            "and write nothing, not even the registry.")};
+    Option keep{{"keep"},
+                "n",
+                translate("CommandLine",
+                          "backup: make each back up a new set in a folder of its own below "
+                          "--to, named by the local date and time (\"2027-01-02 023000\", then "
+                          "\"2027-01-02 023000-2\" within the same second), and keep the <n> "
+                          "newest whole sets.")};
+    Option in{
+        {"in"},
+        "folder",
+        translate("CommandLine", "list: the folder whose backup sets are listed, newest first.")};
+    Option againstIcq{{"against-icq"},
+                      {},
+                      translate("CommandLine",
+                                "verify: also say which files differ from the ICQ folder's and "
+                                "which are newer there.")};
+
+    std::vector<const Option*> all() const {
+        return {&help,    &version, &prefix,           &to,     &from, &icq, &items,
+                &release, &yes,     &acceptIncomplete, &dryRun, &keep, &in,  &againstIcq};
+    }
+
+    OptionReader reader() const {
+        std::vector<OptionSpec> specs;
+        for (const Option* option : all())
+            specs.push_back({option->names, option->valueName});
+        return OptionReader(std::move(specs));
     }
 };
 
-void describe(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine",
-        "Backs up and restores the contact lists, bookmarks and UIN folders of ICQ in its\n"
-        "Wine prefix. Without a command it opens its window."));
-    parser.addOptions(options.all());
-    parser.addPositionalArgument(
-        QStringLiteral("command"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "backup or restore: the same backup or restore as the window's, without a window; "
-            "verify: a set read back against its checksums; list: the sets below a folder."),
-        QStringLiteral("[backup|restore|verify|list]"));
+// The word that names the command, with its syntax in the usage line.
+constexpr const char* kCommandWord = "command";
+constexpr const char* kCommandSyntax = "[backup|restore|verify|list]";
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const auto first = std::find_if_not(text.begin(), text.end(), space);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), space).base();
+    return first < last ? std::string(first, last) : std::string();
 }
 
 // Sets the item named `word`; false for a word that names none.
-bool selectItem(const QString& word, Selection& selection) {
-    const QString item = word.trimmed().toLower();
-    if (item == QLatin1String("contacts"))
+bool selectItem(const std::string& word, Selection& selection) {
+    const std::string item = lowerCase(trimmed(word));
+    if (item == "contacts")
         selection.contactLists = true;
-    else if (item == QLatin1String("bookmarks"))
+    else if (item == "bookmarks")
         selection.bookmarks = true;
-    else if (item == QLatin1String("uins"))
+    else if (item == "uins")
         selection.uins = true;
-    else if (item == QLatin1String("all"))
+    else if (item == "all")
         selection.contactLists = selection.bookmarks = selection.uins = true;
     else
         return false;
     return true;
 }
 
-std::optional<IcqRelease> releaseNamed(const QString& word) {
-    QString release = word.trimmed().toLower();
-    if (release.startsWith(QLatin1String("icq")))
-        release.remove(0, 3);
-    if (release == QLatin1String("98a"))
+std::optional<IcqRelease> releaseNamed(const std::string& word) {
+    std::string release = lowerCase(trimmed(word));
+    if (release.starts_with("icq"))
+        release.erase(0, 3);
+    if (release == "98a")
         return IcqRelease::Icq98a;
-    if (release == QLatin1String("99a"))
+    if (release == "99a")
         return IcqRelease::Icq99a;
-    if (release == QLatin1String("99b"))
+    if (release == "99b")
         return IcqRelease::Icq99b;
     return std::nullopt;
 }
 
-std::optional<Command> commandNamed(const QString& word) {
-    if (word == QLatin1String("backup"))
+std::optional<Command> commandNamed(const std::string& word) {
+    if (word == "backup")
         return Command::Backup;
-    if (word == QLatin1String("restore"))
+    if (word == "restore")
         return Command::Restore;
-    if (word == QLatin1String("verify"))
+    if (word == "verify")
         return Command::Verify;
-    if (word == QLatin1String("list"))
+    if (word == "list")
         return Command::List;
     return std::nullopt;
 }
 
-ParsedCommandLine failure(const QString& error) {
-    return {std::nullopt, error};
+ParsedCommandLine failure(std::string error) {
+    return {std::nullopt, std::move(error)};
 }
 
-QString commandName(Command command) {
+std::string commandName(Command command) {
     switch (command) {
         case Command::Backup:
-            return QStringLiteral("backup");
+            return "backup";
         case Command::Restore:
-            return QStringLiteral("restore");
+            return "restore";
         case Command::Verify:
-            return QStringLiteral("verify");
+            return "verify";
         case Command::List:
-            return QStringLiteral("list");
+            return "list";
         case Command::Window:
         case Command::Help:
         case Command::Version:
@@ -172,31 +188,44 @@ QString commandName(Command command) {
     return {};
 }
 
-QString optionName(const QCommandLineOption& option) {
-    return QStringLiteral("--") + option.names().constLast();
+// A whole number in decimal, with an optional sign and white space around it; nothing when
+// the text is none or does not fit an int.
+std::optional<int> wholeNumber(const std::string& text) {
+    const std::string number = trimmed(text);
+    if (number.empty() || number.find_first_of(" \t\n\v\f\r") != std::string::npos)
+        return std::nullopt;
+    const std::size_t digits = number[0] == '+' || number[0] == '-' ? 1 : 0;
+    if (digits == number.size() ||
+        !std::all_of(number.begin() + std::ptrdiff_t(digits), number.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    errno = 0;
+    const long value = std::strtol(number.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 // An option that only some commands take, with those commands.
 struct CommandOption {
-    const QCommandLineOption* option;
+    const Option* option;
     std::vector<Command> commands;
 };
 
 // Why `option` is out of place: it belongs to `commands` only.
-QString belongsOnlyTo(const QCommandLineOption& option, const std::vector<Command>& commands) {
+std::string belongsOnlyTo(const Option& option, const std::vector<Command>& commands) {
     if (commands.size() == 1)
-        return QCoreApplication::translate("CommandLine",
-                                           "The option %1 belongs to the %2 command.")
-            .arg(optionName(option), commandName(commands.front()));
-    QStringList names;
+        return withArguments(translate("CommandLine", "The option %1 belongs to the %2 command."),
+                             {option.shownName(), commandName(commands.front())});
+    std::string names;
     for (const Command command : commands)
-        names << commandName(command);
-    return QCoreApplication::translate("CommandLine", "The option %1 belongs to the commands %2.")
-        .arg(optionName(option), names.join(QStringLiteral(", ")));
+        names += (names.empty() ? "" : ", ") + commandName(command);
+    return withArguments(translate("CommandLine", "The option %1 belongs to the commands %2."),
+                         {option.shownName(), names});
 }
 
 // Checks that every option given belongs to `command`; the reason when one does not.
-QString misplacedOption(const QCommandLineParser& parser, const Options& options, Command command) {
+std::string misplacedOption(const OptionReader& reader, const Options& options, Command command) {
     using enum Command;
     const CommandOption table[] = {
         {&options.to, {Backup}},
@@ -212,15 +241,16 @@ QString misplacedOption(const QCommandLineParser& parser, const Options& options
         {&options.release, {Backup, Restore, Verify}},
     };
     for (const CommandOption& entry : table) {
-        if (!parser.isSet(*entry.option) || std::find(entry.commands.begin(), entry.commands.end(),
-                                                      command) != entry.commands.end())
+        if (!reader.isSet(entry.option->names.back()) ||
+            std::find(entry.commands.begin(), entry.commands.end(), command) !=
+                entry.commands.end())
             continue;
         return belongsOnlyTo(*entry.option, entry.commands);
     }
     return {};
 }
 
-const QCommandLineOption& folderOption(const Options& options, Command command) {
+const Option& folderOption(const Options& options, Command command) {
     switch (command) {
         case Command::Backup:
             return options.to;
@@ -231,130 +261,168 @@ const QCommandLineOption& folderOption(const Options& options, Command command) 
     }
 }
 
+// The pieces of `list` between its commas, empty ones left out.
+std::vector<std::string> commaSeparated(const std::string& list) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (end > start)
+            words.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
 // Reads --items and --release into `selection`; the reason when a word names nothing.
-QString readSelection(const QCommandLineParser& parser, const Options& options,
-                      Selection& selection) {
-    for (const QString& list : parser.values(options.items))
-        for (const QString& word : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+std::string readSelection(const OptionReader& reader, const Options& options,
+                          Selection& selection) {
+    for (const std::string& list : reader.values(options.items.names.back()))
+        for (const std::string& word : commaSeparated(list))
             if (!selectItem(word, selection))
-                return QCoreApplication::translate(
-                           "CommandLine",
-                           "Unknown item '%1' in --items (contacts, bookmarks, uins, all).")
-                    .arg(word.trimmed());
-    if (parser.isSet(options.release)) {
-        selection.release = releaseNamed(parser.value(options.release));
+                return withArguments(
+                    translate("CommandLine",
+                              "Unknown item '%1' in --items (contacts, bookmarks, uins, all)."),
+                    {trimmed(word)});
+    if (reader.isSet(options.release.names.back())) {
+        const std::string release = reader.value(options.release.names.back());
+        selection.release = releaseNamed(release);
         if (!selection.release)
-            return QCoreApplication::translate("CommandLine",
-                                               "Unknown release '%1' in --release (98a, 99a, 99b).")
-                .arg(parser.value(options.release));
+            return withArguments(
+                translate("CommandLine", "Unknown release '%1' in --release (98a, 99a, 99b)."),
+                {release});
     }
     return {};
 }
 
 // --keep's number of sets, at least one; the reason when it is not one.
-QString readKeep(const QCommandLineParser& parser, const Options& options, CommandLine& line) {
-    if (!parser.isSet(options.keep))
+std::string readKeep(const OptionReader& reader, const Options& options, CommandLine& line) {
+    if (!reader.isSet(options.keep.names.back()))
         return {};
-    bool number = false;
-    const int keep = parser.value(options.keep).toInt(&number);
-    if (!number || keep < 1)
-        return QCoreApplication::translate("CommandLine",
-                                           "The option --keep needs a number of sets, 1 or more "
-                                           "('%1' is none).")
-            .arg(parser.value(options.keep));
+    const std::string given = reader.value(options.keep.names.back());
+    const std::optional<int> keep = wholeNumber(given);
+    if (!keep || *keep < 1)
+        return withArguments(translate("CommandLine",
+                                       "The option --keep needs a number of sets, 1 or more "
+                                       "('%1' is none)."),
+                             {given});
     line.keep = keep;
     return {};
 }
 
 // Reads the folder, the selection and the answers of a command that works on folders.
-QString readOperationOptions(const QCommandLineParser& parser, const Options& options,
-                             CommandLine& line) {
-    const QCommandLineOption& folder = folderOption(options, line.command);
-    if (!parser.isSet(folder))
-        return QCoreApplication::translate("CommandLine", "The %1 command needs %2 FOLDER.")
-            .arg(commandName(line.command), optionName(folder));
-    for (const QCommandLineOption* given : {&folder, &options.icq})
-        if (parser.isSet(*given) && parser.value(*given).isEmpty())
-            return QCoreApplication::translate("CommandLine",
-                                               "The option %1 needs a folder, not an empty text.")
-                .arg(optionName(*given));
-    line.folder = parser.value(folder).toStdString();
-    if (parser.isSet(options.icq))
-        line.icqFolder = parser.value(options.icq).toStdString();
-    if (QString wrong = readSelection(parser, options, line.selection); !wrong.isEmpty())
+std::string readOperationOptions(const OptionReader& reader, const Options& options,
+                                 CommandLine& line) {
+    const Option& folder = folderOption(options, line.command);
+    const auto isSet = [&reader](const Option& option) {
+        return reader.isSet(option.names.back());
+    };
+    if (!isSet(folder))
+        return withArguments(translate("CommandLine", "The %1 command needs %2 FOLDER."),
+                             {commandName(line.command), folder.shownName()});
+    for (const Option* given : {&folder, &options.icq})
+        if (isSet(*given) && reader.value(given->names.back()).empty())
+            return withArguments(
+                translate("CommandLine", "The option %1 needs a folder, not an empty text."),
+                {given->shownName()});
+    line.folder = reader.value(folder.names.back());
+    if (isSet(options.icq))
+        line.icqFolder = reader.value(options.icq.names.back());
+    if (std::string wrong = readSelection(reader, options, line.selection); !wrong.empty())
         return wrong;
-    if (QString wrong = readKeep(parser, options, line); !wrong.isEmpty())
+    if (std::string wrong = readKeep(reader, options, line); !wrong.empty())
         return wrong;
-    if (line.keep && parser.isSet(options.dryRun))
-        return QCoreApplication::translate("CommandLine",
-                                           "The options --keep and --dry-run do not go together.");
-    line.yes = parser.isSet(options.yes);
-    line.acceptIncomplete = parser.isSet(options.acceptIncomplete);
-    line.dryRun = parser.isSet(options.dryRun);
-    line.againstIcq = parser.isSet(options.againstIcq);
+    if (line.keep && isSet(options.dryRun))
+        return translate("CommandLine", "The options --keep and --dry-run do not go together.");
+    line.yes = isSet(options.yes);
+    line.acceptIncomplete = isSet(options.acceptIncomplete);
+    line.dryRun = isSet(options.dryRun);
+    line.againstIcq = isSet(options.againstIcq);
     return {};
+}
+
+// The option's names as the help shows them: "-h, --help", "--prefix <dir>".
+std::string helpNames(const Option& option) {
+    std::string names;
+    for (const std::string& name : option.names)
+        names += (names.empty() ? "" : ", ") + std::string(name.size() == 1 ? "-" : "--") + name;
+    if (!option.valueName.empty())
+        names += " <" + option.valueName + ">";
+    return names;
 }
 
 }  // namespace
 
-ParsedCommandLine parseCommandLine(const QStringList& arguments) {
-    Options options;
-    QCommandLineParser parser;
-    describe(parser, options);
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    const Options options;
+    OptionReader reader = options.reader();
     SplitArguments split = splitToolkitOptions(arguments);
-    if (!parser.parse(split.program))
-        return failure(parser.errorText());
+    if (!reader.read(split.program))
+        return failure(reader.errorText());
 
     CommandLine line;
     line.toolkitOptions = std::move(split.toolkit);
-    if (parser.isSet(options.help))
+    if (reader.isSet("help"))
         line.command = Command::Help;
-    else if (parser.isSet(options.version))
+    else if (reader.isSet("version"))
         line.command = Command::Version;
     if (line.command != Command::Window)
         return {line, {}};
 
-    const QStringList words = parser.positionalArguments();
-    if (!words.isEmpty()) {
-        const std::optional<Command> command = commandNamed(words.first());
+    const std::vector<std::string>& words = reader.positional();
+    if (!words.empty()) {
+        const std::optional<Command> command = commandNamed(words.front());
         if (!command)
-            return failure(QCoreApplication::translate("CommandLine", "Unknown command '%1'.")
-                               .arg(words.first()));
+            return failure(
+                withArguments(translate("CommandLine", "Unknown command '%1'."), {words.front()}));
         line.command = *command;
     }
     if (words.size() > 1)
-        return failure(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                           .arg(words.at(1)));
-    if (const QString misplaced = misplacedOption(parser, options, line.command);
-        !misplaced.isEmpty())
+        return failure(
+            withArguments(translate("CommandLine", "Unexpected argument '%1'."), {words.at(1)}));
+    if (const std::string misplaced = misplacedOption(reader, options, line.command);
+        !misplaced.empty())
         return failure(misplaced);
-    if (parser.isSet(options.prefix)) {
-        const QString prefix = parser.value(options.prefix);
-        if (prefix.isEmpty())
-            return failure(
-                QCoreApplication::translate("CommandLine", "The option --prefix needs a folder."));
-        line.prefix = std::filesystem::absolute(prefix.toStdString()).lexically_normal().string();
+    if (reader.isSet("prefix")) {
+        const std::string prefix = reader.value("prefix");
+        if (prefix.empty())
+            return failure(translate("CommandLine", "The option --prefix needs a folder."));
+        line.prefix = std::filesystem::absolute(prefix).lexically_normal().string();
     }
     if (line.command != Command::Window)
-        if (const QString wrong = readOperationOptions(parser, options, line); !wrong.isEmpty())
+        if (const std::string wrong = readOperationOptions(reader, options, line); !wrong.empty())
             return failure(wrong);
     return {line, {}};
 }
 
-QString helpText() {
-    Options options;
-    QCommandLineParser parser;
-    describe(parser, options);
-    // The usage line names the program as the user calls it, not the path it was started by, in
-    // whatever words Qt's catalogue for the language gives that line.
-    QString text = parser.helpText();
-    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
-    const qsizetype afterName = text.left(lineEnd).indexOf(QLatin1String(" ["));
-    const qsizetype name = text.left(afterName).indexOf(QLatin1String(": ")) + 2;
-    if (afterName > 0 && name > 1)
-        text.replace(name, afterName - name, QStringLiteral("vellorin"));
+std::string helpText() {
+    const Options options;
+    std::vector<HelpEntry> entries;
+    for (const Option* option : options.all())
+        entries.push_back({helpNames(*option), option->description});
+    const HelpEntry command{
+        kCommandWord,
+        translate("CommandLine",
+                  "backup or restore: the same backup or restore as the window's, without a "
+                  "window; verify: a set read back against its checksums; list: the sets below "
+                  "a folder.")};
+    entries.push_back(command);
+    const std::size_t width = namesWidth(entries);
+    entries.pop_back();
+
+    // The frame's words are those of Qt's catalogue for the language.
+    std::string text =
+        withArguments(qtText("Usage: %1"),
+                      {"vellorin " + qtText("[options]") + " " + kCommandSyntax}) +
+        "\n" +
+        translate("CommandLine",
+                  "Backs up and restores the contact lists, bookmarks and UIN folders of ICQ "
+                  "in its\nWine prefix. Without a command it opens its window.") +
+        "\n\n" + qtText("Options:") + "\n";
+    for (const HelpEntry& entry : entries)
+        text += helpLines(entry, width);
+    text += "\n" + qtText("Arguments:") + "\n" + helpLines(command, width);
     return text +
-           QCoreApplication::translate(
+           translate(
                "CommandLine",
                "\nExamples:\n"
                "  vellorin backup --to 'D:\\Backups' --items contacts,bookmarks,uins --release "
@@ -379,16 +447,15 @@ QString helpText() {
                "  130, 143  interrupted by Ctrl+C (SIGINT) or SIGTERM\n");
 }
 
-QString usageText() {
-    return QCoreApplication::translate(
-        "CommandLine",
-        "Usage: vellorin [--prefix DIR] [backup|restore|verify|list] [options]\n"
-        "Try 'vellorin --help' for more.\n");
+std::string usageText() {
+    return translate("CommandLine",
+                     "Usage: vellorin [--prefix DIR] [backup|restore|verify|list] [options]\n"
+                     "Try 'vellorin --help' for more.\n");
 }
 
-QString versionText() {
-    return QStringLiteral("Vellorin %1\n").arg(QCoreApplication::applicationVersion()) +
-           QCoreApplication::translate("CommandLine", "Tarnwick Software\n");
+std::string versionText() {
+    return withArguments("Vellorin %1\n", {VELLORIN_VERSION}) +
+           translate("CommandLine", "Tarnwick Software\n");
 }
 
 }  // namespace vellorin::cli

@@ -1,5 +1,5 @@
-// The program's command line, read with QCommandLineParser: which command runs, on which Wine
-// prefix, and the backup's or restore's choices.
+// The program's command line (cli/option_reader.h gives the forms of its words): which command
+// runs, on which Wine prefix, and the backup's or restore's choices.
 //
 //   vellorin [--prefix DIR]                          the window
 //   vellorin backup --to FOLDER [choices]            a backup without a window
@@ -15,10 +15,9 @@
 // folders and the selection make sense is for the operation to say, as in the window.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/operation_host.h"
 
@@ -38,25 +37,25 @@ struct CommandLine {
     bool dryRun = false;            // --dry-run: say what would be copied, write nothing
     std::optional<int> keep;        // --keep N: a new dated set each run, the N newest kept
     bool againstIcq = false;        // --against-icq: verify also compares with the ICQ folder
-    QStringList toolkitOptions;     // Qt's options, for the window's QApplication
+    std::vector<std::string> toolkitOptions;  // Qt's options, for the window's QApplication
 };
 
 // The outcome of reading the arguments: a command line, or the one-line reason it is wrong.
 struct ParsedCommandLine {
     std::optional<CommandLine> commandLine;
-    QString error;
+    std::string error;
 };
 
-// Reads `arguments` (the program's name first, as QCoreApplication::arguments() gives them).
-ParsedCommandLine parseCommandLine(const QStringList& arguments);
+// Reads `arguments` (the program's name first, as main() gets them).
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// The whole help: usage, commands, options, exit statuses. Needs a QCoreApplication.
-QString helpText();
+// The whole help: usage, commands, options, exit statuses.
+std::string helpText();
 
 // The short usage that follows an error.
-QString usageText();
+std::string usageText();
 
 // "Vellorin 3.5.0" and the maker.
-QString versionText();
+std::string versionText();
 
 }  // namespace vellorin::cli

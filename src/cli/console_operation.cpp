@@ -1,6 +1,5 @@
 #include "cli/console_operation.h"
 
-#include <QCoreApplication>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -23,6 +22,7 @@
 #include "engine/pending_restore.h"
 #include "engine/queued_interface_thread.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 
 namespace vellorin::cli {
 
@@ -34,8 +34,8 @@ GivenAnswers answersFor(const CommandLine& line, const Terminal& terminal) {
             .mayAsk = terminal.inIsTerminal};
 }
 
-void sayLine(std::ostream& err, const QString& text) {
-    err << "vellorin: " << text.toStdString() << std::endl;
+void sayLine(std::ostream& err, const std::string& text) {
+    err << "vellorin: " << text << std::endl;
 }
 
 // The ICQ folder as the window finds it when it opens, its boxes printed; "c:\" where the
@@ -71,20 +71,21 @@ void keepNewest(platform::FileSystem& files, const std::string& folder, int keep
                 const std::string& generation, std::ostream& err) {
     const Pruning pruning = pruneGenerations(files, folder, keep, generation);
     for (const std::string& removed : pruning.removed)
-        sayLine(err, QCoreApplication::translate("ConsoleOperation",
-                                                 "Removed the older back up set in %1.")
-                         .arg(QString::fromStdString(escapedForLine(removed))));
+        sayLine(err,
+                platform::withArguments(
+                    platform::translate("ConsoleOperation", "Removed the older back up set in %1."),
+                    {escapedForLine(removed)}));
     for (const PruningFailure& failure : pruning.failed)
-        sayLine(err, QCoreApplication::translate("ConsoleOperation",
-                                                 "Could not remove the older back up set in %1: "
-                                                 "%2")
-                         .arg(QString::fromStdString(escapedForLine(failure.holder)),
-                              QString::fromStdString(failure.description)));
+        sayLine(err, platform::withArguments(
+                         platform::translate("ConsoleOperation",
+                                             "Could not remove the older back up set in %1: "
+                                             "%2"),
+                         {escapedForLine(failure.holder), failure.description}));
 }
 
 // A stop that came after the last copy: the flush was waited for, and the closing box tells.
 int flushWaitedFor(const OperationResult& result, std::ostream& err) {
-    sayLine(err, QCoreApplication::translate(
+    sayLine(err, platform::translate(
                      "ConsoleOperation",
                      "Interrupted while the copies were being written to the disk: that was "
                      "waited for, and the message above says what the back up or restore holds."));
@@ -98,7 +99,7 @@ int interruptedStatus(const OperationResult& result, bool begun, int signal, std
         case OperationOutcome::Abandoned:
             if (!begun)
                 break;
-            sayLine(err, QCoreApplication::translate(
+            sayLine(err, platform::translate(
                              "ConsoleOperation",
                              "Interrupted: the operation stopped between two files, and every "
                              "file it copied is whole."));
@@ -109,7 +110,7 @@ int interruptedStatus(const OperationResult& result, bool begun, int signal, std
         case OperationOutcome::Incomplete:
             return flushWaitedFor(result, err);
     }
-    sayLine(err, QCoreApplication::translate("ConsoleOperation", "Interrupted: nothing was done."));
+    sayLine(err, platform::translate("ConsoleOperation", "Interrupted: nothing was done."));
     return exitStatusForSignal(signal);
 }
 
@@ -162,11 +163,12 @@ int copyWithEngine(const CommandLine& line, platform::Platform& platform, Termin
     if (result.setNotVerified && (result.outcome == OperationOutcome::Completed ||
                                   result.outcome == OperationOutcome::Incomplete))
         sayLine(terminal.err,
-                QCoreApplication::translate("ConsoleOperation",
-                                            "%1 could not be verified: it has no current checksum "
-                                            "file, so the restored files were not checked "
-                                            "against one.")
-                    .arg(QString::fromStdString(escapedForLine(*backupFolder))));
+                platform::withArguments(
+                    platform::translate("ConsoleOperation",
+                                        "%1 could not be verified: it has no current checksum "
+                                        "file, so the restored files were not checked "
+                                        "against one."),
+                    {escapedForLine(*backupFolder)}));
     if (generation && result.outcome == OperationOutcome::Refused) {
         try {
             platform.files.removeFolder(*generation);  // nothing went into it

@@ -1,11 +1,15 @@
 #include "cli/console_start.h"
 
-#include <QCoreApplication>
+#include <algorithm>
+#include <clocale>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/console_translations.h"
 #include "cli/exit_status.h"
-#include "cli/program_translations.h"
+#include "platform/translation.h"
 
 namespace vellorin::cli {
 
@@ -19,36 +23,36 @@ bool isPrefix(const std::filesystem::path& folder) {
 }  // namespace
 
 ConsoleStart startOnConsole(int argc, char** argv, const OperationCommand& runOperation) {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vellorin"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELLORIN_VERSION));
-    installProgramTranslations(application);
+    // The C library follows the user's locale, as it always did on the command line: the
+    // progress line's decimal point is the language's ("1,5 MiB" in German).
+    std::setlocale(LC_ALL, "");
+    installConsoleTranslations();
 
-    const ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments());
+    const ParsedCommandLine parsed =
+        parseCommandLine(std::vector<std::string>(argv, argv + std::max(argc, 0)));
     if (!parsed.commandLine) {
-        std::cerr << "vellorin: " << parsed.error.toStdString() << '\n'
-                  << usageText().toStdString() << std::flush;
+        std::cerr << "vellorin: " << parsed.error << '\n' << usageText() << std::flush;
         return {kWrongUsage, {}};
     }
     const CommandLine& line = *parsed.commandLine;
     if (line.prefix && !isPrefix(*line.prefix)) {
         std::cerr << "vellorin: "
-                  << QCoreApplication::translate(
-                         "CommandLine",
-                         "The Wine prefix \"%1\" given with --prefix does not exist or has no "
-                         "drives (no dosdevices folder).")
-                         .arg(QString::fromStdString(*line.prefix))
-                         .toStdString()
+                  << platform::withArguments(
+                         platform::translate(
+                             "CommandLine",
+                             "The Wine prefix \"%1\" given with --prefix does not exist or has no "
+                             "drives (no dosdevices folder)."),
+                         {*line.prefix})
                   << '\n'
-                  << usageText().toStdString() << std::flush;
+                  << usageText() << std::flush;
         return {kWrongUsage, {}};
     }
     switch (line.command) {
         case Command::Help:
-            std::cout << helpText().toStdString() << std::flush;
+            std::cout << helpText() << std::flush;
             return {kCompleted, line};
         case Command::Version:
-            std::cout << versionText().toStdString() << std::flush;
+            std::cout << versionText() << std::flush;
             return {kCompleted, line};
         case Command::Backup:
         case Command::Restore:

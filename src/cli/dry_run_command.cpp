@@ -1,6 +1,6 @@
 #include "cli/dry_run_command.h"
 
-#include <QCoreApplication>
+#include <string>
 #include <vector>
 
 #include "cli/box_line.h"
@@ -10,6 +10,7 @@
 #include "engine/folder_pairing.h"
 #include "engine/icq_release.h"
 #include "engine/operation_messages.h"
+#include "platform/translation.h"
 #include "platform/windows_path.h"
 
 namespace vellorin::cli {
@@ -34,16 +35,16 @@ Action actionFor(const FilePair& pair, bool restore) {
     return Action::Leave;
 }
 
-QString actionWord(Action action) {
+std::string actionWord(Action action) {
     switch (action) {
         case Action::Make:
-            return QCoreApplication::translate("DryRun", "make");
+            return platform::translate("DryRun", "make");
         case Action::Replace:
-            return QCoreApplication::translate("DryRun", "replace");
+            return platform::translate("DryRun", "replace");
         case Action::Leave:
             break;
     }
-    return QCoreApplication::translate("DryRun", "leave");
+    return platform::translate("DryRun", "leave");
 }
 
 // The operation's checks, in its order; false after the box of the first that fails.
@@ -54,19 +55,19 @@ bool checksPass(const CommandLine& line, const platform::FileSystem& files, User
         dialogs.showMessage(icqNotFoundBox());
         return false;
     }
-    const auto refuse = [&err](const QString& why) {
-        err << "vellorin: " << why.toStdString() << std::endl;
+    const auto refuse = [&err](const std::string& why) {
+        err << "vellorin: " << why << std::endl;
         return false;
     };
     if (restore && !files.fileExists(platform::joinPath(backupFolder, kInformationFileName,
                                                         platform::kLettersCtoN)))
-        return refuse(
-            QCoreApplication::translate(
-                "DryRun", "Would not restore: %1 is no back up set (it holds no Vellorin.txt).")
-                .arg(QString::fromStdString(escapedForLine(backupFolder))));
+        return refuse(platform::withArguments(
+            platform::translate(
+                "DryRun", "Would not restore: %1 is no back up set (it holds no Vellorin.txt)."),
+            {escapedForLine(backupFolder)}));
     if (!anyItemSelected(line.selection))
-        return refuse(QCoreApplication::translate(
-            "DryRun", "Would not start: nothing is selected (--items)."));
+        return refuse(
+            platform::translate("DryRun", "Would not start: nothing is selected (--items)."));
     if (!line.selection.release) {
         dialogs.showMessage(releaseMissingBox());
         return false;
@@ -76,17 +77,15 @@ bool checksPass(const CommandLine& line, const platform::FileSystem& files, User
 
 void tell(std::ostream& out, const ItemFolders& item, const FilePair& pair, Action action,
           bool restore, Tally& tally) {
-    QString line =
-        actionWord(action) + QStringLiteral("  ") +
-        QString::fromStdString(escapedForLine(std::string(item.icqFolder) + "\\" + pair.path));
+    std::string line =
+        actionWord(action) + "  " + escapedForLine(std::string(item.icqFolder) + "\\" + pair.path);
     if (pair.newerInIcq() && pair.inSet) {
         ++tally.newerInIcq;
-        line += QStringLiteral("  ") +
-                (restore ? QCoreApplication::translate("DryRun",
-                                                       "(newer in the ICQ folder than in the set)")
-                         : QCoreApplication::translate("DryRun", "(newer in the ICQ folder)"));
+        line += "  " + (restore ? platform::translate("DryRun",
+                                                      "(newer in the ICQ folder than in the set)")
+                                : platform::translate("DryRun", "(newer in the ICQ folder)"));
     }
-    out << line.toStdString() << '\n';
+    out << line << '\n';
     (action == Action::Make      ? tally.made
      : action == Action::Replace ? tally.replaced
                                  : tally.left)++;
@@ -109,16 +108,15 @@ int dryRun(const CommandLine& line, platform::Platform& platform, UserDialogs& d
     }
     terminal.out << std::flush;
     terminal.err << "vellorin: "
-                 << QCoreApplication::translate(
-                        "DryRun",
-                        "Dry run, nothing was written. Files to make in %4: %1, to replace: %2, to "
-                        "leave as they are: %3; newer in the ICQ folder than in the set: %5.")
-                        .arg(tally.made)
-                        .arg(tally.replaced)
-                        .arg(tally.left)
-                        .arg(QString::fromStdString(escapedForLine(restore ? icqFolder : set)))
-                        .arg(tally.newerInIcq)
-                        .toStdString()
+                 << platform::withArguments(
+                        platform::translate(
+                            "DryRun",
+                            "Dry run, nothing was written. Files to make in %4: %1, to replace: "
+                            "%2, to leave as they are: %3; newer in the ICQ folder than in the "
+                            "set: %5."),
+                        {std::to_string(tally.made), std::to_string(tally.replaced),
+                         std::to_string(tally.left), escapedForLine(restore ? icqFolder : set),
+                         std::to_string(tally.newerInIcq)})
                  << std::endl;
     return kCompleted;
 }

@@ -1,9 +1,8 @@
 #include "cli/given_folder.h"
 
-#include <QCoreApplication>
-
 #include "cli/box_line.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 
 namespace vellorin::cli {
 
@@ -19,17 +18,15 @@ std::optional<std::string> windowsFormOf(const platform::FileSystem& files, cons
     std::optional<std::string> windows = files.windowsPathOf(path);
     if (!windows) {
         err << "vellorin: " << escapedForLine(path) << ": "
-            << QCoreApplication::translate("ConsoleOperation",
-                                           "no drive of the Wine prefix leads to this folder.")
-                   .toStdString()
+            << platform::translate("ConsoleOperation",
+                                   "no drive of the Wine prefix leads to this folder.")
             << std::endl;
         return std::nullopt;
     }
     err << "vellorin: "
-        << QCoreApplication::translate("ConsoleOperation", "%1 is %2 on the Wine prefix's drives.")
-               .arg(QString::fromStdString(escapedForLine(path)),
-                    QString::fromStdString(escapedForLine(*windows)))
-               .toStdString()
+        << platform::withArguments(
+               platform::translate("ConsoleOperation", "%1 is %2 on the Wine prefix's drives."),
+               {escapedForLine(path), escapedForLine(*windows)})
         << std::endl;
     return windows;
 }

@@ -1,6 +1,5 @@
 #include "cli/set_list_command.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "cli/progress_line.h"
 #include "engine/set_survey.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 
 namespace vellorin::cli {
 
@@ -19,13 +19,13 @@ namespace {
 std::string conditionText(SetCondition condition) {
     switch (condition) {
         case SetCondition::Whole:
-            return QCoreApplication::translate("SetList", "whole").toStdString();
+            return platform::translate("SetList", "whole");
         case SetCondition::NotVerified:
-            return QCoreApplication::translate("SetList", "not verified").toStdString();
+            return platform::translate("SetList", "not verified");
         case SetCondition::Incomplete:
             break;
     }
-    return QCoreApplication::translate("SetList", "incomplete").toStdString();
+    return platform::translate("SetList", "incomplete");
 }
 
 using Row = std::vector<std::string>;
@@ -33,10 +33,11 @@ using Row = std::vector<std::string>;
 Row headings() {
     Row row;
     for (const char* heading :
-         {QT_TRANSLATE_NOOP("SetList", "made"), QT_TRANSLATE_NOOP("SetList", "state"),
-          QT_TRANSLATE_NOOP("SetList", "items"), QT_TRANSLATE_NOOP("SetList", "release"),
-          QT_TRANSLATE_NOOP("SetList", "size"), QT_TRANSLATE_NOOP("SetList", "set")})
-        row.push_back(QCoreApplication::translate("SetList", heading).toStdString());
+         {VELLORIN_TRANSLATE_NOOP("SetList", "made"), VELLORIN_TRANSLATE_NOOP("SetList", "state"),
+          VELLORIN_TRANSLATE_NOOP("SetList", "items"),
+          VELLORIN_TRANSLATE_NOOP("SetList", "release"), VELLORIN_TRANSLATE_NOOP("SetList", "size"),
+          VELLORIN_TRANSLATE_NOOP("SetList", "set")})
+        row.push_back(platform::translate("SetList", heading));
     return row;
 }
 
@@ -91,9 +92,9 @@ int listSets(const CommandLine& line, const platform::FileSystem& files, Termina
     }
     if (sets.empty()) {
         terminal.err << "vellorin: "
-                     << QCoreApplication::translate("SetList", "There is no back up set in %1.")
-                            .arg(QString::fromStdString(escapedForLine(folder)))
-                            .toStdString()
+                     << platform::withArguments(
+                            platform::translate("SetList", "There is no back up set in %1."),
+                            {escapedForLine(folder)})
                      << std::endl;
         return kCompleted;
     }

@@ -1,10 +1,10 @@
 #include "cli/terminal_dialogs.h"
 
-#include <QCoreApplication>
 #include <cctype>
 #include <string>
 
 #include "cli/box_line.h"
+#include "platform/translation.h"
 
 namespace vellorin::cli {
 
@@ -38,34 +38,31 @@ MessageAnswer TerminalDialogs::answer(const MessageBox& box) {
     if (answers_.mayAsk)
         return ask();
     if (answers_.takeDefault) {
-        err_ << QCoreApplication::translate("TerminalDialogs",
-                                            "Answered with the default button, %1: standard "
-                                            "input is not a terminal.")
-                    .arg(box.defaultButton == MessageAnswer::Ok
-                             ? QCoreApplication::translate("TerminalDialogs", "OK")
-                             : QCoreApplication::translate("TerminalDialogs", "Cancel"))
-                    .toStdString()
+        err_ << platform::withArguments(
+                    platform::translate("TerminalDialogs",
+                                        "Answered with the default button, %1: standard "
+                                        "input is not a terminal."),
+                    {box.defaultButton == MessageAnswer::Ok
+                         ? platform::translate("TerminalDialogs", "OK")
+                         : platform::translate("TerminalDialogs", "Cancel")})
              << std::endl;
         return box.defaultButton;
     }
     if (warning)
-        err_ << QCoreApplication::translate("TerminalDialogs",
-                                            "Not restored: this back up may be incomplete; give "
-                                            "--accept-incomplete to restore from it anyway.")
-                    .toStdString()
+        err_ << platform::translate("TerminalDialogs",
+                                    "Not restored: this back up may be incomplete; give "
+                                    "--accept-incomplete to restore from it anyway.")
              << std::endl;
     else
-        err_ << QCoreApplication::translate(
+        err_ << platform::translate(
                     "TerminalDialogs",
                     "Not confirmed: standard input is not a terminal; give --yes to answer OK.")
-                    .toStdString()
              << std::endl;
     return MessageAnswer::Cancel;
 }
 
 MessageAnswer TerminalDialogs::ask() {
-    err_ << QCoreApplication::translate("TerminalDialogs", "OK or Cancel? [y/N] ").toStdString()
-         << std::flush;
+    err_ << platform::translate("TerminalDialogs", "OK or Cancel? [y/N] ") << std::flush;
     std::string reply;
     if (!std::getline(in_, reply)) {
         err_ << std::endl;  // the next line starts on a line of its own, after Ctrl+D or Ctrl+C

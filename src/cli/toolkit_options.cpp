@@ -1,44 +1,43 @@
 #include "cli/toolkit_options.h"
 
-#include <QLatin1StringView>
-#include <QString>
 #include <optional>
+#include <string_view>
 
 namespace vellorin::cli {
 
 namespace {
 
 struct ToolkitOption {
-    QLatin1StringView name;  // without its dash
+    std::string_view name;  // without its dash
     bool takesValue;
     bool valueAfterEquals;  // may also be written -name=value
 };
 
 // The options QGuiApplication and QApplication read on Linux.
 constexpr ToolkitOption kToolkitOptions[] = {
-    {QLatin1StringView("platform"), true, false},
-    {QLatin1StringView("platformpluginpath"), true, false},
-    {QLatin1StringView("platformtheme"), true, false},
-    {QLatin1StringView("plugin"), true, false},
-    {QLatin1StringView("qwindowgeometry"), true, false},
-    {QLatin1StringView("qwindowicon"), true, false},
-    {QLatin1StringView("qwindowtitle"), true, false},
-    {QLatin1StringView("session"), true, false},
-    {QLatin1StringView("display"), true, false},
-    {QLatin1StringView("geometry"), true, false},
-    {QLatin1StringView("style"), true, true},
-    {QLatin1StringView("stylesheet"), true, true},
-    {QLatin1StringView("qmljsdebugger"), false, true},
-    {QLatin1StringView("reverse"), false, false},
-    {QLatin1StringView("widgetcount"), false, false},
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"qmljsdebugger", false, true},
+    {"reverse", false, false},
+    {"widgetcount", false, false},
 };
 
 // `word` without its one or two leading dashes, or nothing when it is not an option word.
-std::optional<QString> optionBody(const QString& word) {
-    if (word.startsWith(QLatin1String("--")) && word.size() > 2)
-        return word.mid(2);
-    if (word.startsWith(QLatin1Char('-')) && word.size() > 1 && word != QLatin1String("--"))
-        return word.mid(1);
+std::optional<std::string_view> optionBody(std::string_view word) {
+    if (word.starts_with("--") && word.size() > 2)
+        return word.substr(2);
+    if (word.starts_with('-') && word.size() > 1 && word != "--")
+        return word.substr(1);
     return std::nullopt;
 }
 
@@ -47,15 +46,15 @@ struct Match {
     bool valueIncluded = false;  // written -name=value
 };
 
-Match matchToolkitOption(const QString& word) {
-    const std::optional<QString> body = optionBody(word);
+Match matchToolkitOption(std::string_view word) {
+    const std::optional<std::string_view> body = optionBody(word);
     if (!body)
         return {};
     for (const ToolkitOption& option : kToolkitOptions) {
         if (*body == option.name)
             return {&option, false};
-        if (option.valueAfterEquals && body->startsWith(option.name) &&
-            body->size() > option.name.size() && body->at(option.name.size()) == QLatin1Char('='))
+        if (option.valueAfterEquals && body->starts_with(option.name) &&
+            body->size() > option.name.size() && (*body)[option.name.size()] == '=')
             return {&option, true};
     }
     return {};
@@ -63,35 +62,37 @@ Match matchToolkitOption(const QString& word) {
 
 }  // namespace
 
-SplitArguments splitToolkitOptions(const QStringList& arguments) {
+SplitArguments splitToolkitOptions(const std::vector<std::string>& arguments) {
     SplitArguments split;
-    split.program = arguments.mid(0, 1);
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& word = arguments.at(i);
-        if (word == QLatin1String("--")) {  // every word after it is the program's
-            split.program << arguments.mid(i);
+    if (arguments.empty())
+        return split;
+    split.program.push_back(arguments.front());
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        if (word == "--") {  // every word after it is the program's
+            split.program.insert(split.program.end(), arguments.begin() + std::ptrdiff_t(i),
+                                 arguments.end());
             break;
         }
         const Match match = matchToolkitOption(word);
         const bool valueFollows = match.option && match.option->takesValue && !match.valueIncluded;
         if (!match.option || (valueFollows && i + 1 >= arguments.size())) {
-            split.program << word;
+            split.program.push_back(word);
             continue;
         }
-        split.toolkit << word;
+        split.toolkit.push_back(word);
         if (valueFollows)
-            split.toolkit << arguments.at(++i);
+            split.toolkit.push_back(arguments[++i]);
     }
     return split;
 }
 
-bool choosesDisplay(const QStringList& toolkit) {
-    for (qsizetype i = 0; i < toolkit.size(); ++i) {
-        const Match match = matchToolkitOption(toolkit.at(i));
+bool choosesDisplay(const std::vector<std::string>& toolkit) {
+    for (std::size_t i = 0; i < toolkit.size(); ++i) {
+        const Match match = matchToolkitOption(toolkit[i]);
         if (!match.option)
             continue;
-        if (match.option->name == QLatin1StringView("platform") ||
-            match.option->name == QLatin1StringView("display"))
+        if (match.option->name == "platform" || match.option->name == "display")
             return true;
         if (match.option->takesValue && !match.valueIncluded)
             ++i;
@@ -99,11 +100,11 @@ bool choosesDisplay(const QStringList& toolkit) {
     return false;
 }
 
-ToolkitArguments::ToolkitArguments(const char* programName, const QStringList& toolkit) {
+ToolkitArguments::ToolkitArguments(const char* programName,
+                                   const std::vector<std::string>& toolkit) {
     words_.emplace_back(programName);
-    for (const QString& word : toolkit)
-        words_.push_back(word.toLocal8Bit());
-    for (QByteArray& word : words_)
+    words_.insert(words_.end(), toolkit.begin(), toolkit.end());
+    for (std::string& word : words_)
         pointers_.push_back(word.data());
     argc_ = static_cast<int>(words_.size());
     pointers_.push_back(nullptr);

@@ -1,6 +1,5 @@
 #include "cli/verify_command.h"
 
-#include <QCoreApplication>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,17 +16,21 @@
 #include "engine/incomplete_set_mark.h"
 #include "engine/set_verification.h"
 #include "platform/runtime_error.h"
+#include "platform/translation.h"
 
 namespace vellorin::cli {
 
 namespace {
 
-QString shown(const std::string& path) {
-    return QString::fromStdString(escapedForLine(path));
+using platform::translate;
+using platform::withArguments;
+
+std::string shown(const std::string& path) {
+    return escapedForLine(path);
 }
 
-void say(std::ostream& stream, const QString& text) {
-    stream << text.toStdString() << '\n';
+void say(std::ostream& stream, const std::string& text) {
+    stream << text << '\n';
 }
 
 struct CheckedFolder {
@@ -60,28 +63,27 @@ bool tellChecksums(const platform::FileSystem& files, const std::string& set,
     const SetVerification found = verifySet(files, set, numbers);
     if (!found.verified()) {
         say(terminal.err,
-            QStringLiteral("vellorin: ") +
-                (found.state == ChecksumState::Outdated
-                     ? QCoreApplication::translate(
-                           "Verify",
-                           "%1 could not be verified: it was backed up into after its checksum "
-                           "file was written (by another installation).")
-                     : QCoreApplication::translate(
-                           "Verify",
-                           "%1 could not be verified: it has no checksum file (it was made by an "
-                           "older version)."))
-                    .arg(shown(set)));
+            "vellorin: " +
+                withArguments(found.state == ChecksumState::Outdated
+                                  ? translate("Verify",
+                                              "%1 could not be verified: it was backed up into "
+                                              "after its checksum file was written (by another "
+                                              "installation).")
+                                  : translate("Verify",
+                                              "%1 could not be verified: it has no checksum file "
+                                              "(it was made by an older version)."),
+                              {shown(set)}));
         return false;
     }
     for (const std::string& path : found.damaged)
-        say(terminal.out, QCoreApplication::translate("Verify", "damaged  %1").arg(shown(path)));
+        say(terminal.out, withArguments(translate("Verify", "damaged  %1"), {shown(path)}));
     for (const std::string& path : found.missing)
-        say(terminal.out, QCoreApplication::translate("Verify", "missing  %1").arg(shown(path)));
+        say(terminal.out, withArguments(translate("Verify", "missing  %1"), {shown(path)}));
     for (const UnreadableSetFile& file : found.unreadable)
-        say(terminal.out, QCoreApplication::translate("Verify", "unreadable  %1: %2")
-                              .arg(shown(file.path), QString::fromStdString(file.description)));
+        say(terminal.out, withArguments(translate("Verify", "unreadable  %1: %2"),
+                                        {shown(file.path), file.description}));
     for (const std::string& path : found.unlisted)
-        say(terminal.out, QCoreApplication::translate("Verify", "unlisted  %1").arg(shown(path)));
+        say(terminal.out, withArguments(translate("Verify", "unlisted  %1"), {shown(path)}));
     return found.whole();
 }
 
@@ -90,14 +92,12 @@ bool tellOlder(const platform::FileSystem& files, const std::string& set,
                const std::vector<std::string>& numbers, Terminal terminal) {
     const std::vector<OlderFile> older = readIncompleteMark(files, set, numbers);
     for (const OlderFile& file : older)
-        say(terminal.out,
-            QCoreApplication::translate("Verify", "older  %1 (not refreshed since %2)")
-                .arg(shown(file.path), QString::fromStdString(file.since)));
+        say(terminal.out, withArguments(translate("Verify", "older  %1 (not refreshed since %2)"),
+                                        {shown(file.path), file.since}));
     const bool unfinished = files.isPlainFile(set + "\\" + kUnfinishedMarkName);
     if (unfinished)
         say(terminal.out,
-            QCoreApplication::translate(
-                "Verify", "unfinished  the last back up into the set did not finish"));
+            translate("Verify", "unfinished  the last back up into the set did not finish"));
     return older.empty() && !unfinished;
 }
 
@@ -127,13 +127,12 @@ void tellDifferences(const platform::FileSystem& files, const std::string& set,
             const std::string name = std::string(folder.icqFolder) + "\\" + pair.path;
             if (!pair.inIcq) {
                 say(terminal.out,
-                    QCoreApplication::translate("Verify", "only in the set  %1").arg(shown(name)));
+                    withArguments(translate("Verify", "only in the set  %1"), {shown(name)}));
                 continue;
             }
             if (!pair.inSet) {
-                say(terminal.out,
-                    QCoreApplication::translate("Verify", "only in the ICQ folder  %1")
-                        .arg(shown(name)));
+                say(terminal.out, withArguments(translate("Verify", "only in the ICQ folder  %1"),
+                                                {shown(name)}));
                 continue;
             }
             bool same = false;
@@ -145,10 +144,10 @@ void tellDifferences(const platform::FileSystem& files, const std::string& set,
             if (same)
                 continue;
             say(terminal.out,
-                (pair.newerInIcq()
-                     ? QCoreApplication::translate("Verify", "differs, newer in the ICQ folder  %1")
-                     : QCoreApplication::translate("Verify", "differs  %1"))
-                    .arg(shown(name)));
+                withArguments(pair.newerInIcq()
+                                  ? translate("Verify", "differs, newer in the ICQ folder  %1")
+                                  : translate("Verify", "differs  %1"),
+                              {shown(name)}));
         }
     }
 }
@@ -162,10 +161,11 @@ int verifySetCommand(const CommandLine& line, platform::Platform& platform, Term
     if (!set)
         return kRefused;
     if (!files.isPlainFile(*set + "\\" + kInformationFileName)) {
-        say(terminal.err, QStringLiteral("vellorin: ") +
-                              QCoreApplication::translate(
-                                  "Verify", "%1 is no back up set: it holds no Vellorin.txt.")
-                                  .arg(shown(*set)));
+        say(terminal.err,
+            "vellorin: " +
+                withArguments(
+                    translate("Verify", "%1 is no back up set: it holds no Vellorin.txt."),
+                    {shown(*set)}));
         return kRefused;
     }
     std::optional<std::string> icq;
@@ -186,11 +186,12 @@ int verifySetCommand(const CommandLine& line, platform::Platform& platform, Term
         tellDifferences(files, *set, *icq, folders, terminal);
     terminal.out << std::flush;
     const bool whole = listed && refreshed;
-    say(terminal.err, QStringLiteral("vellorin: ") +
-                          (whole ? QCoreApplication::translate(
-                                       "Verify", "%1 is whole: every file matches its checksum.")
-                                 : QCoreApplication::translate("Verify", "%1 is not whole."))
-                              .arg(shown(*set)));
+    say(terminal.err,
+        "vellorin: " +
+            withArguments(whole
+                              ? translate("Verify", "%1 is whole: every file matches its checksum.")
+                              : translate("Verify", "%1 is not whole."),
+                          {shown(*set)}));
     return whole ? kCompleted : kIncomplete;
 }
 

@@ -231,10 +231,10 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         host.setActionCaption(copyingCaption(item.item));
         const LeftOutCounts before = LeftOutCounts::of(result);
         // Each copy is read back from the medium after its flush, and a folder's files replace
-        // the earlier ones only together. A folder of new files only goes in place at once: it
-        // replaces nothing, and is flushed and read back with all the others below. A new set is
-        // no set until its information file is written, so its files may take their names as
-        // they are written.
+        // the earlier ones only together. The folders wait for one flush of them all: the new
+        // files have their names already, the others wait beside the files they replace. A new
+        // set is no set until its information file is written, so its files may take their
+        // names as they are written.
         copies.push_back(copyItem(context,
                                   {.source = source(item),
                                    .target = setFolder + "\\" + item.setFolder + "\\",
@@ -242,7 +242,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
                                    .whole = platform::WholeFolder{.readBack = true,
                                                                   .expected = {},
                                                                   .journal = nullptr,
-                                                                  .placeBeforeFlush = true,
+                                                                  .flushedByOperation = true,
                                                                   .unusedUntilDone = !earlierSet}},
                                   result));
         notRefreshedIn(files, setFolder, item, result, before, notRefreshed[i]);
@@ -252,9 +252,16 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     // says it is whole always holds them; one more flush makes the two of them last.
     announceFlush(context);
     flushTarget(files, setFolder);
+    // Every folder is read back at once, and then each goes in place whole or keeps its
+    // earlier files.
+    const std::vector<PlacedAfterFlush> placed = readBackPlaced(context, copies, result);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (readBackPlaced(context, copies[i], items[i].icqFolder, result))
+        if (placed[i].keptEarlier) {
             notRefreshed[i] = {items[i].setFolder};
+        } else {
+            for (const std::string& path : placed[i].notPlaced)
+                notRefreshed[i].push_back(std::string(items[i].setFolder) + "\\" + path);
+        }
         for (const auto& [path, digest] : copies[i].copied)
             checksums.copied(items[i].setFolder, path, digest);
         copies[i] = {};  // held once, in the checksums

@@ -14,6 +14,7 @@
 #include "platform/name_case.h"
 #include "platform/runtime_error.h"
 #include "platform/translation.h"
+#include "platform/workers.h"
 
 namespace vellorin {
 
@@ -247,18 +248,26 @@ CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::i
     return report;
 }
 
-CopyReport FileMethods::ReadBackPlaced(platform::FolderCopy& copy) {
-    CopyReport report;
-    const platform::WholePlacement placement = copy.readBackPlaced();
-    for (const auto& [index, failure] : placement.failures) {
-        const std::string& name = copy.names()[index];
-        report.notCopied.push_back(name);
-        reportFailure(platform::withArguments(
-                          platform::translate("FileMethods", "Error copying the file %1"), {name}),
-                      failureDescription(failure));
+std::vector<CopyReport> FileMethods::ReadBackPlaced(
+    const std::vector<platform::FolderCopy*>& copies) {
+    // Each copy reads back on threads of its own: the medium's queue is kept full by all of
+    // them, and the slowest file of one folder does not hold the next folder's up.
+    std::vector<platform::WholePlacement> placements(copies.size());
+    platform::forEachOnThreads(copies.size(), copies.size(),
+                               [&](std::size_t i) { placements[i] = copies[i]->readBackPlaced(); });
+    std::vector<CopyReport> reports(copies.size());
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        for (const auto& [index, failure] : placements[i].failures) {
+            const std::string& name = copies[i]->names()[index];
+            reports[i].notCopied.push_back(name);
+            reportFailure(
+                platform::withArguments(
+                    platform::translate("FileMethods", "Error copying the file %1"), {name}),
+                failureDescription(failure));
+        }
+        reports[i].keptEarlier = !placements[i].failures.empty() && placements[i].placed == 0;
     }
-    report.keptEarlier = !placement.failures.empty();
-    return report;
+    return reports;
 }
 
 void FileMethods::reportFailure(const std::string& title, const std::string& description) {

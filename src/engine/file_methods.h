@@ -76,11 +76,13 @@ public:
     CopyReport CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles,
                         const CopyOptions& options = {});
 
-    // Reads back, after the operation's flush, the files of a copy that went in place before it
-    // (CopyReport::unchecked). A damaged file gets its box as in CopyFile, and then none of the
-    // folder's files stays: the report names the damaged files and says the folder kept its
-    // earlier files. An empty report when all are whole.
-    CopyReport ReadBackPlaced(platform::FolderCopy& copy);
+    // After the operation's flush, the files of the copies that wait for it
+    // (CopyReport::unchecked), all copies at the same time: reads them back and puts those that
+    // replace earlier files in place (platform::FolderCopy::readBackPlaced). Each file that is
+    // damaged or cannot be put in place gets its box as in CopyFile, copy after copy in their
+    // order. One report per copy, naming those files; a copy none of whose files stayed says it
+    // kept its earlier files. An empty report for a copy whose files are all whole and in place.
+    std::vector<CopyReport> ReadBackPlaced(const std::vector<platform::FolderCopy*>& copies);
 
     // Creates every level of DirName below its drive root, from the top; failures are skipped
     // silently. Appends "\" to the caller's string when it lacks one.

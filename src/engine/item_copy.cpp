@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -58,22 +59,44 @@ ItemCopied copyItem(const OperationContext& context, const ItemCopy& copy,
     for (const platform::FolderNotCopied& folder : report.foldersNotCopied)
         (folder.unreadable ? result.foldersNotRead : result.foldersNotMade)
             .push_back(named(copy.shownAs, folder.path));
-    return {std::move(report.copied), std::move(report.unchecked)};
+    return {std::move(report.copied), std::move(report.unchecked), copy.shownAs};
 }
 
-bool readBackPlaced(const OperationContext& context, ItemCopied& copied, std::string_view shownAs,
-                    OperationResult& result) {
-    if (!copied.unchecked)
-        return false;
-    const CopyReport report = context.fileMethods.ReadBackPlaced(*copied.unchecked);
-    copied.unchecked.reset();
-    for (const std::string& path : report.notCopied)
-        result.filesNotCopied.push_back(named(shownAs, path));
-    if (!report.keptEarlier)
-        return false;
-    result.foldersKeptEarlier.emplace_back(shownAs);
-    copied.copied.clear();
-    return true;
+std::vector<PlacedAfterFlush> readBackPlaced(const OperationContext& context,
+                                             std::vector<ItemCopied>& copies,
+                                             OperationResult& result) {
+    std::vector<platform::FolderCopy*> waiting;
+    std::vector<std::size_t> waitingItems;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (copies[i].unchecked) {
+            waiting.push_back(copies[i].unchecked.get());
+            waitingItems.push_back(i);
+        }
+    }
+    std::vector<PlacedAfterFlush> outcomes(copies.size());
+    if (waiting.empty())
+        return outcomes;
+    const std::vector<CopyReport> reports = context.fileMethods.ReadBackPlaced(waiting);
+    for (std::size_t w = 0; w < waiting.size(); ++w) {
+        ItemCopied& copied = copies[waitingItems[w]];
+        PlacedAfterFlush& outcome = outcomes[waitingItems[w]];
+        const CopyReport& report = reports[w];
+        copied.unchecked.reset();
+        for (const std::string& path : report.notCopied)
+            result.filesNotCopied.push_back(named(copied.shownAs, path));
+        outcome.notPlaced = report.notCopied;
+        outcome.keptEarlier = report.keptEarlier;
+        if (report.keptEarlier) {
+            result.foldersKeptEarlier.emplace_back(copied.shownAs);
+            copied.copied.clear();
+            continue;
+        }
+        const std::unordered_set<std::string> notPlaced(report.notCopied.begin(),
+                                                        report.notCopied.end());
+        std::erase_if(copied.copied,
+                      [&](const auto& file) { return notPlaced.contains(file.first); });
+    }
+    return outcomes;
 }
 
 void announceCopies(const OperationContext& context,

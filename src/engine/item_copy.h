@@ -33,19 +33,29 @@ struct ItemCopy {
 struct ItemCopied {
     // The files in place with their digests, by their paths below the item's folder.
     std::vector<std::pair<std::string, platform::Sha256Digest>> copied;
-    // A copy whose files went in place before the flush (WholeFolder::placeBeforeFlush), to be
-    // read back with readBackPlaced.
+    // A copy whose files wait for the operation's flush (WholeFolder::flushedByOperation), to be
+    // read back and put in place with readBackPlaced.
     std::unique_ptr<platform::FolderCopy> unchecked;
+    std::string_view shownAs;  // the item's folder in the ICQ installation, as in ItemCopy
 };
 
 ItemCopied copyItem(const OperationContext& context, const ItemCopy& copy, OperationResult& result);
 
-// Once the operation has flushed its target: reads back the files of `copied` that went in
-// place before the flush. Damaged ones are recorded in `result` as copyItem records the files
-// it did not copy, and then the folder keeps its earlier files (recorded as such) and `copied`
-// is emptied. True when the folder's files were removed again.
-bool readBackPlaced(const OperationContext& context, ItemCopied& copied, std::string_view shownAs,
-                    OperationResult& result);
+// What became of one item's copy once it was read back: the files that are not in place (by
+// their paths below the item's folder), and whether the folder kept its earlier files.
+struct PlacedAfterFlush {
+    std::vector<std::string> notPlaced;
+    bool keptEarlier = false;
+};
+
+// Once the operation has flushed its target: reads back, all at once, the files of every copy
+// in `copies` that wait for that flush, and puts in place those that replace earlier files.
+// The files that are damaged or not put in place are recorded in `result` as copyItem records
+// the files it did not copy, and taken out of their copy's `copied`; a folder that kept its
+// earlier files is recorded as such and its `copied` emptied. One outcome per copy.
+std::vector<PlacedAfterFlush> readBackPlaced(const OperationContext& context,
+                                             std::vector<ItemCopied>& copies,
+                                             OperationResult& result);
 
 // The copying begins: the progress's totals are the files of `sourceFolders`.
 void announceCopies(const OperationContext& context, const std::vector<std::string>& sourceFolders);

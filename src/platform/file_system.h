@@ -110,10 +110,11 @@ struct WholeFolder {
     std::function<std::optional<Sha256Digest>(const std::string& name)> expected;
     // Told what is pending while the files are renamed into place (a restore's mark).
     PlacementJournal* journal = nullptr;
-    // A folder whose files all replace nothing is in place as soon as they are ready: placeWhole
-    // neither flushes nor reads back, and leaves that to readBackPlaced after the operation's
-    // own flush (one flush for every such folder instead of one each).
-    bool placeBeforeFlush = false;
+    // The operation flushes its target once for all such folders: placeWhole neither flushes
+    // nor reads back nor renames, and leaves that to readBackPlaced after the operation's own
+    // flush (one flush and one round of read-backs for every such folder instead of one each).
+    // New files have their names meanwhile; the files that replace earlier ones wait beside them.
+    bool flushedByOperation = false;
     // Nothing takes the target for usable before the operation ends (a new set: no restore reads
     // it before its information file is written). A folder that holds nothing yet may then get
     // each new file under its own name from the start, where the medium offers no cheaper way to
@@ -126,7 +127,8 @@ struct WholeFolder {
 struct WholePlacement {
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
     std::size_t placed = 0;
-    // The files are in place but not yet flushed and read back (WholeFolder::placeBeforeFlush).
+    // The files wait for the operation's flush and readBackPlaced, and none is counted in place
+    // yet (WholeFolder::flushedByOperation).
     bool readBackPending = false;
 };
 
@@ -219,10 +221,13 @@ public:
         return {};
     }
 
-    // Once the operation has flushed the medium, after a placeWhole whose files went in place
-    // before their flush (readBackPending): reads every file back. When any differs, each of
-    // them is removed again (they replaced nothing) and the damaged ones fail with
-    // DamagedOnMedium; placed is then 0. Nothing to do when nothing is pending.
+    // Once the operation has flushed the medium, after a placeWhole that left its files waiting
+    // for that flush (readBackPending): reads every file back, then renames those that replace
+    // earlier files into place, as placeWhole would have (a file system the operation's flush
+    // did not reach is flushed first). When any file differs, none of them stays (the new ones
+    // are removed again, the earlier files are kept) and the damaged ones fail with
+    // DamagedOnMedium; placed is then 0. Nothing to do when nothing is pending. The copies of
+    // one operation may do this at the same time, each on a thread of its own.
     virtual WholePlacement readBackPlaced() { return {}; }
 };
 

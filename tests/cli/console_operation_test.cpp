@@ -124,11 +124,11 @@ protected:
         registry.RegCloseKey(handle);
     }
 
-    Result run(QStringList arguments, bool inIsTerminal = false, bool errIsTerminal = false,
-               const std::string& input = {}) {
-        arguments.prepend(QStringLiteral("vellorin"));
+    Result run(std::vector<std::string> arguments, bool inIsTerminal = false,
+               bool errIsTerminal = false, const std::string& input = {}) {
+        arguments.insert(arguments.begin(), "vellorin");
         const cli::ParsedCommandLine parsed = cli::parseCommandLine(arguments);
-        EXPECT_TRUE(parsed.commandLine) << parsed.error.toStdString();
+        EXPECT_TRUE(parsed.commandLine) << parsed.error;
         std::istringstream in(input);
         std::ostringstream err;
         std::ostringstream out;
@@ -204,7 +204,7 @@ TEST_F(ConsoleOperationTest, RefusalsPrintTheWindowsBoxAndEndWith3) {
     const struct {
         const char* name;
         bool icqInstalled;
-        QStringList arguments;
+        std::vector<std::string> arguments;
         std::vector<std::string> lines;
     } cases[] = {
         {"no ICQ registered",
@@ -333,8 +333,8 @@ TEST_F(ConsoleOperationTest, TheConfirmationIsAskedOnATerminal) {
     installIcq();
     ASSERT_EQ(
         run({"backup", "--to", "D:\\Backups", "--items", "uins", "--release", "99a"}).exitCode, 0);
-    const QStringList restore{"restore",   "--from", "D:\\Backups\\Vellorin", "--items", "uins",
-                              "--release", "99a"};
+    const std::vector<std::string> restore{
+        "restore", "--from", "D:\\Backups\\Vellorin", "--items", "uins", "--release", "99a"};
     const struct {
         std::string typed;
         int exitCode;
@@ -351,7 +351,8 @@ TEST_F(ConsoleOperationTest, TheConfirmationIsAskedOnATerminal) {
 
 TEST_F(ConsoleOperationTest, TheProgressLineIsDrawnOnATerminalOnly) {
     installIcq();
-    const QStringList backup{"backup", "--to", "D:\\Backups", "--items", "all", "--release", "99b"};
+    const std::vector<std::string> backup{"backup", "--to",      "D:\\Backups", "--items",
+                                          "all",    "--release", "99b"};
     const Result quiet = run(backup, false, false);
     EXPECT_EQ(quiet.err.find('\033'), std::string::npos);
     EXPECT_EQ(quiet.lines.size(), 1u);
@@ -445,9 +446,9 @@ TEST_F(ConsoleOperationTest, AnUnfinishedSetNeedsAcceptIncompleteNotYes) {
                      "cut short");
     const fs::path uin = files.hostPath(kIcq) / "Uin" / "Uin.idx";
     prefix.writeFile(uin, "changed since");
-    const QStringList restore{"restore", "--from", "D:\\Backups\\Vellorin",
-                              "--items", "uins",   "--release",
-                              "99a",     "--yes"};
+    const std::vector<std::string> restore{"restore", "--from", "D:\\Backups\\Vellorin",
+                                           "--items", "uins",   "--release",
+                                           "99a",     "--yes"};
     const Result refused = run(restore);
     EXPECT_EQ(refused.exitCode, 3);
     ASSERT_EQ(refused.lines.size(), 2u) << refused.err;
@@ -457,7 +458,9 @@ TEST_F(ConsoleOperationTest, AnUnfinishedSetNeedsAcceptIncompleteNotYes) {
               "from it anyway.");
     EXPECT_EQ(prefix.readFile(uin), "changed since");
 
-    const Result accepted = run(restore + QStringList{"--accept-incomplete"});
+    std::vector<std::string> accepting = restore;
+    accepting.push_back("--accept-incomplete");
+    const Result accepted = run(accepting);
     EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
     // The warning, IMPORTANT!, the closing box, and the checksums the mark made untrustworthy.
     ASSERT_EQ(accepted.lines.size(), 4u) << accepted.err;

@@ -61,13 +61,16 @@ TEST(ProgramBackupRestore, ABackupLoadsNoWindowLibrary) {
                    {"LD_DEBUG=libs"});
     EXPECT_EQ(backup.exitCode, 0) << backup.err;
     const std::vector<std::string> started = librariesStarted(backup.err);
+    // The trace is read: the program's own libraries are in it.
     EXPECT_TRUE(std::any_of(started.begin(), started.end(), [](const std::string& name) {
-        return name.starts_with("libQt6Core");
+        return name.starts_with("libstdc++");
     })) << backup.err;
+    // No library of the toolkit, not even its core with the libraries it brings.
     for (const std::string& name : started)
         for (const char* windowLibrary :
-             {"libQt6Widgets", "libQt6Gui", "libX11", "libxcb", "libGL", "libEGL", "libOpenGL",
-              "libfontconfig", "vellorin-windows"})
+             {"libQt6", "libicu", "libglib", "libpcre2-16", "libzstd", "libdouble-conversion",
+              "libX11", "libxcb", "libGL", "libEGL", "libOpenGL", "libfontconfig",
+              "vellorin-windows"})
             EXPECT_FALSE(name.starts_with(windowLibrary)) << name;
 }
 

@@ -2,6 +2,8 @@
 // it prints where and the exit status, all without a display.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "program_run.h"
@@ -89,6 +91,46 @@ TEST(ProgramOptions, AnswerWithoutAWindowAndEndWithTheirStatus) {
             EXPECT_EQ(run.err.substr(run.err.find('\n') + 1), usage);
         }
     }
+}
+
+std::string expectedText(const std::string& name) {
+    std::ifstream file(std::string(VELLORIN_EXPECTED_TEXTS) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The help as it always read, in each language (a language without a catalogue reads English),
+// and the reader's errors in the words of the program's and Qt's catalogues.
+TEST(ProgramOptions, TheTextsReadAsTheyAlwaysDidInEachLanguage) {
+    for (const char* language : {"en_US", "de_DE", "ru_RU", "fr_FR"}) {
+        SCOPED_TRACE(language);
+        const std::string file =
+            std::string("help.") + (std::string(language) == "fr_FR" ? "en_US" : language) + ".txt";
+        const ProgramRun run =
+            runProgram({"--help"}, {QStringLiteral("LC_ALL=%1.UTF-8").arg(language)});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, expectedText(file));
+    }
+    const struct {
+        const char* language;
+        QStringList arguments;
+        const char* err;
+    } errors[] = {
+        {"de_DE", {"--frobnicate"}, "vellorin: Unbekannte Option 'frobnicate'.\n"},
+        {"de_DE", {"--prefix"}, "vellorin: Nach '--prefix' fehlt der Wert.\n"},
+        {"de_DE", {"-y=3"}, "vellorin: Wert unerwartet nach '-y'.\n"},
+        {"ru_RU", {"-help"}, "vellorin: Неизвестные параметры: e, l, p.\n"},
+        {"ru_RU", {"--help=1"}, "vellorin: Неожиданное значение после «--help».\n"},
+        {"ru_RU", {"backup"}, "vellorin: Команде backup нужен параметр --to FOLDER.\n"},
+    };
+    for (const auto& test : errors) {
+        SCOPED_TRACE(test.arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run =
+            runProgram(test.arguments, {QStringLiteral("LC_ALL=%1.UTF-8").arg(test.language)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), test.err);
+    }
+    const ProgramRun version = runProgram({"--version"}, {QStringLiteral("LC_ALL=ru_RU.UTF-8")});
+    EXPECT_EQ(version.out, "Vellorin 3.5.0\nTarnwick Software\n");
 }
 
 // Without a display and without a command, the window is what is asked for: the program says

@@ -258,27 +258,41 @@ TEST_F(BackupTest, SecondBackupAddsToTheSetAndReplacesFilesOfTheSameName) {
                                         "3\\Uin-b.idx"}));
 }
 
-TEST_F(BackupTest, TheFlushComesWhenEveryFileIsInPlaceAndBeforeTheClosingBox) {
+TEST_F(BackupTest, TheFlushComesBeforeAnyEarlierFileIsReplacedAndBeforeTheClosingBox) {
     // Enough files for the copying threads to be at work on many at once.
     const fs::path uins = host(std::string(kIcq) + "\\Uin");
     for (int i = 0; i < 300; ++i)
         prefix.writeFile(uins / ("uin" + std::to_string(i) + ".dat"), std::to_string(i));
     backUp("D:\\", {false, false, true, IcqRelease::Icq98a});
+    const auto earlier = filesIn(host("D:\\Vellorin\\3"));
     for (int i = 0; i < 300; ++i)
         prefix.writeFile(uins / ("uin" + std::to_string(i) + ".dat"), "newer " + std::to_string(i));
     dialogs.boxes.clear();
-    std::map<std::string, std::string> atFlush;
+    // The files of the set's UIN folder by their own names (a new file waiting beside its
+    // target may have a temporary one).
+    const auto namedFiles = [&] {
+        auto named = filesIn(host("D:\\Vellorin\\3"));
+        std::erase_if(named, [](const auto& file) { return file.first.starts_with('.'); });
+        return named;
+    };
+    std::vector<std::map<std::string, std::string>> atFlushes;
     files.beforeFlush = [&] {
-        atFlush = filesIn(host("D:\\Vellorin\\3"));
+        atFlushes.push_back(namedFiles());
         EXPECT_TRUE(dialogs.boxes.empty());
     };
 
     backUp("D:\\", {false, false, true, IcqRelease::Icq98a});  // every file replaced
 
-    // Every file, whole and in place (no temporary file beside them), when the flush starts.
+    // The earlier files stay as they were until the copies are flushed (the mark's flush, then
+    // the copies'); the set's own flush finds every new file in place, and the closing box
+    // comes after it.
+    ASSERT_EQ(atFlushes.size(), 3u);
+    EXPECT_EQ(atFlushes[0], earlier);
+    EXPECT_EQ(atFlushes[1], earlier);
     auto plainFiles = filesIn(uins);
     plainFiles.erase(".hidden");
-    EXPECT_EQ(atFlush, plainFiles);
+    EXPECT_EQ(atFlushes[2], plainFiles);
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\3")), plainFiles);
     EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
@@ -562,6 +576,82 @@ TEST_F(BackupTest, ANewSetIsFlushedOnceBeforeItsReadBackAndADamagedFolderIsTaken
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<std::string>{"3/Uin-a.dat", "3/Uin-b.idx", "4/NewDB-a.dat",
                                                 "4/NewDB-b.idx"}));
+}
+
+// The nightly run: a backup into the set the last one made, every file replacing an earlier
+// one. Every folder waits, complete beside the files it replaces, for one flush of them all and
+// one read-back; then each goes in place whole or keeps its earlier files. A file damaged on the
+// medium in the second of three folders, or a file that cannot take its name there, touches
+// that folder alone: the others are in place, and the set's checksums hold for what it holds.
+TEST_F(BackupTest, ABackupIntoTheLastSetFlushesOnceAndEachFolderGoesInPlaceOnItsOwn) {
+    const Selection all{true, true, true, IcqRelease::Icq99a};
+    const std::vector<std::string> itemFolders = {"NewDB", "Bookmark", "Uin"};
+    const std::map<std::string, std::string> numbers = {
+        {"NewDB", "4"}, {"Bookmark", "2"}, {"Uin", "3"}};
+    const struct {
+        const char* name;
+        bool damaged;  // else the rename onto Bookmark-a.dat fails
+        std::map<std::string, std::string> bookmarksAfter;
+        std::vector<std::string> older;  // in the incomplete mark
+    } cases[] = {
+        {"a damaged read-back",
+         true,
+         {{"Bookmark-a.dat", "Bookmark first file"}, {"Bookmark-b.idx", std::string(300, 'B')}},
+         {"2"}},
+        {"a failed rename",
+         false,
+         {{"Bookmark-a.dat", "Bookmark first file"}, {"Bookmark-b.idx", "newer Bookmark-b.idx"}},
+         {"2\\Bookmark-a.dat"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(host("D:\\Vellorin"));
+        makeIcqFolder(kIcq);
+        medium->damaged.reset();
+        medium->refusedName.reset();
+        backUp("D:\\", all);
+        for (const std::string& folder : itemFolders)
+            for (const std::string name : {"-a.dat", "-b.idx"})
+                prefix.writeFile(host(std::string(kIcq) + "\\" + folder) / (folder + name),
+                                 "newer " + folder + name);
+        if (c.damaged)
+            medium->damaged = "newer Bookmark-b.idx";
+        else
+            medium->refusedName = "Bookmark-a.dat";
+        medium->readBacks = 0;
+        medium->flushes = 0;
+        files.flushed.clear();
+        dialogs.boxes.clear();
+
+        backUp("D:\\", all);
+
+        EXPECT_EQ(operations.lastResult().outcome, OperationOutcome::Incomplete);
+        ASSERT_EQ(dialogs.boxes.size(), 2u);
+        EXPECT_EQ(dialogs.boxes[0].title, c.damaged ? "Error copying the file Bookmark-b.idx"
+                                                    : "Error copying the file Bookmark-a.dat");
+        EXPECT_EQ(dialogs.boxes[1].title, "Back up incomplete");
+        // One flush of the set before the copies (its mark), one of all the copies before
+        // their read-back, one of the set's own files; no folder had a flush of its own.
+        EXPECT_EQ(files.flushed, std::vector<std::string>(3, "D:\\Vellorin"));
+        EXPECT_EQ(medium->flushes, 0);
+        EXPECT_EQ(medium->readBacks, 6);
+
+        for (const std::string folder : {"NewDB", "Uin"})
+            EXPECT_EQ(filesIn(host("D:\\Vellorin\\" + numbers.at(folder))),
+                      (std::map<std::string, std::string>{
+                          {folder + "-a.dat", "newer " + folder + "-a.dat"},
+                          {folder + "-b.idx", "newer " + folder + "-b.idx"}}))
+                << folder;
+        EXPECT_EQ(filesIn(host("D:\\Vellorin\\2")), c.bookmarksAfter);
+        std::vector<std::string> older;
+        for (const OlderFile& file : readIncompleteMark(files, "D:\\Vellorin"))
+            older.push_back(file.path);
+        EXPECT_EQ(older, c.older);
+        const SetVerification verified = verifySet(files, "D:\\Vellorin", {"2", "3", "4"});
+        EXPECT_EQ(verified.checked, 6u);
+        EXPECT_TRUE(verified.damaged.empty() && verified.missing.empty() &&
+                    verified.unlisted.empty());
+    }
 }
 
 // Drive D on a small file system of its own, so that "disk full" is the kernel's own answer.

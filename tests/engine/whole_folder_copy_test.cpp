@@ -46,6 +46,7 @@ public:
     std::function<void(const std::string& source)> beforeCopy;
     std::function<void(const std::string& from)> beforeRename;
     std::atomic<int> readBacks{0};
+    std::atomic<int> flushes{0};
 
     void rename(int dirFd, const std::string& from, const std::string& to) override {
         if (beforeRename)
@@ -61,6 +62,7 @@ public:
     void flushFileSystem(int fd) override {
         if (failFlush)
             platform::throwFromErrno(EIO);
+        ++flushes;
         FileWrites::flushFileSystem(fd);
     }
     platform::Sha256Digest readBack(int fd, off_t size) override {
@@ -185,35 +187,60 @@ TEST_F(WholeFolderCopyTest, AFailureBeforeTheRenamesKeepsEveryEarlierFile) {
     }
 }
 
-// A folder of new files only may go in place before its flush: its read-back waits until the
-// caller has flushed, and a damaged file then takes every file of the folder out again. A folder
-// that replaces files keeps the order flush, read-back, renames, whatever is asked.
-TEST_F(WholeFolderCopyTest, NewFilesPlacedBeforeTheFlushAreReadBackLaterAndLeaveTogether) {
-    const platform::WholeFolder early{
-        .readBack = true, .expected = {}, .journal = nullptr, .placeBeforeFlush = true};
-    CopyReport replacing = copy(early);
-    EXPECT_FALSE(replacing.unchecked);
-    EXPECT_EQ(writes->readBacks, 3);
-    EXPECT_EQ(targetFiles().at("1234.dat"), "new contacts");
-
-    for (const bool damaged : {false, true}) {
-        SCOPED_TRACE(damaged ? "damaged" : "whole");
+// A folder may wait for the caller's flush: its new files take their names at once, the files
+// that replace earlier ones wait beside them, and nothing is flushed, read back or renamed until
+// ReadBackPlaced. A damaged file then keeps the earlier files and takes the new ones out again.
+// Where no flush of the medium began since the files were written, the copy flushes it itself.
+TEST_F(WholeFolderCopyTest, AFolderWaitingForTheCallersFlushIsReadBackAndPlacedWholeAfterIt) {
+    const platform::WholeFolder waiting{
+        .readBack = true, .expected = {}, .journal = nullptr, .flushedByOperation = true};
+    const std::map<std::string, std::string> kNew = {{"1234.dat", "new contacts"},
+                                                     {"1234.idx", "new index"},
+                                                     {"12345678/history.dat", "new history"}};
+    std::map<std::string, std::string> oldAndNewHistory = kOld;
+    oldAndNewHistory["12345678/history.dat"] = "new history";
+    const std::map<std::string, std::string> kNothing;
+    const struct {
+        const char* name;
+        bool replacing;
+        bool damaged;
+        bool callerFlushes;
+        const std::map<std::string, std::string>& waitingFiles;  // before ReadBackPlaced
+        const std::map<std::string, std::string>& afterwards;
+    } cases[] = {
+        {"new files", false, false, true, kNew, kNew},
+        {"new files, one damaged", false, true, true, kNew, kNothing},
+        {"replacing files", true, false, true, oldAndNewHistory, kNew},
+        {"replacing files, one damaged", true, true, true, oldAndNewHistory, kOld},
+        {"replacing files, not flushed by the caller", true, false, false, oldAndNewHistory, kNew},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         fs::remove_all(target);
         fs::create_directories(target);
+        if (c.replacing)
+            for (const auto& [name, content] : kOld)
+                prefix.writeFile(target / name, content);
         writes->readBacks = 0;
-        writes->damageReadBack = damaged;
+        writes->flushes = 0;
+        writes->damageReadBack = c.damaged;
         dialogs.boxes.clear();
-        CopyReport report = copy(early);
+        CopyReport report = copy(waiting);
         ASSERT_TRUE(report.unchecked);
         EXPECT_EQ(writes->readBacks, 0);
-        EXPECT_EQ(targetFiles().size(), 3u);  // in place, before any flush
+        EXPECT_EQ(writes->flushes, 0);
+        EXPECT_EQ(targetFiles(), c.waitingFiles);
 
-        const CopyReport checked = methods.ReadBackPlaced(*report.unchecked);
+        if (c.callerFlushes)
+            files.flushToDisk("D:\\Set");
+        const std::vector<CopyReport> checked = methods.ReadBackPlaced({report.unchecked.get()});
+        ASSERT_EQ(checked.size(), 1u);
         EXPECT_EQ(writes->readBacks, 3);
-        EXPECT_EQ(checked.keptEarlier, damaged);
-        EXPECT_EQ(checked.notCopied.size(), damaged ? 1u : 0u);
-        EXPECT_EQ(dialogs.boxes.size(), damaged ? 1u : 0u);
-        EXPECT_EQ(targetFiles().size(), damaged ? 0u : 3u);
+        EXPECT_EQ(writes->flushes, c.callerFlushes ? 0 : 1);
+        EXPECT_EQ(checked[0].keptEarlier, c.damaged);
+        EXPECT_EQ(checked[0].notCopied.size(), c.damaged ? 1u : 0u);
+        EXPECT_EQ(dialogs.boxes.size(), c.damaged ? 1u : 0u);
+        EXPECT_EQ(targetFiles(), c.afterwards);
     }
 }
 
@@ -237,7 +264,7 @@ TEST_F(WholeFolderCopyTest, ANewFolderWhosePlacingFailsLeavesNothingOfItsCopy) {
         "C:\\Icq\\Db", "D:\\Stick\\2", copied,
         {.modes = platform::CopyModes::FromSource,
          .whole = platform::WholeFolder{
-             .readBack = true, .expected = {}, .journal = nullptr, .placeBeforeFlush = true}});
+             .readBack = true, .expected = {}, .journal = nullptr, .flushedByOperation = true}});
     // One rename for the whole folder, of the program's own temporary form.
     ASSERT_EQ(renamed.size(), 1u);
     EXPECT_EQ(renamed[0].rfind(".vellorin-tmp-", 0), 0u);

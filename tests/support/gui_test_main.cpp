@@ -5,9 +5,9 @@
 
 #include <QApplication>
 
-#include "cli/program_translations.h"
 #include "gui_test_support.h"
 #include "ui/program_look.h"
+#include "ui/program_translations.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The program's own style and faces, as the program itself sets them.
     vellorin::ui::useProgramLook();
-    const vellorin::cli::ProgramTranslations english(QLocale(QLocale::English),
-                                                     QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
+    const vellorin::ui::ProgramTranslations english(QLocale(QLocale::English),
+                                                    QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
     return RUN_ALL_TESTS();
 }

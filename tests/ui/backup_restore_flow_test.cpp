@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/program_translations.h"
 #include "frm_vellorin_fixture.h"
 #include "program_run.h"
+#include "ui/program_translations.h"
 
 namespace vellorin::testing {
 namespace {
@@ -125,8 +125,8 @@ TEST_F(BackupRestoreFlowTest, ARestoreThroughTheWindowNamesAFileDamagedInTheBack
 // In another language the action button's caption, which is the mode, is translated, and each
 // page still runs its own operation.
 TEST_F(BackupRestoreFlowTest, EachPageRunsItsOperationInAnotherLanguage) {
-    const cli::ProgramTranslations russian(QLocale(QLocale::Russian),
-                                           QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
+    const ui::ProgramTranslations russian(QLocale(QLocale::Russian),
+                                          QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
     open();
     enterBackupPage();
     pickDrive(kBackupDrives, 'd');

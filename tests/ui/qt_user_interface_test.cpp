@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "cli/program_translations.h"
 #include "gui_test_support.h"
+#include "ui/program_translations.h"
 #include "ui/user_interface.h"
 
 namespace vellorin::ui {
@@ -140,8 +140,8 @@ TEST(QtUserInterface, ButtonsSpeakTheProgramsLanguage) {
     const std::pair<const char*, QStringList> languages[] = {
         {"en", {"Cancel", "OK"}}, {"de", {"Abbrechen", "OK"}}, {"ru", {"OK", "Отмена"}}};
     for (const auto& [language, captions] : languages) {
-        const cli::ProgramTranslations translations(QLocale(QString::fromLatin1(language)),
-                                                    QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
+        const ui::ProgramTranslations translations(QLocale(QString::fromLatin1(language)),
+                                                   QStringLiteral(VELLORIN_CATALOGUE_FOLDER));
         SeenBox seen;
         showAndAnswer(box, pressEsc, seen);
         EXPECT_EQ(seen.captions, captions) << language;

@@ -22,7 +22,6 @@
 #include <set>
 #include <string>
 
-#include "cli/program_translations.h"
 #include "frm_vellorin_fixture.h"
 #include "ui/accessible_controls.h"
 #include "ui/dialog_font.h"
@@ -30,6 +29,7 @@
 #include "ui/fitted_font.h"
 #include "ui/frm_about.h"
 #include "ui/frm_welcome.h"
+#include "ui/program_translations.h"
 #include "ui/windows_frame.h"
 
 namespace vellorin::testing {
@@ -106,7 +106,7 @@ protected:
     }
 
 private:
-    const cli::ProgramTranslations translations_;
+    const ui::ProgramTranslations translations_;
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageSurveyTest, ::testing::Values("en", "de", "ru"),

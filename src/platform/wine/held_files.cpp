@@ -45,11 +45,13 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> allFailWith(
     return failures;
 }
 
-// One flush for every file system the files were written to (one, unless a folder moved).
-void flushAll(const std::vector<HeldFile>& files, FileWrites& writes) {
+// One flush for every file system the files were written to (one, unless a folder moved),
+// where none has begun since `writtenBy`.
+void flushAll(const std::vector<HeldFile>& files, FileWrites& writes, FlushMoment writtenBy) {
     std::vector<dev_t> flushed;
     for (const HeldFile& file : files) {
-        if (std::find(flushed.begin(), flushed.end(), file.device) != flushed.end())
+        if (std::find(flushed.begin(), flushed.end(), file.device) != flushed.end() ||
+            flushedSince(file.device, writtenBy))
             continue;
         writes.flushFileSystem(file.targetFolderFd);
         flushed.push_back(file.device);
@@ -200,23 +202,6 @@ bool HeldFiles::allNamed() {
                        [](const HeldFile& file) { return file.named && !file.replacing; });
 }
 
-WholePlacement HeldFiles::readBackNamed(FileWrites& writes) {
-    std::lock_guard lock(mutex_);
-    // In the listing's order, so that the damaged files are named as they were listed.
-    std::sort(files_.begin(), files_.end(),
-              [](const HeldFile& a, const HeldFile& b) { return a.index < b.index; });
-    WholePlacement outcome;
-    outcome.failures = readBackAll(files_, writes);
-    if (outcome.failures.empty()) {
-        outcome.placed = files_.size();
-        files_.clear();
-    } else {
-        // The whole files go with the damaged ones: a folder is in place whole or not at all.
-        dropLocked();
-    }
-    return outcome;
-}
-
 std::vector<std::pair<std::size_t, std::exception_ptr>> HeldFiles::dropFailing(
     const std::exception_ptr& failure) {
     std::lock_guard lock(mutex_);
@@ -244,14 +229,15 @@ void HeldFiles::dropLocked() {
         unname(held);
 }
 
-WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJournal* journal) {
+WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJournal* journal,
+                                   FlushMoment writtenBy) {
     std::lock_guard lock(mutex_);
     // In the listing's order, so that the renames go as the files were listed.
     std::sort(files_.begin(), files_.end(),
               [](const HeldFile& a, const HeldFile& b) { return a.index < b.index; });
     WholePlacement outcome;
     try {
-        flushAll(files_, writes);
+        flushAll(files_, writes, writtenBy);
     } catch (const std::exception&) {
         // Data that may not be on the disk never replaces a file.
         outcome.failures = allFailWith(files_, std::current_exception());

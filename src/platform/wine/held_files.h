@@ -1,6 +1,7 @@
 // The files of one folder copy held complete beside their targets until every one of them is
-// ready, then put in place together: one flush for all of them, a read-back of each from the
-// medium where it is asked for, and only then the renames. When anything fails before the
+// ready, then put in place together: one flush for all of them (none where a flush of their
+// file system began after they were written), a read-back of each from the medium where it is
+// asked for, and only then the renames. When anything fails before the
 // first rename, none of them replaces a file: the folder keeps its earlier files.
 //
 // A file of a name the folder did not hold replaces nothing; it takes its name at once (a
@@ -25,6 +26,7 @@
 
 #include "platform/file_system.h"
 #include "platform/sha256.h"
+#include "platform/wine/flush_record.h"
 
 namespace vellorin::platform {
 
@@ -67,15 +69,14 @@ public:
     // A new file that took its name already is removed first.
     std::unique_ptr<HeldFile> take(std::size_t index);
 
-    // Puts every held file in place, as the header says.
-    WholePlacement placeAll(FileWrites& writes, bool readBack, PlacementJournal* journal);
+    // Puts every held file in place, as the header says. The flush is left out for a file
+    // system that a flush begun after `writtenBy`, when every file was written, has covered
+    // already (an operation's flush of its target): no flush began after the moment of the call.
+    WholePlacement placeAll(FileWrites& writes, bool readBack, PlacementJournal* journal,
+                            FlushMoment writtenBy = flushMomentNow());
 
     // Whether every held file is new and has its name already: the folder is in place as it is.
     bool allNamed();
-
-    // After placeAll was left out for a folder in place already (allNamed): reads every file
-    // back from the flushed medium; when any differs, removes them all (drop). Lets the files go.
-    WholePlacement readBackNamed(FileWrites& writes);
 
     // Lets every held file go unplaced, and removes the new ones that took their names.
     void drop();

@@ -16,6 +16,7 @@
 
 #include "platform/runtime_error.h"
 #include "platform/wine/file_reading.h"
+#include "platform/wine/flush_record.h"
 #include "platform/wine/hashing_copy.h"
 #include "platform/wine/leftover_files.h"
 #include "platform/wine/write_failure.h"
@@ -135,7 +136,7 @@ void FileWrites::flushFile(int fd) {
 }
 
 void FileWrites::flushFileSystem(int fd) {
-    if (::syncfs(fd) != 0)
+    if (recordedSyncfs(fd) != 0)
         throwFromErrno(errno);
 }
 

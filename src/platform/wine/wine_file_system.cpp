@@ -14,6 +14,7 @@
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/file_reading.h"
+#include "platform/wine/flush_record.h"
 #include "platform/wine/folder_hold.h"
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
@@ -394,7 +395,7 @@ void WineFileSystem::flushToDisk(std::string_view path) {
         throw namingGoneDrive(RuntimeError(err::kDeviceUnavailable), prefix_, {path});
     if (fd < 0)
         throw RuntimeError(err::kDeviceIo);
-    const int result = ::syncfs(fd);
+    const int result = recordedSyncfs(fd);
     const int failure = errno;
     ::close(fd);
     if (result == 0)

@@ -21,6 +21,7 @@
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/entry_shares.h"
 #include "platform/wine/file_descriptor.h"
+#include "platform/wine/flush_record.h"
 #include "platform/wine/folder_index.h"
 #include "platform/wine/folder_stream.h"
 #include "platform/wine/gone_drive.h"
@@ -250,9 +251,13 @@ WineFolderCopy::WineFolderCopy(const Prefix& prefix, FolderIndex& index, FileWri
 
 WineFolderCopy::~WineFolderCopy() {
     if (pendingReadBacks_ != 0) {
-        // Never read back (the operation stopped before its flush): the files keep their
-        // names, unchecked, as any file in place does when an operation stops.
-        held_->release();
+        // Never read back (the operation stopped before its flush): a folder of new files keeps
+        // them, unchecked, as any file in place does when an operation stops; one whose files
+        // replace earlier ones keeps the earlier ones, whole.
+        if (held_->allNamed())
+            held_->release();
+        else
+            held_->drop();
         filesAwaitingReadBack -= pendingReadBacks_;
         pendingReadBacks_ = 0;
     }
@@ -573,7 +578,7 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
     opened_.resize(names_.size());
     partners_.resize(names_.size());
     findPairs();
-    if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
+    if (whole_->flushedByOperation && whole_->readBack && whole_->journal == nullptr &&
         targetWasEmpty_ && !makesUnnamedFiles()) {
         stage();
         // Without a staging folder (fusefat loses what a renamed folder holds), a target that
@@ -675,15 +680,16 @@ WholePlacement WineFolderCopy::placeWhole() {
         if (std::optional<WholePlacement> failed = placeStaged())
             return std::move(*failed);
     }
-    // A folder of new files only is in place already; its flush and read-back wait for the
-    // operation's, as long as all the files that wait stay within what one folder may hold open
-    // (holdWhole counts them against the next folder).
+    // The folder waits, its new files in place already and the others beside their targets,
+    // for the operation's flush and then its read-back, as long as all the files that wait stay
+    // within what one folder may hold open (holdWhole counts them against the next folder).
     const std::size_t held = names_.size();
-    if (whole_->placeBeforeFlush && whole_->readBack && whole_->journal == nullptr &&
-        held_->allNamed() && filesAwaitingReadBack + held <= heldFilesAllowed()) {
+    if (whole_->flushedByOperation && whole_->readBack && whole_->journal == nullptr &&
+        filesAwaitingReadBack + held <= heldFilesAllowed()) {
         pendingReadBacks_ = held;
         filesAwaitingReadBack += held;
-        return {{}, held, true};
+        heldSince_ = flushMomentNow();
+        return {{}, 0, true};
     }
     return held_->placeAll(writes_, whole_->readBack, whole_->journal);
 }
@@ -691,14 +697,15 @@ WholePlacement WineFolderCopy::placeWhole() {
 WholePlacement WineFolderCopy::readBackPlaced() {
     if (pendingReadBacks_ == 0)
         return {};
-    WholePlacement outcome = held_->readBackNamed(writes_);
+    // The operation's flush has covered the files, unless they lie on another file system.
+    WholePlacement outcome = held_->placeAll(writes_, /*readBack=*/true, nullptr, heldSince_);
     filesAwaitingReadBack -= pendingReadBacks_;
     pendingReadBacks_ = 0;
     return outcome;
 }
 
 void WineFolderCopy::abandon() {
-    // Files in place already wait for nothing.
+    // Files waiting for the operation's flush are let go only with the copy.
     if (held_ && pendingReadBacks_ == 0)
         held_->drop();
     std::vector<Waiting> dropped;

@@ -43,6 +43,7 @@
 
 #include "platform/file_system.h"
 #include "platform/wine/copy_folders.h"
+#include "platform/wine/flush_record.h"
 #include "platform/wine/held_files.h"
 #include "platform/wine/prefix.h"
 
@@ -220,9 +221,10 @@ private:
     };
     std::vector<SourceLook> opened_;  // per index, where the folder is held whole
     std::vector<std::optional<std::size_t>> partners_;
-    // The held files are in place, open until readBackPlaced reads them back; so many count
-    // against what every copy of the process may hold open.
+    // The held files wait, open, for the operation's flush and readBackPlaced; so many count
+    // against what every copy of the process may hold open. They were all written by heldSince_.
     std::size_t pendingReadBacks_ = 0;
+    FlushMoment heldSince_ = 0;
 
     // A target that held nothing is written in a staging folder beside it (stage).
     struct Staging {

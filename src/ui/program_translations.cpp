@@ -1,4 +1,4 @@
-#include "cli/program_translations.h"
+#include "ui/program_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -6,7 +6,7 @@
 
 #include "platform/translation.h"
 
-namespace vellorin::cli {
+namespace vellorin::ui {
 
 namespace {
 
@@ -59,4 +59,4 @@ bool installProgramTranslations(QCoreApplication& application) {
     return translations->found();
 }
 
-}  // namespace vellorin::cli
+}  // namespace vellorin::ui

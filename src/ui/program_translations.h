@@ -1,6 +1,6 @@
-// The program's translations: its English catalogue (the singular and plural of the texts with a
-// number), the catalogue of the user's language, and Qt's own catalogue for that language (its
-// buttons and standard texts), installed into the running application, with the text lookup of
+// The window's translations: the program's English catalogue (the singular and plural of the texts
+// with a number), the catalogue of the user's language, and Qt's own catalogue for that language
+// (its buttons and standard texts), installed into the running application, with the text lookup of
 // the layers without Qt (platform/translation.h) pointed at them. Every catalogue is a
 // vellorin_<language>.qm in share/vellorin/translations beside the program's bin folder, in the
 // installed tree and in the build tree alike. Without a catalogue for the user's language every
@@ -16,7 +16,7 @@
 
 class QCoreApplication;
 
-namespace vellorin::cli {
+namespace vellorin::ui {
 
 // The translators of one language, installed while the object lives.
 class ProgramTranslations : public QObject {
@@ -42,7 +42,8 @@ private:
 
 // Installs the translations for the user's language from beside the program, for as long as
 // `application` lives. Returns true when the program's own catalogue for that language was found.
-// Both starts call it, the command line's and the window's; it needs Qt's core only.
+// The window's start calls it; the command line reads the same catalogues without Qt
+// (cli/console_translations.h).
 bool installProgramTranslations(QCoreApplication& application);
 
-}  // namespace vellorin::cli
+}  // namespace vellorin::ui
