@@ -579,10 +579,12 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
     partners_.resize(names_.size());
     findPairs();
     if (whole_->flushedByOperation && whole_->readBack && whole_->journal == nullptr &&
-        targetWasEmpty_ && !makesUnnamedFiles()) {
-        stage();
-        // Without a staging folder (fusefat loses what a renamed folder holds), a target that
-        // nobody uses before the operation ends takes each file under its name at once.
+        targetWasEmpty_) {
+        if (!makesUnnamedFiles())
+            stage();
+        // Without a staging folder (a medium with unnamed files, or fusefat, which loses what a
+        // renamed folder holds), a target that nobody uses before the operation ends takes each
+        // file under its name at once: one call where an unnamed file takes two.
         namedAtOnce_ = !staging_ && whole_->unusedUntilDone;
     }
     return true;
