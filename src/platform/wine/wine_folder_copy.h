@@ -19,10 +19,10 @@
 // staging folder of the temporaries' form beside it (leftover_files.h): each file under its own
 // name, and the folder renamed over the empty target once, instead of a temporary name and a
 // rename for each file. A kill leaves only that folder, which is the program's own leftover.
-// Where no staging folder is made (a medium with unnamed files, or fusefat, which loses the
-// entries of a folder it renames) and nothing uses the target before the operation ends, each
-// new file is made under its own name at once; one that fails is removed, and the folder's
-// others with it.
+// Where nothing uses the target before the operation ends and no staging folder is made
+// (fusefat loses the entries of a folder it renames; on two processors, a medium with unnamed
+// files, where one create is cheaper than an unnamed file and its link), each new file is made
+// under its own name at once; one that fails is removed, and the folder's others with it.
 //
 // Where the target's file system does not write data before a replacing rename, replaced files
 // wait, complete but unnamed, until a batch of them is flushed with one syncfs, and are renamed
