@@ -24,9 +24,13 @@ void onSeveralThreads(std::size_t count, Work work, std::size_t most = 8) {
     forEachOnThreads(count, most, work);
 }
 
-// Reading back waits on the medium, not on the processors: many reads at once keep its queue
-// full.
-constexpr std::size_t kReadBackThreads = 16;
+// Reading back waits on the medium, not on the processors. Every file's read is queued before
+// any is waited for, which keeps the medium's queue full; the threads that queue and then hash
+// what arrives are one for every 16 files, at most 16, since starting one costs more than
+// hashing a few small files.
+std::size_t readBackThreads(std::size_t files) {
+    return std::clamp<std::size_t>((files + 15) / 16, 1, 16);
+}
 
 std::string pathBelow(const std::string& folderPath, const std::string& name) {
     return folderPath.empty() ? name : folderPath + "\\" + name;
@@ -75,23 +79,35 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
         if (!readsBackThroughWriter(file.targetFolderFd))
             ownOpens.push_back(file.device);
     }
+    const auto ownOpen = [&](const HeldFile& held) {
+        return std::find(ownOpens.begin(), ownOpens.end(), held.device) != ownOpens.end();
+    };
+    const std::size_t threads = readBackThreads(files.size());
+    // A file read through an open of its own is queued through that open, when it is made.
+    onSeveralThreads(
+        files.size(),
+        [&](std::size_t i) {
+            if (!ownOpen(files[i]))
+                writes.queueReadBack(files[i].file->fd());
+        },
+        threads);
     std::vector<std::exception_ptr> outcomes(files.size());
     onSeveralThreads(
         files.size(),
         [&](std::size_t i) {
             try {
                 const HeldFile& held = files[i];
-                const bool ownOpen =
-                    std::find(ownOpens.begin(), ownOpens.end(), held.device) != ownOpens.end();
-                const FileDescriptor own = openForReadBack(held.file->fd(), ownOpen);
+                const FileDescriptor own = openForReadBack(held.file->fd(), ownOpen(held));
                 const int fd = own.valid() ? own.get() : held.file->fd();
+                if (ownOpen(held))
+                    writes.queueReadBack(fd);
                 if (writes.readBack(fd, static_cast<off_t>(held.bytes)) != held.file->digest())
                     throw DamagedOnMedium();
             } catch (const std::exception&) {
                 outcomes[i] = std::current_exception();
             }
         },
-        kReadBackThreads);
+        threads);
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
     for (std::size_t i = 0; i < files.size(); ++i)
         if (outcomes[i])
