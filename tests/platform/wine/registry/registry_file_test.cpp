@@ -270,7 +270,7 @@ TEST(RegistryFileTest, HeadersFindTheirKeysHoweverTheirNamesAreWritten) {
 // Headers written in every way a reader may meet them, the keys spread over the file and some
 // written twice, so that which key is asked for first decides what is made when.
 const std::string kScatteredKeys =
-    "WINE REGISTRY Version 2\r\n"
+    "WINE REGISTRY Version 2\r\n;; All keys relative to REGISTRY\\\\Machine\r\n"
     "[Software\\\\Vendor\\\\Tool] 1\r\n\"v\"=\"tool\"\r\n"
     "  [Software\\\\Sub\\[1\\]\\\\Child] 1\r\n\"v\"=\"child of bracketed\"\r\n"
     "[System\\\\Nls\\\\Codepage] 1\r\n\"ACP\"=\"1252\"\r\n"
@@ -281,7 +281,7 @@ const std::string kScatteredKeys =
     "[Software\\\\Caf\\xe9] 1\r\n\"v\"=\"escaped\"\r\n"
     "[Software\\\\\\\\Doubled\\\\] 1\r\n\"v\"=\"doubled\"\r\n"
     "[software\\\\VENDOR\\\\tool] 1\r\n\"w\"=\"tool again\"\r\n"
-    "[Software\\\\Last] 1\r\n\"v\"=\"last\"\r\n"
+    "[Software\\\\Last] 1\r\n\"v\"=\"last\"\r\n\"p\"=str(2):\"C:\\\\dir\"\r\n"
     "[Software\\\\Empty] 1";
 
 struct Lookup {
@@ -349,6 +349,7 @@ TEST(RegistryFileTest, ChangesAmongKeysNotYetReadWriteWhatWineWouldWrite) {
     // file's CR LF; the last section gets its line end before the new key after it.
     EXPECT_TRUE(
         text.starts_with("WINE REGISTRY Version 2\r\n"
+                         ";; All keys relative to REGISTRY\\\\Machine\r\n"
                          "[Software\\\\Sub\\[1\\]\\\\A\\]b] 1800000000\n"
                          "#time=1dda4c66b338000\n\"v\"=\"new\"\n\n"
                          "[Software\\\\Vendor\\\\Tool] 1\r\n"))
