@@ -177,10 +177,10 @@ StepFigures measureStep(const fs::path& root, const std::string& text, bool firs
         if (firstBackup)
             writeFile(root / "system.reg", text);
         platform::WineRegistry registry(prefix, noServers(root));
-        // The program has read the registry when its window opened, long before a backup.
-        platform::DWORD size = 0;
-        registry.RegQueryValueExA(platform::HKEY_LOCAL_MACHINE, "x", nullptr, nullptr, nullptr,
-                                  &size);
+        // The program has read the registry when its window opened, long before a backup: the
+        // code page, the messenger's folder and the remembered locations (on a first backup
+        // there are none yet).
+        readRunValues(registry);
         testing::FileWriteCounter counter(root, "system.reg");
         ::sync();
         const auto start = std::chrono::steady_clock::now();

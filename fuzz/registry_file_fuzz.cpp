@@ -2,7 +2,8 @@
 //
 // Checks what must hold for every input: nothing crashes; the file is written back byte for
 // byte; the quick length of every value entry is the one the full reader finds; on a registry
-// file, the keys made as they are reached are the same whichever key is reached first; and a
+// file, the sections start where reading every line in turn finds their headers, and the keys
+// made as they are reached are the same whichever key is reached first; and a
 // value set, a key created and a key deleted read back the same after the changed text is
 // parsed again.
 #include <cstddef>
@@ -101,6 +102,39 @@ std::string namesReachedInOrder(RegistryFile& file) {
     return out;
 }
 
+// Where the sections start when every line is read in turn, as Wine's loader reads the file.
+std::vector<std::size_t> sectionStartsLineByLine(std::string_view text) {
+    std::vector<std::size_t> starts{0};
+    bool inKeySection = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t lf = text.find('\n', pos);
+        const std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf + 1;
+        const std::string_view line = text.substr(pos, lineEnd - pos);
+        if (pos != 0 && trimmedStart(line).starts_with('[')) {
+            starts.push_back(pos);
+            RegistrySection header;
+            header.text = text.substr(pos);
+            readSectionHeader(header);
+            inKeySection = header.namesKey();
+        } else if (inKeySection && isValueEntry(line)) {
+            pos += valueEntryLength(text.substr(pos));
+            continue;
+        }
+        pos = lineEnd;
+    }
+    return starts;
+}
+
+std::vector<std::size_t> sectionStarts(const RegistryFile& file) {
+    std::vector<std::size_t> starts;
+    std::size_t pos = 0;
+    for (const auto& section : file.sections()) {
+        starts.push_back(pos);
+        pos += section->text.size();
+    }
+    return starts;
+}
+
 // Every line that starts (after white space) as a value entry does.
 void checkEntryLengths(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
@@ -124,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(file.text() == text);
     if (!file.isRegistry())
         return 0;
+    require(sectionStarts(file) == sectionStartsLineByLine(text));
     {
         RegistryFile forwards(text);
         RegistryFile backwards(text);

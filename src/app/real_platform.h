@@ -2,8 +2,10 @@
 // logged-on user and the desktop's shell, for the windows and for the command line alike.
 #pragma once
 
+#include <initializer_list>
 #include <thread>
 
+#include "engine/registry_keys.h"
 #include "platform/ansi_code_page.h"
 #include "platform/platform.h"
 #include "platform/wine/desktop_shell.h"
@@ -26,9 +28,14 @@ struct RealPlatform {
     RealPlatform& operator=(const RealPlatform&) = delete;
 
     // Reads system.reg on a thread of its own (a real one is megabytes), then takes the prefix's
-    // ANSI code page from it; the first registry call waits for the read when it comes sooner.
+    // ANSI code page from it and walks to the keys the main window opens with, so that their
+    // keys are made before it asks; the first registry call waits for the read when it comes
+    // sooner.
     void startReadingRegistry() {
-        registryReader = std::thread([this] { readRegistry(); });
+        registryReader = std::thread([this] {
+            readRegistry();
+            reachKeys({kIcqAppPathsKey, kBackupSetKey, kSaveFolderKey});
+        });
     }
 
     // Returns once the registry is read and the code page chosen, reading it here when no
@@ -54,6 +61,15 @@ private:
         registry.preload();
         platform::useRegistryAnsiCodePage(registry);
         registryRead_ = true;
+    }
+    // Opens and closes each key (a key that is missing is left so).
+    void reachKeys(std::initializer_list<const char*> keys) {
+        for (const char* path : keys) {
+            platform::HKEY key{};
+            if (registry.RegOpenKeyExA(platform::HKEY_LOCAL_MACHINE, path, 0, platform::KEY_READ,
+                                       &key) == platform::ERROR_SUCCESS)
+                registry.RegCloseKey(key);
+        }
     }
     bool registryRead_ = false;
 };

@@ -420,7 +420,10 @@ std::string helpText() {
         "\n\n" + qtText("Options:") + "\n";
     for (const HelpEntry& entry : entries)
         text += helpLines(entry, width);
-    text += "\n" + qtText("Arguments:") + "\n" + helpLines(command, width);
+    text += '\n';
+    text += qtText("Arguments:");
+    text += '\n';
+    text += helpLines(command, width);
     return text +
            translate(
                "CommandLine",

@@ -50,8 +50,12 @@ std::string readWhole(int fd) {
     return bytes;
 }
 
-Sha256Digest digestFromMedium(int fd, off_t size) {
+void dropAndQueue(int fd) {
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+}
+
+Sha256Digest digestOfCached(int fd, off_t size) {
     char* const buffer = readBuffer();
     Sha256 hasher;
     for (off_t at = 0; at < size;) {

@@ -21,8 +21,13 @@ std::string readWhole(int fd);
 // the RuntimeError of a failed read.
 Sha256Digest digestFromMedium(int fd);
 
-// The same for the first `size` bytes of a file known to hold that many (fewer when it is
-// shorter), with no read past them.
-Sha256Digest digestFromMedium(int fd, off_t size);
+// Drops the cached pages of the open file `fd` and has the kernel read the file again in the
+// background (posix_fadvise WILLNEED); the pages arrive from the medium while other work goes on.
+void dropAndQueue(int fd);
+
+// The SHA-256 of the first `size` bytes of the open file `fd`, a file known to hold that many
+// (fewer when it is shorter), with no read past them and no page dropped: after dropAndQueue,
+// the bytes the medium gave back.
+Sha256Digest digestOfCached(int fd, off_t size);
 
 }  // namespace vellorin::platform

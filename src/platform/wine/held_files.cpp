@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "platform/runtime_error.h"
@@ -24,9 +25,25 @@ void onSeveralThreads(std::size_t count, Work work, std::size_t most = 8) {
     forEachOnThreads(count, most, work);
 }
 
-// Reading back waits on the medium, not on the processors: many reads at once keep its queue
-// full. Folders read back at the same time share them: more only wait for each other.
-constexpr std::size_t kReadBackThreads = 16;
+// Reading back waits on the medium, not on the processors. Every file's read is queued before
+// any is waited for, which keeps the medium's queue full; the threads that queue and then hash
+// what arrives are one for every 16 files or every 4 MiB, whichever gives more, at most 16:
+// starting one costs more than hashing a few small files, and large files are hashed side by
+// side. Folders read back at the same time (`together`) share the 16: more only wait for each
+// other.
+std::size_t readBackThreads(const std::vector<HeldFile>& files, std::size_t together) {
+    constexpr std::uint64_t kBytesPerThread = std::uint64_t{4} << 20;
+    constexpr std::uint64_t kMostThreads = 16;
+    std::uint64_t bytes = 0;
+    for (const HeldFile& held : files)
+        bytes += held.bytes;
+    const std::uint64_t byFiles = (files.size() + 15) / 16;
+    const std::uint64_t byBytes = (bytes + kBytesPerThread - 1) / kBytesPerThread;
+    const std::uint64_t share =
+        std::max<std::uint64_t>(1, kMostThreads / std::max<std::size_t>(1, together));
+    return static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(std::max(byFiles, byBytes), 1, share));
+}
 
 std::string pathBelow(const std::string& folderPath, const std::string& name) {
     return folderPath.empty() ? name : folderPath + "\\" + name;
@@ -75,23 +92,35 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
         if (!readsBackThroughWriter(file.targetFolderFd))
             ownOpens.push_back(file.device);
     }
+    const auto ownOpen = [&](const HeldFile& held) {
+        return std::find(ownOpens.begin(), ownOpens.end(), held.device) != ownOpens.end();
+    };
+    const std::size_t threads = readBackThreads(files, together);
+    // A file read through an open of its own is queued through that open, when it is made.
+    onSeveralThreads(
+        files.size(),
+        [&](std::size_t i) {
+            if (!ownOpen(files[i]))
+                writes.queueReadBack(files[i].file->fd());
+        },
+        threads);
     std::vector<std::exception_ptr> outcomes(files.size());
     onSeveralThreads(
         files.size(),
         [&](std::size_t i) {
             try {
                 const HeldFile& held = files[i];
-                const bool ownOpen =
-                    std::find(ownOpens.begin(), ownOpens.end(), held.device) != ownOpens.end();
-                const FileDescriptor own = openForReadBack(held.file->fd(), ownOpen);
+                const FileDescriptor own = openForReadBack(held.file->fd(), ownOpen(held));
                 const int fd = own.valid() ? own.get() : held.file->fd();
+                if (ownOpen(held))
+                    writes.queueReadBack(fd);
                 if (writes.readBack(fd, static_cast<off_t>(held.bytes)) != held.file->digest())
                     throw DamagedOnMedium();
             } catch (const std::exception&) {
                 outcomes[i] = std::current_exception();
             }
         },
-        std::max<std::size_t>(1, kReadBackThreads / std::max<std::size_t>(1, together)));
+        threads);
     std::vector<std::pair<std::size_t, std::exception_ptr>> failures;
     for (std::size_t i = 0; i < files.size(); ++i)
         if (outcomes[i])

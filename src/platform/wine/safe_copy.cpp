@@ -150,8 +150,12 @@ void FileWrites::remove(int dirFd, const std::string& name) {
     ::unlinkat(dirFd, name.c_str(), 0);
 }
 
+void FileWrites::queueReadBack(int fd) {
+    dropAndQueue(fd);
+}
+
 Sha256Digest FileWrites::readBack(int fd, off_t size) {
-    return digestFromMedium(fd, size);
+    return digestOfCached(fd, size);
 }
 
 int openBeneath(int dirFd, const std::string& name, int flags) {

@@ -59,8 +59,12 @@ public:
     // Removes `name` from the folder `dirFd`, a name of the program's own that is no longer
     // needed. Never fails: a name that cannot be removed stays.
     virtual void remove(int dirFd, const std::string& name);
-    // The SHA-256 of the `size` bytes of the file `fd` as the medium gives them back: its cached
-    // pages are dropped first, so that once it is flushed the bytes come from the disk.
+    // Drops the cached pages of the file `fd` and asks the medium for its bytes again without
+    // waiting for them, so that the reads of many files reach the disk together. Never fails:
+    // readBack reports what went wrong.
+    virtual void queueReadBack(int fd);
+    // The SHA-256 of the `size` bytes of the file `fd` as the medium gives them back, once
+    // queueReadBack dropped its cached pages: after a flush the bytes come from the disk.
     virtual Sha256Digest readBack(int fd, off_t size);
 };
 

@@ -26,6 +26,47 @@ std::string_view lineContent(std::string_view line) {
     return line;
 }
 
+// The start of the line that holds `pos`, and the start of the line after it.
+std::size_t lineStartOf(std::string_view text, std::size_t pos) {
+    const std::size_t lf = pos == 0 ? std::string_view::npos : text.rfind('\n', pos - 1);
+    return lf == std::string_view::npos ? 0 : lf + 1;
+}
+
+std::size_t lineEndAfter(std::string_view text, std::size_t pos) {
+    const std::size_t lf = text.find('\n', pos);
+    return lf == std::string_view::npos ? text.size() : lf + 1;
+}
+
+bool onlySpaceBetween(std::string_view text, std::size_t start, std::size_t end) {
+    for (std::size_t pos = start; pos < end; ++pos)
+        if (!isRegistrySpace(text[pos]))
+            return false;
+    return true;
+}
+
+// Whether the line before the one starting at `lineStart` (not the first) has a backslash: only
+// then can a value entry go on from it (valueEntryLength).
+bool previousLineHasBackslash(std::string_view text, std::size_t lineStart) {
+    const std::size_t previous = lineStartOf(text, lineStart - 1);
+    return text.substr(previous, lineStart - previous).find('\\') != std::string_view::npos;
+}
+
+// Reads the lines from `pos`, a line's start, towards `target` as Wine's loader reads them, none
+// of them a header: in a key section a value entry with the lines it goes on over at once.
+// Returns where reading stopped: `target`, or beyond it when an entry goes on over it.
+std::size_t readLinesTo(std::string_view text, std::size_t pos, std::size_t target,
+                        bool inKeySection) {
+    while (pos < target) {
+        const std::size_t lineEnd = lineEndAfter(text, pos);
+        const std::string_view line = text.substr(pos, lineEnd - pos);
+        if (inKeySection && isValueEntry(line) && line.find('\\') != std::string_view::npos)
+            pos += valueEntryLength(text.substr(pos));
+        else
+            pos = lineEnd;
+    }
+    return pos;
+}
+
 std::string_view lineEnding(std::string_view line) {
     if (line.ends_with("\r\n"))
         return "\r\n";
@@ -199,6 +240,12 @@ std::string RegistryFile::text() const {
     return text;
 }
 
+// A header is a line that starts with `[` after white space, but the first line and the lines a
+// value entry goes on over (hex data continued after a backslash). Such a line can only follow
+// a line with a backslash; any other `[` line is a header without reading the lines before it.
+// So the reader goes from one `[` line to the next, and reads the lines before one line by line,
+// as Wine's loader reads them, only when the line before it has a backslash: from where reading
+// stopped last, which never goes back, so every line is read at most once.
 void RegistryFile::parse() {
     sections_.push_back(std::make_unique<RegistrySection>());
     const std::string_view text = original_;
@@ -211,27 +258,28 @@ void RegistryFile::parse() {
     }
     RegistrySection* current = sections_.back().get();
     std::size_t sectionStart = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t lf = text.find('\n', pos);
-        const std::size_t lineEnd = lf == std::string_view::npos ? text.size() : lf + 1;
-        const std::string_view start = trimmedStart(lineContent(text.substr(pos, lineEnd - pos)));
-        if (pos != 0 && start.starts_with('[')) {
-            current->text = text.substr(sectionStart, pos - sectionStart);
-            auto section = std::make_unique<RegistrySection>();
-            section->text = text.substr(pos);  // the header's line comes first; cut below
-            readSectionHeader(*section);
-            current = section.get();
-            sections_.push_back(std::move(section));
-            sectionStart = pos;
-        } else if (current->namesKey() && pos != 0 &&
-                   (start.starts_with('"') || start.starts_with('@'))) {
-            // Only a line with a backslash may go on to the next (valueEntryLength).
-            const bool oneLine = text.substr(pos, lineEnd - pos).find('\\') == std::string::npos;
-            pos = oneLine ? lineEnd : pos + valueEntryLength(text.substr(pos));
+    std::size_t read = 0;  // the lines before this are read: it is a line's start
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t bracket = text.find('[', from);
+        if (bracket == std::string_view::npos)
+            break;
+        from = lineEndAfter(text, bracket);
+        const std::size_t lineStart = lineStartOf(text, bracket);
+        if (lineStart == 0 || lineStart < read || !onlySpaceBetween(text, lineStart, bracket))
             continue;
+        if (previousLineHasBackslash(text, lineStart)) {
+            read = readLinesTo(text, read, lineStart, current->namesKey());
+            if (read != lineStart)
+                continue;  // a value entry goes on over it
         }
-        pos = lineEnd;
+        current->text = text.substr(sectionStart, lineStart - sectionStart);
+        auto section = std::make_unique<RegistrySection>();
+        section->text = text.substr(lineStart);  // the header's line comes first; cut below
+        readSectionHeader(*section);
+        current = section.get();
+        sections_.push_back(std::move(section));
+        sectionStart = lineStart;
+        read = from;
     }
     current->text = text.substr(sectionStart);
     for (const auto& section : sections_)

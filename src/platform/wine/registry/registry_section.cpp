@@ -97,7 +97,9 @@ HeaderName RegistrySection::nameAt(std::uint32_t& cursor) const {
 
 void readSectionHeader(RegistrySection& section) {
     const std::string_view text = section.text;
-    const std::string_view line = lineContent(text.substr(0, text.find('\n') + 1));
+    const std::size_t lf = text.find('\n');
+    const std::string_view line =
+        lineContent(lf == std::string_view::npos ? text : text.substr(0, lf));
     const std::string_view start = trimmedStart(line);
     section.header = RegistrySection::Header::None;
     section.names.reset();

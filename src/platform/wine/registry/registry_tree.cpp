@@ -65,7 +65,7 @@ void RegistryTree::expand(RegistryKey& key) {
             const std::u16string_view units = name.wide(scratch);
             subkey = index_.find(&key, units);
             if (subkey == nullptr)
-                subkey = &makeKey(key, units);
+                subkey = &makeKey(key, std::u16string(units));
         }
         lastName = name;
         lastKey = subkey;
@@ -96,9 +96,9 @@ RegistryKey* RegistryTree::keyOf(RegistrySection& section) {
     return section.key;
 }
 
-RegistryKey& RegistryTree::makeKey(RegistryKey& parent, std::u16string_view name) {
+RegistryKey& RegistryTree::makeKey(RegistryKey& parent, std::u16string name) {
     RegistryKey& key = keys_.emplace_back();
-    key.name = name;
+    key.name = std::move(name);
     key.parent = &parent;
     key.tree = this;
     key.expanded = false;
@@ -109,7 +109,7 @@ RegistryKey& RegistryTree::makeKey(RegistryKey& parent, std::u16string_view name
 
 RegistryKey& RegistryTree::addKey(RegistryKey& parent, std::u16string name) {
     expand(parent);
-    RegistryKey& key = makeKey(parent, name);
+    RegistryKey& key = makeKey(parent, std::move(name));
     key.expanded = true;
     return key;
 }

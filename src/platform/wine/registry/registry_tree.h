@@ -52,7 +52,7 @@ public:
     void removeKey(RegistryKey& key);
 
 private:
-    RegistryKey& makeKey(RegistryKey& parent, std::u16string_view name);
+    RegistryKey& makeKey(RegistryKey& parent, std::u16string name);
 
     RegistryKeyIndex index_;
     std::deque<RegistryKey> keys_;  // every key but the root; removed ones stay, unreachable

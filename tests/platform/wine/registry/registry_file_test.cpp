@@ -270,7 +270,7 @@ TEST(RegistryFileTest, HeadersFindTheirKeysHoweverTheirNamesAreWritten) {
 // Headers written in every way a reader may meet them, the keys spread over the file and some
 // written twice, so that which key is asked for first decides what is made when.
 const std::string kScatteredKeys =
-    "WINE REGISTRY Version 2\r\n"
+    "WINE REGISTRY Version 2\r\n;; All keys relative to REGISTRY\\\\Machine\r\n"
     "[Software\\\\Vendor\\\\Tool] 1\r\n\"v\"=\"tool\"\r\n"
     "  [Software\\\\Sub\\[1\\]\\\\Child] 1\r\n\"v\"=\"child of bracketed\"\r\n"
     "[System\\\\Nls\\\\Codepage] 1\r\n\"ACP\"=\"1252\"\r\n"
@@ -281,11 +281,12 @@ const std::string kScatteredKeys =
     "[Software\\\\Caf\\xe9] 1\r\n\"v\"=\"escaped\"\r\n"
     "[Software\\\\\\\\Doubled\\\\] 1\r\n\"v\"=\"doubled\"\r\n"
     "[software\\\\VENDOR\\\\tool] 1\r\n\"w\"=\"tool again\"\r\n"
-    "[Software\\\\Last] 1\r\n\"v\"=\"last\"";
+    "[Software\\\\Last] 1\r\n\"v\"=\"last\"\r\n\"p\"=str(2):\"C:\\\\dir\"\r\n"
+    "[Software\\\\Empty] 1";
 
 struct Lookup {
     std::u16string_view path;
-    std::u16string_view value;  // empty: no such key
+    const char16_t* value;  // of "v"; null: no such key; empty: a key without "v"
 };
 
 const Lookup kScatteredLookups[] = {
@@ -296,11 +297,12 @@ const Lookup kScatteredLookups[] = {
     {u"Software\\Caf\u00c9", u"escaped"},
     {u"Software\\Doubled", u"doubled"},
     {u"Software\\Last", u"last"},
-    {u"Software\\Hidden", u""},  // a line of the hex value before it, not a header
-    {u"Software\\Vend", u""},
-    {u"Software\\Vendor\\Tool\\Deeper", u""},
-    {u"Softwar", u""},
-    {u"Absent\\Key", u""},
+    {u"Software\\Empty", u""},       // the file's last line, without a line end
+    {u"Software\\Hidden", nullptr},  // a line of the hex value before it, not a header
+    {u"Software\\Vend", nullptr},
+    {u"Software\\Vendor\\Tool\\Deeper", nullptr},
+    {u"Softwar", nullptr},
+    {u"Absent\\Key", nullptr},
 };
 
 TEST(RegistryFileTest, KeysAreTheSameWhicheverIsAskedForFirst) {
@@ -311,11 +313,15 @@ TEST(RegistryFileTest, KeysAreTheSameWhicheverIsAskedForFirst) {
             SCOPED_TRACE(utf16ToUtf8(lookup.path) +
                          ", asked first: " + utf16ToUtf8(kScatteredLookups[first].path));
             RegistryKey* key = findKey(file, lookup.path);
-            if (lookup.value.empty()) {
+            if (lookup.value == nullptr) {
                 EXPECT_EQ(key, nullptr);
                 continue;
             }
             ASSERT_NE(key, nullptr);
+            if (*lookup.value == u'\0') {
+                EXPECT_EQ(findValue(*key, u"v"), std::nullopt);
+                continue;
+            }
             ASSERT_TRUE(findValue(*key, u"v"));
             EXPECT_EQ(findValue(*key, u"v")->data, utf16z(lookup.value));
         }
@@ -325,7 +331,7 @@ TEST(RegistryFileTest, KeysAreTheSameWhicheverIsAskedForFirst) {
         EXPECT_EQ(tool->sections.size(), 2u);  // both sections, in file order
         EXPECT_EQ(findValue(*tool, u"W")->data, utf16z(u"tool again"));
         EXPECT_EQ(findValue(file, u"System\\Nls\\Codepage", u"bin")->data, "\x01\x02\x03");
-        EXPECT_EQ(findKey(file, u"Software")->subkeyCount(), 5u);
+        EXPECT_EQ(findKey(file, u"Software")->subkeyCount(), 6u);
         EXPECT_EQ(file.text(), kScatteredKeys);
     }
 }
@@ -343,6 +349,7 @@ TEST(RegistryFileTest, ChangesAmongKeysNotYetReadWriteWhatWineWouldWrite) {
     // file's CR LF; the last section gets its line end before the new key after it.
     EXPECT_TRUE(
         text.starts_with("WINE REGISTRY Version 2\r\n"
+                         ";; All keys relative to REGISTRY\\\\Machine\r\n"
                          "[Software\\\\Sub\\[1\\]\\\\A\\]b] 1800000000\n"
                          "#time=1dda4c66b338000\n\"v\"=\"new\"\n\n"
                          "[Software\\\\Vendor\\\\Tool] 1\r\n"))
@@ -351,7 +358,8 @@ TEST(RegistryFileTest, ChangesAmongKeysNotYetReadWriteWhatWineWouldWrite) {
                         "\"ACP\"=\"1251\"\r\n\"bin\""),
               std::string::npos)
         << text;
-    EXPECT_TRUE(text.ends_with("\"v\"=\"last\"\n\n[Zeta] 1800000000\n#time=1dda4c66b338000\n"))
+    EXPECT_TRUE(
+        text.ends_with("[Software\\\\Empty] 1\n\n[Zeta] 1800000000\n#time=1dda4c66b338000\n"))
         << text;
 
     RegistryFile back(text);
@@ -361,6 +369,7 @@ TEST(RegistryFileTest, ChangesAmongKeysNotYetReadWriteWhatWineWouldWrite) {
     EXPECT_EQ(findValue(back, u"Software\\Sub[1]\\Child", u"v")->data,
               utf16z(u"child of bracketed"));
     EXPECT_NE(findKey(back, u"Zeta"), nullptr);
+    EXPECT_NE(findKey(back, u"Software\\Empty"), nullptr);
 }
 
 TEST(RegistryFileTest, AKeyWithSubkeysNotYetReadIsNotALeaf) {
