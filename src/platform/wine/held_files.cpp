@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "platform/runtime_error.h"
@@ -26,10 +27,17 @@ void onSeveralThreads(std::size_t count, Work work, std::size_t most = 8) {
 
 // Reading back waits on the medium, not on the processors. Every file's read is queued before
 // any is waited for, which keeps the medium's queue full; the threads that queue and then hash
-// what arrives are one for every 16 files, at most 16, since starting one costs more than
-// hashing a few small files.
-std::size_t readBackThreads(std::size_t files) {
-    return std::clamp<std::size_t>((files + 15) / 16, 1, 16);
+// what arrives are one for every 16 files or every 4 MiB, whichever gives more, at most 16:
+// starting one costs more than hashing a few small files, and large files are hashed side by
+// side.
+std::size_t readBackThreads(const std::vector<HeldFile>& files) {
+    constexpr std::uint64_t kBytesPerThread = std::uint64_t{4} << 20;
+    std::uint64_t bytes = 0;
+    for (const HeldFile& held : files)
+        bytes += held.bytes;
+    const std::uint64_t byFiles = (files.size() + 15) / 16;
+    const std::uint64_t byBytes = (bytes + kBytesPerThread - 1) / kBytesPerThread;
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(std::max(byFiles, byBytes), 1, 16));
 }
 
 std::string pathBelow(const std::string& folderPath, const std::string& name) {
@@ -82,7 +90,7 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
     const auto ownOpen = [&](const HeldFile& held) {
         return std::find(ownOpens.begin(), ownOpens.end(), held.device) != ownOpens.end();
     };
-    const std::size_t threads = readBackThreads(files.size());
+    const std::size_t threads = readBackThreads(files);
     // A file read through an open of its own is queued through that open, when it is made.
     onSeveralThreads(
         files.size(),

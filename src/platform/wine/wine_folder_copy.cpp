@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/name_case.h"
+#include "platform/processors.h"
 #include "platform/runtime_error.h"
 #include "platform/wine/dos_attributes.h"
 #include "platform/wine/entry_shares.h"
@@ -189,6 +190,15 @@ std::size_t heldFilesAllowed() {
     }
     return limit.rlim_cur == RLIM_INFINITY ? std::size_t{1} << 20
                                            : static_cast<std::size_t>(limit.rlim_cur / 2);
+}
+
+// Whether a new file made under its name costs less than an unnamed one and its link. One
+// create is one call where the unnamed file takes two, but the threads that make names in one
+// folder wait for each other on its lock, which an unnamed file takes only for its link: on two
+// processors names are cheaper (5,000 x 4 KiB: 0.195 s against 0.203 s), on fifteen the unnamed
+// files are (0.132 s against 0.158 s).
+bool namesBeatUnnamedFiles() {
+    return usableProcessors() <= 2;
 }
 
 // The files of every folder copy that are in place and wait, open, for their read-back after
@@ -579,11 +589,17 @@ bool WineFolderCopy::holdWhole(WholeFolder how) {
     partners_.resize(names_.size());
     findPairs();
     if (whole_->flushedByOperation && whole_->readBack && whole_->journal == nullptr &&
-        targetWasEmpty_ && !makesUnnamedFiles()) {
+        targetWasEmpty_ && whole_->unusedUntilDone) {
+        // A target that nobody uses before the operation ends may take each file under its name
+        // at once, where no staging folder does better (fusefat loses what a renamed folder
+        // holds) and where that is cheaper than an unnamed file (namesBeatUnnamedFiles).
+        const bool unnamed = makesUnnamedFiles();
+        if (!unnamed)
+            stage();
+        namedAtOnce_ = !staging_ && (!unnamed || namesBeatUnnamedFiles());
+    } else if (whole_->flushedByOperation && whole_->readBack && whole_->journal == nullptr &&
+               targetWasEmpty_ && !makesUnnamedFiles()) {
         stage();
-        // Without a staging folder (fusefat loses what a renamed folder holds), a target that
-        // nobody uses before the operation ends takes each file under its name at once.
-        namedAtOnce_ = !staging_ && whole_->unusedUntilDone;
     }
     return true;
 }

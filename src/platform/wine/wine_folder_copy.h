@@ -19,9 +19,10 @@
 // staging folder of the temporaries' form beside it (leftover_files.h): each file under its own
 // name, and the folder renamed over the empty target once, instead of a temporary name and a
 // rename for each file. A kill leaves only that folder, which is the program's own leftover.
-// Where no staging folder can be had (fusefat loses the entries of a folder it renames) and
-// nothing uses the target before the operation ends, each new file is made under its own name
-// at once; one that fails is removed, and the folder's others with it.
+// Where nothing uses the target before the operation ends and no staging folder is made
+// (fusefat loses the entries of a folder it renames; on two processors, a medium with unnamed
+// files, where one create is cheaper than an unnamed file and its link), each new file is made
+// under its own name at once; one that fails is removed, and the folder's others with it.
 //
 // Where the target's file system does not write data before a replacing rename, replaced files
 // wait, complete but unnamed, until a batch of them is flushed with one syncfs, and are renamed
@@ -155,9 +156,8 @@ private:
     // the copy takes the source's mode.
     std::optional<WantedMode> keptMode(const struct stat* entry, int targetFd,
                                        const Plan& plan) const;
-    // Whether the copied folder's target makes unnamed files (O_TMPFILE): each new file then
-    // takes its name in one link already, and the threads that make them in one folder do not
-    // wait for each other as they would for names.
+    // Whether the copied folder's target makes unnamed files (O_TMPFILE), which stay out of
+    // sight until they are complete without a staging folder.
     bool makesUnnamedFiles() const;
     // Where the target held nothing when it was listed, and its medium makes no unnamed files
     // and keeps what a renamed folder holds: makes a staging folder beside it, with the folders
