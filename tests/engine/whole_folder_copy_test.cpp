@@ -3,11 +3,14 @@
 // read that copies it; a contact list changed between its two files is copied again. Real files
 // on a temporary prefix; faults come in at the file system's steps.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -306,6 +309,55 @@ TEST_F(WholeFolderCopyTest, AContactListChangedBetweenItsTwoFilesIsCopiedAgainAs
     EXPECT_EQ(placed.at("1234.dat"), "newer contacts");
     EXPECT_EQ(placed.at("1234.idx"), "newer index");
     EXPECT_FALSE(report.keptEarlier);
+}
+
+// Every folder that waits for the caller's flush keeps its files open; together they stay
+// within what one folder may hold, half the open files the process may have. Here 64: a folder
+// of 40 files waits, a second one of 40 goes in place file by file at once, and once the first
+// is read back a third one may wait again. Run in a process of its own, whose limit of open
+// files is lowered for good.
+TEST_F(WholeFolderCopyTest, FoldersWaitingForTheCallersFlushShareOneLimitOfOpenFiles) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto scenario = [&] {
+        const struct rlimit limit { 128, 128 };
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            std::_Exit(2);
+        const platform::WholeFolder waiting{
+            .readBack = true, .expected = {}, .journal = nullptr, .flushedByOperation = true};
+        std::vector<std::string> failed;
+        const auto check = [&](bool holds, const char* what) {
+            if (!holds)
+                failed.emplace_back(what);
+        };
+        std::vector<CopyReport> reports;
+        for (const std::string folder : {"A", "B", "C"}) {
+            const fs::path from = prefix.driveC() / "Icq" / folder;
+            const fs::path to = prefix.root() / "drive_d" / "Set" / folder;
+            for (int i = 0; i < 40; ++i) {
+                prefix.writeFile(from / ("f" + std::to_string(i)), "new " + folder);
+                prefix.writeFile(to / ("f" + std::to_string(i)), "old " + folder);
+            }
+            if (folder == "C") {
+                files.flushToDisk("D:\\Set");
+                methods.ReadBackPlaced({reports[0].unchecked.get()});
+            }
+            std::int16_t copied = 0;
+            reports.push_back(
+                methods.CopyFile("C:\\Icq\\" + folder, "D:\\Set\\" + folder, copied,
+                                 {.modes = platform::CopyModes::FromSource, .whole = waiting}));
+            check(prefix.readFile(to / "f0") == (folder == "B" ? "new " : "old ") + folder,
+                  "which folder went in place at once");
+        }
+        check(reports[0].unchecked != nullptr, "the first folder waits");
+        check(reports[1].unchecked == nullptr, "the second folder does not");
+        check(reports[2].unchecked != nullptr, "the third folder waits again");
+        check(prefix.readFile(prefix.root() / "drive_d" / "Set" / "A" / "f0") == "new A",
+              "the first folder is in place once read back");
+        for (const std::string& what : failed)
+            std::fprintf(stderr, "not so: %s\n", what.c_str());
+        std::_Exit(failed.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(scenario(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
