@@ -2,7 +2,8 @@
 //
 // Checks what must hold for every input: nothing crashes; the file is written back byte for
 // byte; the quick length of every value entry is the one the full reader finds; on a registry
-// file, the sections start where reading every line in turn finds their headers, and the keys
+// file, the sections start where reading every line in turn finds their headers, a header read
+// as plain names has the names the escape reader finds in it, and the keys
 // made as they are reached are the same whichever key is reached first; and a
 // value set, a key created and a key deleted read back the same after the changed text is
 // parsed again.
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/wine/registry/registry_escape.h"
 #include "platform/wine/registry/registry_file.h"
 #include "platform/wine/registry/registry_key_path.h"
 #include "platform/wine/registry/registry_unicode.h"
@@ -125,6 +127,21 @@ std::vector<std::size_t> sectionStartsLineByLine(std::string_view text) {
     return starts;
 }
 
+// The names of a plain header, read one by one, and read by the escape reader.
+void checkPlainHeaders(const RegistryFile& file) {
+    std::u16string scratch;
+    for (const auto& section : file.sections()) {
+        if (section->header != RegistrySection::Header::Plain)
+            continue;
+        std::vector<std::u16string> names;
+        for (std::uint32_t cursor = section->firstName(); cursor < section->endOfNames();)
+            names.emplace_back(section->nameAt(cursor).wide(scratch));
+        std::u16string path;
+        require(parseEscaped(section->text.substr(section->pathStart), ']', path).has_value());
+        require(splitKeyPath(path) == names);
+    }
+}
+
 std::vector<std::size_t> sectionStarts(const RegistryFile& file) {
     std::vector<std::size_t> starts;
     std::size_t pos = 0;
@@ -159,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file.isRegistry())
         return 0;
     require(sectionStarts(file) == sectionStartsLineByLine(text));
+    checkPlainHeaders(file);
     {
         RegistryFile forwards(text);
         RegistryFile backwards(text);

@@ -250,11 +250,12 @@ CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::i
 
 std::vector<CopyReport> FileMethods::ReadBackPlaced(
     const std::vector<platform::FolderCopy*>& copies) {
-    // Each copy reads back on threads of its own: the medium's queue is kept full by all of
-    // them, and the slowest file of one folder does not hold the next folder's up.
+    // All copies at once, sharing the medium's readers: the slowest file of one folder does not
+    // hold the next folder's read-back up.
     std::vector<platform::WholePlacement> placements(copies.size());
-    platform::forEachOnThreads(copies.size(), copies.size(),
-                               [&](std::size_t i) { placements[i] = copies[i]->readBackPlaced(); });
+    platform::forEachOnThreads(copies.size(), copies.size(), [&](std::size_t i) {
+        placements[i] = copies[i]->readBackPlaced(copies.size());
+    });
     std::vector<CopyReport> reports(copies.size());
     for (std::size_t i = 0; i < copies.size(); ++i) {
         for (const auto& [index, failure] : placements[i].failures) {

@@ -227,8 +227,12 @@ public:
     // did not reach is flushed first). When any file differs, none of them stays (the new ones
     // are removed again, the earlier files are kept) and the damaged ones fail with
     // DamagedOnMedium; placed is then 0. Nothing to do when nothing is pending. The copies of
-    // one operation may do this at the same time, each on a thread of its own.
-    virtual WholePlacement readBackPlaced() { return {}; }
+    // one operation may do this at the same time, each on a thread of its own: `together` says
+    // how many do, so that they share the medium's readers instead of each starting its own.
+    virtual WholePlacement readBackPlaced(std::size_t together) {
+        (void)together;
+        return {};
+    }
 };
 
 // An operation's hold on one folder: while it lives, no other hold on the same folder is granted,

@@ -761,6 +761,36 @@ TEST_F(BackupTest, FailedFlushIsReportedAndNeverAsSuccess) {
     EXPECT_EQ(window.resets, 0);
 }
 
+// A backup into the last set whose copies cannot be flushed: no earlier file was replaced
+// before that flush, and a file of a new name, in place already, is taken out again; the set
+// stays marked unfinished.
+TEST_F(BackupTest, AFailedFlushOfTheCopiesIntoTheLastSetKeepsEveryEarlierFileAsItWas) {
+    const Selection all{true, true, true, IcqRelease::Icq98a};
+    backUp("D:\\", all);
+    const fs::path set = host("D:\\Vellorin");
+    const auto earlier = tree(set);
+    for (const std::string folder : {"Db", "Bookmark", "Uin"})
+        prefix.writeFile(host(std::string(kIcq) + "\\" + folder) / (folder + "-a.dat"),
+                         "newer " + folder);
+    prefix.writeFile(host(std::string(kIcq) + "\\Bookmark") / "added.htm", "a new bookmark");
+    int flushes = 0;
+    files.beforeFlush = [&] {
+        if (++flushes == 2)  // the copies'
+            throw platform::RuntimeError(platform::err::kDeviceIo);
+    };
+    dialogs.boxes.clear();
+
+    backUp("D:\\", all);
+
+    files.beforeFlush = {};
+    EXPECT_EQ(dialogs.boxes,
+              std::vector<MessageBox>{box("Device I/O error", MessageIcon::Critical)});
+    EXPECT_TRUE(fs::exists(set / "Vellorin.unfinished"));
+    auto now = tree(set);
+    now.erase("Vellorin.unfinished");
+    EXPECT_EQ(now, earlier);
+}
+
 // ---- What a one-level copy leaves behind, and names that differ only in case -------------------
 
 // Per-account data three levels below Uin, an empty folder and hidden ones at several levels.

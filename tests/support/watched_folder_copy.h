@@ -61,7 +61,9 @@ public:
         return real_->digestOf(index);
     }
     platform::WholePlacement placeWhole() override { return real_->placeWhole(); }
-    platform::WholePlacement readBackPlaced() override { return real_->readBackPlaced(); }
+    platform::WholePlacement readBackPlaced(std::size_t together) override {
+        return real_->readBackPlaced(together);
+    }
     void giveModes(platform::CopyModes modes) override { real_->giveModes(modes); }
 
 private:

@@ -29,15 +29,20 @@ void onSeveralThreads(std::size_t count, Work work, std::size_t most = 8) {
 // any is waited for, which keeps the medium's queue full; the threads that queue and then hash
 // what arrives are one for every 16 files or every 4 MiB, whichever gives more, at most 16:
 // starting one costs more than hashing a few small files, and large files are hashed side by
-// side.
-std::size_t readBackThreads(const std::vector<HeldFile>& files) {
+// side. Folders read back at the same time (`together`) share the 16: more only wait for each
+// other.
+std::size_t readBackThreads(const std::vector<HeldFile>& files, std::size_t together) {
     constexpr std::uint64_t kBytesPerThread = std::uint64_t{4} << 20;
+    constexpr std::uint64_t kMostThreads = 16;
     std::uint64_t bytes = 0;
     for (const HeldFile& held : files)
         bytes += held.bytes;
     const std::uint64_t byFiles = (files.size() + 15) / 16;
     const std::uint64_t byBytes = (bytes + kBytesPerThread - 1) / kBytesPerThread;
-    return static_cast<std::size_t>(std::clamp<std::uint64_t>(std::max(byFiles, byBytes), 1, 16));
+    const std::uint64_t share =
+        std::max<std::uint64_t>(1, kMostThreads / std::max<std::size_t>(1, together));
+    return static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(std::max(byFiles, byBytes), 1, share));
 }
 
 std::string pathBelow(const std::string& folderPath, const std::string& name) {
@@ -77,7 +82,7 @@ FileDescriptor openForReadBack(int fd, bool ownOpen) {
 
 // The files whose bytes the medium gives back other than they were copied.
 std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
-    const std::vector<HeldFile>& files, FileWrites& writes) {
+    const std::vector<HeldFile>& files, FileWrites& writes, std::size_t together) {
     std::vector<dev_t> ownOpens;  // the devices whose files are read through a new open
     std::vector<dev_t> judged;
     for (const HeldFile& file : files) {
@@ -90,7 +95,7 @@ std::vector<std::pair<std::size_t, std::exception_ptr>> readBackAll(
     const auto ownOpen = [&](const HeldFile& held) {
         return std::find(ownOpens.begin(), ownOpens.end(), held.device) != ownOpens.end();
     };
-    const std::size_t threads = readBackThreads(files);
+    const std::size_t threads = readBackThreads(files, together);
     // A file read through an open of its own is queued through that open, when it is made.
     onSeveralThreads(
         files.size(),
@@ -238,7 +243,7 @@ void HeldFiles::dropLocked() {
 }
 
 WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJournal* journal,
-                                   FlushMoment writtenBy) {
+                                   FlushMoment writtenBy, std::size_t together) {
     std::lock_guard lock(mutex_);
     // In the listing's order, so that the renames go as the files were listed.
     std::sort(files_.begin(), files_.end(),
@@ -253,7 +258,7 @@ WholePlacement HeldFiles::placeAll(FileWrites& writes, bool readBack, PlacementJ
         return outcome;
     }
     if (readBack) {
-        outcome.failures = readBackAll(files_, writes);
+        outcome.failures = readBackAll(files_, writes, together);
         if (!outcome.failures.empty()) {
             dropLocked();
             return outcome;

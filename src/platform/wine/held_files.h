@@ -72,8 +72,10 @@ public:
     // Puts every held file in place, as the header says. The flush is left out for a file
     // system that a flush begun after `writtenBy`, when every file was written, has covered
     // already (an operation's flush of its target): no flush began after the moment of the call.
+    // The read-back takes its share of the medium's readers when `together` folders read back
+    // at the same time.
     WholePlacement placeAll(FileWrites& writes, bool readBack, PlacementJournal* journal,
-                            FlushMoment writtenBy = flushMomentNow());
+                            FlushMoment writtenBy = flushMomentNow(), std::size_t together = 1);
 
     // Whether every held file is new and has its name already: the folder is in place as it is.
     bool allNamed();

@@ -710,11 +710,12 @@ WholePlacement WineFolderCopy::placeWhole() {
     return held_->placeAll(writes_, whole_->readBack, whole_->journal);
 }
 
-WholePlacement WineFolderCopy::readBackPlaced() {
+WholePlacement WineFolderCopy::readBackPlaced(std::size_t together) {
     if (pendingReadBacks_ == 0)
         return {};
     // The operation's flush has covered the files, unless they lie on another file system.
-    WholePlacement outcome = held_->placeAll(writes_, /*readBack=*/true, nullptr, heldSince_);
+    WholePlacement outcome =
+        held_->placeAll(writes_, /*readBack=*/true, nullptr, heldSince_, together);
     filesAwaitingReadBack -= pendingReadBacks_;
     pendingReadBacks_ = 0;
     return outcome;

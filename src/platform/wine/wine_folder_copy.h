@@ -72,7 +72,7 @@ public:
     bool holdWhole(WholeFolder how) override;
     std::optional<Sha256Digest> digestOf(std::size_t index) const override;
     WholePlacement placeWhole() override;
-    WholePlacement readBackPlaced() override;
+    WholePlacement readBackPlaced(std::size_t together) override;
 
     // Every folder of the copy as it is open now, in the order of tree_.
     struct Folders {

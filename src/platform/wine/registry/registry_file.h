@@ -10,8 +10,8 @@
 //
 // Reading the file finds where its sections start and what path each header names, nothing
 // more: keys are made as they are first walked to (registry_tree.h) and values are read from a
-// key's lines when asked for, so a run that needs a few keys reads little more than the line
-// starts of the file. A change edits the sections it touches; writing the file is writing the
+// key's lines when asked for, so a run that needs a few keys reads little more than the
+// headers of the file. A change edits the sections it touches; writing the file is writing the
 // sections' texts, in order.
 //
 // A text whose first line is not `WINE REGISTRY Version 2` is not a registry file: it reads as
