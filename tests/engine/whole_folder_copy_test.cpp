@@ -2,13 +2,19 @@
 // the flush and the read-back, or none of them does; a damaged file of a set is caught in the
 // read that copies it; a contact list changed between its two files is copied again. Real files
 // on a temporary prefix; faults come in at the file system's steps.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +27,7 @@
 #include <vector>
 
 #include "engine/file_methods.h"
+#include "ext4_mount.h"
 #include "fuse_medium.h"
 #include "platform/runtime_error.h"
 #include "platform/sha256.h"
@@ -48,6 +55,7 @@ public:
     bool failFlush = false;
     std::function<void(const std::string& source)> beforeCopy;
     std::function<void(const std::string& from)> beforeRename;
+    std::function<void(int fd)> beforeReadBack;  // after the flush, before the pages are dropped
     std::atomic<int> readBacks{0};
     std::atomic<int> flushes{0};
 
@@ -67,6 +75,11 @@ public:
             platform::throwFromErrno(EIO);
         ++flushes;
         FileWrites::flushFileSystem(fd);
+    }
+    void queueReadBack(int fd) override {
+        if (beforeReadBack)
+            beforeReadBack(fd);
+        FileWrites::queueReadBack(fd);
     }
     platform::Sha256Digest readBack(int fd, off_t size) override {
         const int nth = ++readBacks;
@@ -188,6 +201,53 @@ TEST_F(WholeFolderCopyTest, AFailureBeforeTheRenamesKeepsEveryEarlierFile) {
         // Nothing of the copy is left beside the earlier files.
         EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 3);
     }
+}
+
+// Flips the first byte of the open file `fd` where its file system's image `image` holds it,
+// behind the kernel's back: the file's pages in memory keep the byte that was written.
+void flipOnDisk(int fd, const fs::path& image) {
+    // One extent is enough for a file of a few bytes.
+    std::vector<std::uint64_t> buffer((sizeof(fiemap) + sizeof(fiemap_extent)) / 8 + 1, 0);
+    auto* map = reinterpret_cast<fiemap*>(buffer.data());
+    map->fm_length = FIEMAP_MAX_OFFSET;
+    map->fm_flags = FIEMAP_FLAG_SYNC;
+    map->fm_extent_count = 1;
+    ASSERT_EQ(::ioctl(fd, FS_IOC_FIEMAP, map), 0);
+    ASSERT_EQ(map->fm_mapped_extents, 1u);
+    const auto at = static_cast<off_t>(map->fm_extents[0].fe_physical);
+    const int disk = ::open(image.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(disk, 0);
+    char byte = 0;
+    EXPECT_EQ(::pread(disk, &byte, 1, at), 1);
+    byte = static_cast<char>(byte ^ 1);
+    EXPECT_EQ(::pwrite(disk, &byte, 1, at), 1);
+    EXPECT_EQ(::fsync(disk), 0);
+    ::close(disk);
+}
+
+// The read-back reads what the disk holds, not the copy's pages in memory: a byte that changes
+// on the disk after the flush is caught, and the folder keeps its earlier files.
+TEST_F(WholeFolderCopyTest, AByteThatChangesOnTheDiskAfterTheFlushIsCaughtByTheReadBack) {
+    if (::geteuid() != 0 || std::system("command -v mkfs.ext4 >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root and mkfs.ext4 to mount a test file system";
+    const testing::Ext4Mount disk(prefix.root() / "disk", "", "", prefix.root() / "drive_d");
+    ASSERT_TRUE(disk.mounted());
+    for (const auto& [name, bytes] : kOld)
+        prefix.writeFile(target / name, bytes);
+    std::atomic<bool> flipped{false};
+    writes->beforeReadBack = [&](int fd) {
+        if (!flipped.exchange(true))
+            flipOnDisk(fd, disk.image());
+    };
+
+    const CopyReport report = copy({.readBack = true, .expected = {}, .journal = nullptr});
+    EXPECT_TRUE(flipped);
+    EXPECT_EQ(targetFiles(), kOld);
+    EXPECT_TRUE(report.keptEarlier);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes.front().text,
+              "The file was damaged on the medium: what was read back after it was written "
+              "differs from what was copied. It was not put in place.");
 }
 
 // A folder may wait for the caller's flush: its new files take their names at once, the files

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ext4_mount.h"
 #include "platform/wine/file_descriptor.h"
 #include "platform/wine/safe_copy.h"
 #include "temp_prefix.h"
@@ -55,33 +56,7 @@ public:
     int fileFlushes = 0;
 };
 
-// An ext4 file system in an image file, mounted through a loop device.
-class Ext4Mount {
-public:
-    Ext4Mount(const fs::path& work, const std::string& mkfsOptions, const std::string& mountOptions)
-        : image_(work / "ext4.img"), folder_(work / "mnt") {
-        fs::create_directories(folder_);
-        const std::string mkfs = "truncate -s 16M '" + image_.string() + "' && mkfs.ext4 -q -F " +
-                                 mkfsOptions + " '" + image_.string() + "' >/dev/null 2>&1";
-        if (std::system(mkfs.c_str()) != 0)
-            return;
-        const std::string mount = "mount -o loop" +
-                                  (mountOptions.empty() ? "" : "," + mountOptions) + " '" +
-                                  image_.string() + "' '" + folder_.string() + "' 2>/dev/null";
-        mounted_ = std::system(mount.c_str()) == 0;
-    }
-    ~Ext4Mount() {
-        if (mounted_)
-            ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    const fs::path& folder() const { return folder_; }
-
-private:
-    fs::path image_;
-    fs::path folder_;
-    bool mounted_ = false;
-};
+using testing::Ext4Mount;
 
 TEST(RenameDurabilityTest, RealExt4FileSystemsAreJudgedByHowTheyAreMounted) {
     if (::geteuid() != 0 || std::system("command -v mkfs.ext4 >/dev/null 2>&1") != 0)

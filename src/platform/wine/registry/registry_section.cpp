@@ -1,5 +1,6 @@
 #include "platform/wine/registry/registry_section.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/wine/registry/registry_escape.h"
@@ -53,6 +54,30 @@ std::size_t entryLength(std::string_view text, std::size_t pos, bool inKeySectio
     if (pos != 0 && inKeySection && isValueEntry(text.substr(pos, lineEnd - pos)))
         return valueEntryLength(text.substr(pos));
     return lineEnd - pos;
+}
+
+// A unit folded as foldCase folds it; ASCII here without a call.
+char16_t folded(char16_t unit) {
+    if (unit >= 0x80)
+        return foldCase(unit);
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 0x20) : unit;
+}
+
+// Orders a header's name against a name as compareFoldedNames does, an ASCII name read from
+// the text as it is.
+int compareName(const HeaderName& name, std::u16string_view other) {
+    if (!name.isAscii)
+        return compareFoldedNames(name.units, other);
+    const std::size_t common = std::min(name.ascii.size(), other.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const char16_t x = folded(static_cast<unsigned char>(name.ascii[i]));
+        const char16_t y = folded(other[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (name.ascii.size() == other.size())
+        return 0;
+    return name.ascii.size() < other.size() ? -1 : 1;
 }
 
 }  // namespace
@@ -124,14 +149,12 @@ void readSectionHeader(RegistrySection& section) {
 
 int compareSectionPath(const RegistrySection& section,
                        const std::vector<std::u16string>& foldedPath) {
-    thread_local std::u16string scratch;
     std::uint32_t cursor = section.firstName();
     const std::uint32_t end = section.endOfNames();
-    for (const std::u16string& folded : foldedPath) {
+    for (const std::u16string& name : foldedPath) {
         if (cursor >= end)
             return -1;  // a parent before its children
-        const HeaderName name = section.nameAt(cursor);
-        if (const int order = compareFoldedNames(name.wide(scratch), folded); order != 0)
+        if (const int order = compareName(section.nameAt(cursor), name); order != 0)
             return order;
     }
     return cursor < end ? 1 : 0;
