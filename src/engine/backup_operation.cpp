@@ -183,6 +183,16 @@ void notRefreshedIn(const platform::FileSystem& files, const std::string& setFol
                                    (*list)[i].substr(shownAs.size()));
 }
 
+// True when the folder `path` is not there; false for every other answer.
+bool folderMissing(const platform::FileSystem& files, const std::string& path) {
+    try {
+        files.existingFolder(path);
+        return false;
+    } catch (const platform::RuntimeError& error) {
+        return error.number() == platform::err::kPathNotFound;
+    }
+}
+
 // The backup after its checks: the set with its unfinished mark, its numbered folders, the
 // copies, the flush, the information file, and the mark removed. Returns normally only when
 // everything copied is on the disk; what was not copied is in `result`.
@@ -194,16 +204,25 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
 
     host.setActionCaption(platform::translate("Backup", "Creating information for you..."));
     std::string setPath = setFolder + "\\";
+    const bool folderIsNew = folderMissing(files, setFolder);
     methods.CreateNewDirectory(setPath);
     requireSetFolder(files, setFolder);
     const FolderHolds holds = holdFolders(context, {inputs.icqFolder, setFolder});
+    // A first backup into a folder it made, cut short, left nothing there but its own files, some
+    // perhaps part-written under their names: they go, and this backup begins the folder anew.
+    const bool leftByFirstBackup =
+        !folderIsNew && holdsOnlyAnUnfinishedFirstBackup(files, setFolder);
+    if (leftByFirstBackup)
+        removeNumberedFolders(files, setFolder);
+    const bool onlyOwnFiles = folderIsNew || leftByFirstBackup;
     // Where an earlier set is, the mark is on the medium before the first copy can change it.
     // Without one there is nothing to protect: until the information file is written after the
     // copies' flush, the folder is no set at all.
     const bool earlierSet = files.isPlainFile(setPath + kInformationFileName);
     // Read before the mark goes in: a set that carries it has checksums nobody may trust.
     ChecksumUpdate checksums(readSetChecksums(files, setFolder));
-    markUnfinished(files, setFolder);
+    markUnfinished(files, setFolder,
+                   onlyOwnFiles ? UnfinishedBackup::IntoFolderItMade : UnfinishedBackup::Other);
     if (earlierSet)
         flushTarget(files, setFolder);
 
@@ -232,9 +251,9 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         const LeftOutCounts before = LeftOutCounts::of(result);
         // Each copy is read back from the medium after its flush, and a folder's files replace
         // the earlier ones only together. The folders wait for one flush of them all: the new
-        // files have their names already, the others wait beside the files they replace. A new
-        // set is no set until its information file is written, so its files may take their
-        // names as they are written.
+        // files have their names already, the others wait beside the files they replace. A set
+        // folder that holds only this backup's files is no set until its information file is
+        // written, so its files may take their names as they are written.
         copies.push_back(copyItem(context,
                                   {.source = source(item),
                                    .target = setFolder + "\\" + item.setFolder + "\\",
@@ -243,7 +262,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
                                                                   .expected = {},
                                                                   .journal = nullptr,
                                                                   .flushedByOperation = true,
-                                                                  .unusedUntilDone = !earlierSet}},
+                                                                  .unusedUntilDone = onlyOwnFiles}},
                                   result));
         notRefreshedIn(files, setFolder, item, result, before, notRefreshed[i]);
     }

@@ -102,10 +102,22 @@ void requireSetFolder(platform::FileSystem& files, std::string_view setFolder) {
     }
 }
 
-void markUnfinished(platform::FileSystem& files, std::string_view setFolder) {
+namespace {
+
+constexpr std::string_view kUnfinishedMarkText =
+    "A back up into this folder was started and has not finished.\r\n";
+constexpr std::string_view kUnfinishedFirstBackupMarkText =
+    "A first back up into this folder, which it made, was started and has not finished.\r\n";
+
+}  // namespace
+
+void markUnfinished(platform::FileSystem& files, std::string_view setFolder,
+                    UnfinishedBackup backup) {
     try {
         files.writeFile(std::string(setFolder) + "\\" + kUnfinishedMarkName,
-                        "A back up into this folder was started and has not finished.\r\n");
+                        backup == UnfinishedBackup::IntoFolderItMade
+                            ? kUnfinishedFirstBackupMarkText
+                            : kUnfinishedMarkText);
     } catch (const platform::RuntimeError& error) {
         if (error.number() != platform::err::kDiskFull)
             throw;
@@ -116,6 +128,30 @@ void markUnfinished(platform::FileSystem& files, std::string_view setFolder) {
                                 "%1 in %2, so nothing was backed up. Make room on the medium and "
                                 "back up again."),
             {kUnfinishedMarkName, std::string(setFolder)}));
+    }
+}
+
+bool holdsOnlyAnUnfinishedFirstBackup(const platform::FileSystem& files,
+                                      std::string_view setFolder) {
+    const std::string folder(setFolder);
+    if (files.isPlainFile(folder + "\\" + kInformationFileName))
+        return false;
+    try {
+        return files.readFile(folder + "\\" + kUnfinishedMarkName) ==
+               kUnfinishedFirstBackupMarkText;
+    } catch (const platform::RuntimeError&) {
+        return false;
+    }
+}
+
+void removeNumberedFolders(platform::FileSystem& files, std::string_view setFolder) {
+    for (char number = '1'; number <= '5'; ++number) {
+        try {
+            files.removeTree(std::string(setFolder) + "\\" + number);
+        } catch (const platform::RuntimeError& error) {
+            if (error.number() != platform::err::kPathNotFound)
+                throw;
+        }
     }
 }
 

@@ -10,6 +10,11 @@
 // every copy is done, and removes the mark last. A first backup cut short is therefore no set at
 // all, and a later one cut short leaves a set that says it is unfinished; every file in it is
 // whole, either the earlier backup's or the new one's.
+//
+// A first backup into a folder S that it made itself says so in its mark: nothing else is in S,
+// so its files may take their names before they are complete. Should it be cut short, the next
+// backup finds that mark without an information file and removes the numbered folders before it
+// starts again, so that no part of a file stays behind under a name of the set.
 #pragma once
 
 #include <string>
@@ -38,8 +43,24 @@ void writeInformationFile(platform::FileSystem& files, std::string_view setFolde
 // rather than the folder it then misses. Other failures are left to the writes into S.
 void requireSetFolder(platform::FileSystem& files, std::string_view setFolder);
 
+// Which backup writes the unfinished mark.
+enum class UnfinishedBackup {
+    IntoFolderItMade,  // the first into a folder S it made, which holds nothing but its files
+    Other,
+};
+
 // Writes the unfinished mark into S. Throws platform::RuntimeError when it cannot be written.
-void markUnfinished(platform::FileSystem& files, std::string_view setFolder);
+void markUnfinished(platform::FileSystem& files, std::string_view setFolder,
+                    UnfinishedBackup backup = UnfinishedBackup::Other);
+
+// True when S carries the mark of a first backup into a folder it made, and no information
+// file: that backup was cut short, and everything in S is its own. Never throws.
+bool holdsOnlyAnUnfinishedFirstBackup(const platform::FileSystem& files,
+                                      std::string_view setFolder);
+
+// Removes the numbered folders "1" to "5" of S with everything in them; one that is not there
+// is no failure.
+void removeNumberedFolders(platform::FileSystem& files, std::string_view setFolder);
 
 // Removes the unfinished mark from S; a mark that is not there is no failure.
 void markFinished(platform::FileSystem& files, std::string_view setFolder);

@@ -227,12 +227,15 @@ TEST_F(MediaProgramTest, AKilledFirstBackupLeavesOnlyItsOwnLeftoversForTheNextOn
     QProcess process;
     process.start(QStringLiteral(VELLORIN_PROGRAM), arguments);
     ASSERT_TRUE(process.waitForStarted(10000));
+    // Taken now: once the program has ended, processId() is 0, and kill(0) ends the test's own
+    // process group.
+    const auto pid = static_cast<pid_t>(process.processId());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::error_code missing;
     while ((staging().empty() || fs::is_empty(staging(), missing)) &&
            process.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    ::kill(pid, SIGKILL);
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_FALSE(staging().empty());
     EXPECT_EQ(entries(), (std::vector<std::string>{staging().filename().string(), "5",
@@ -247,8 +250,8 @@ TEST_F(MediaProgramTest, AKilledFirstBackupLeavesOnlyItsOwnLeftoversForTheNextOn
 
 // fusefat loses what a renamed folder holds, so there a first backup writes each file under its
 // name at once: a kill leaves a folder without its information file, which no restore takes, and
-// the next backup makes it a whole set. A numbered folder new in a set that is one already gets
-// each file under its name only once it is complete.
+// the next backup, which removes what the cut one left, makes it a whole set. A numbered folder new
+// in a set that is one already gets each file under its name only once it is complete.
 TEST_F(MediaProgramTest, AKilledBackupOnAFatStickLeavesNoPartOfAFileThatARestoreTakes) {
     FuseMedium medium(MediumKind::Fat, stick, prefix.root(), 128 << 20);
     REQUIRE_MEDIUM(medium);
@@ -272,16 +275,31 @@ TEST_F(MediaProgramTest, AKilledBackupOnAFatStickLeavesNoPartOfAFileThatARestore
                 files[entry.path().filename().string()] = prefix.readFile(entry.path());
         return files;
     };
+    // Compared whole, but told by names and sizes: the test's printer of two maps of megabytes
+    // takes more memory than the machine has.
+    const auto sameFiles = [](const std::map<std::string, std::string>& files,
+                              const std::map<std::string, std::string>& wanted) {
+        const auto told = [](const std::map<std::string, std::string>& some) {
+            std::string text;
+            for (const auto& [name, bytes] : some)
+                text += name + " (" + std::to_string(bytes.size()) + " bytes) ";
+            return text;
+        };
+        return files == wanted ? ::testing::AssertionSuccess()
+                               : ::testing::AssertionFailure()
+                                     << "holds " << told(files) << "instead of " << told(wanted);
+    };
     const auto killOnceAFileIsNamed = [&] {
         QProcess process;
         process.start(QStringLiteral(VELLORIN_PROGRAM),
                       QStringList{"--prefix", QString::fromStdString(prefix.root())} + contacts);
         ASSERT_TRUE(process.waitForStarted(10000));
+        const auto pid = static_cast<pid_t>(process.processId());  // taken while it runs
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (named().empty() && process.state() == QProcess::Running &&
                std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+        ::kill(pid, SIGKILL);
         ASSERT_TRUE(process.waitForFinished(30000));
         ASSERT_FALSE(named().empty());
     };
@@ -298,11 +316,15 @@ TEST_F(MediaProgramTest, AKilledBackupOnAFatStickLeavesNoPartOfAFileThatARestore
     const ProgramRun restore = run({"restore", "--from", "E:\\Vellorin", "--items", "contacts",
                                     "--release", "99b", "--yes", "--accept-incomplete"});
     EXPECT_NE(restore.exitCode, 0) << restore.err;
-    EXPECT_EQ(filesIn(prefix, icq / "Db99b"), lists);
+    EXPECT_TRUE(sameFiles(filesIn(prefix, icq / "Db99b"), lists));
 
+    // A list the messenger dropped meanwhile leaves no part of itself in the set.
+    const std::string dropped = named().begin()->first;
+    fs::remove(icq / "Db99b" / dropped);
+    lists.erase(dropped);
     const ProgramRun again = run(contacts);
     EXPECT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(named(), lists);
+    EXPECT_TRUE(sameFiles(named(), lists));
 }
 
 // The stick as the desktop mounts it, given by its Linux path: the drive whose folder holds it
