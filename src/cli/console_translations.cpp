@@ -19,21 +19,6 @@ std::string lookUp(const char* context, const char* sourceText, int count) {
                                    : std::string(sourceText);
 }
 
-// `text` with every "%n" replaced by `count`, as Qt does for a text with a number.
-std::string withCount(const std::string& text, int count) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'n') {
-            result += std::to_string(count);
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
-
 }  // namespace
 
 ConsoleTranslations::ConsoleTranslations(const MessageLanguage& language, const std::string& folder,
@@ -73,7 +58,7 @@ std::string ConsoleTranslations::translate(const char* context, const char* sour
             text = std::move(*found);
             break;
         }
-    return count >= 0 ? withCount(text, count) : text;
+    return count >= 0 ? platform::withCount(text, static_cast<std::size_t>(count)) : text;
 }
 
 void ConsoleTranslations::install() const {

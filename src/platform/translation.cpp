@@ -9,7 +9,8 @@ namespace {
 
 std::atomic<TextLookup> installedLookup{nullptr};
 
-// `text` with every "%n" replaced by `count`.
+}  // namespace
+
 std::string withCount(std::string_view text, std::size_t count) {
     std::string result;
     result.reserve(text.size());
@@ -23,8 +24,6 @@ std::string withCount(std::string_view text, std::size_t count) {
     }
     return result;
 }
-
-}  // namespace
 
 void installTextLookup(TextLookup lookup) {
     installedLookup.store(lookup);

@@ -44,6 +44,9 @@ std::string translate(const char* context, const char* sourceText);
 std::string translate(const char* context, const char* sourceText, std::nullptr_t disambiguation,
                       std::size_t count);
 
+// `text` with every "%n" replaced by `count`, as a text with a number is shown.
+std::string withCount(std::string_view text, std::size_t count);
+
 // `text` with %1 to %9 replaced by `arguments`, in one pass (an argument's own "%2" stays).
 std::string withArguments(std::string_view text, std::initializer_list<std::string_view> arguments);
 

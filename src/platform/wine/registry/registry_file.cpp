@@ -17,15 +17,6 @@ constexpr std::string_view kSignature = "WINE REGISTRY Version 2";
 constexpr std::uint64_t kTicksPerSecond = 10'000'000;
 constexpr std::uint64_t kEpoch1970 = 116'444'736'000'000'000;
 
-// The line without its line feed and one carriage return before it.
-std::string_view lineContent(std::string_view line) {
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
 // The start of the line that holds `pos`, and the start of the line after it.
 std::size_t lineStartOf(std::string_view text, std::size_t pos) {
     const std::size_t lf = pos == 0 ? std::string_view::npos : text.rfind('\n', pos - 1);

@@ -12,14 +12,6 @@ namespace vellorin::platform {
 
 namespace {
 
-std::string_view lineContent(std::string_view line) {
-    if (!line.empty() && line.back() == '\n')
-        line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    return line;
-}
-
 // The length of the path of a header written as Wine writes plain names (the text after `[`),
 // up to its closing `]`; nullopt when the header needs the general reader: a character outside
 // ASCII, an escape, an empty name (a doubled separator, or one at either end), no `]`, or more
@@ -185,6 +177,14 @@ bool isValueEntry(std::string_view entry) {
 
 bool isOptionEntry(std::string_view entry) {
     return trimmedStart(entry).starts_with('#');
+}
+
+std::string_view lineContent(std::string_view line) {
+    if (!line.empty() && line.back() == '\n')
+        line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
 }
 
 }  // namespace vellorin::platform

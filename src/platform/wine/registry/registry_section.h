@@ -80,4 +80,7 @@ bool isOptionEntry(std::string_view entry);
 // The line from its first character that is not white space.
 std::string_view trimmedStart(std::string_view line);
 
+// The line without its line feed and one carriage return before it.
+std::string_view lineContent(std::string_view line);
+
 }  // namespace vellorin::platform
