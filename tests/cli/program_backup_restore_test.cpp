@@ -287,6 +287,7 @@ TEST(ProgramBackupRestore, SigtermWhileCopyingEndsWith143) {
                   {"--prefix", QString::fromStdString(prefix.root()), "backup", "--to", "C:\\",
                    "--icq", "C:\\ICQ", "--items", "contacts", "--release", "99b"});
     ASSERT_TRUE(process.waitForStarted(10000));
+    const auto pid = static_cast<pid_t>(process.processId());  // taken while it runs
     const fs::path set = prefix.driveC() / "Vellorin";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     // The copies go to the numbered folder, or to a folder beside it that takes its place once
@@ -305,7 +306,7 @@ TEST(ProgramBackupRestore, SigtermWhileCopyingEndsWith143) {
     while (nothingCopied() && process.state() == QProcess::Running &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ::kill(pid, SIGTERM);
     ASSERT_TRUE(process.waitForFinished(30000));
     const std::string err = process.readAllStandardError().toStdString();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
