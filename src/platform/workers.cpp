@@ -1,5 +1,7 @@
 #include "platform/workers.h"
 
+#include <pthread.h>
+
 #include <thread>
 #include <utility>
 #include <vector>
@@ -17,6 +19,16 @@ public:
     static Workers& ofProcess() {
         static Workers& workers = *new Workers;
         return workers;
+    }
+
+    Workers() {
+        // A child of fork() has none of these threads: it forgets them, and starts its own.
+        pthread_atfork([] { ofProcess().mutex_.lock(); }, [] { ofProcess().mutex_.unlock(); },
+                       [] {
+                           Workers& workers = ofProcess();
+                           workers.idle_.clear();
+                           workers.mutex_.unlock();
+                       });
     }
 
     void run(WorkGroup& group, std::function<void()> work) {
