@@ -240,20 +240,13 @@ private:
 
 Figures measure(const fs::path& work, const Row& row, int repetitions) {
     fs::remove_all(work);
-    std::vector<double> ours, oursFlush, theirs;
+    bench::TurnTimes times;
     {
         RowRun bench(work, row);
-        bench::takeTurns(
-            repetitions, ours, theirs,
-            [&] {
-                const double seconds = bench.ours();
-                oursFlush.push_back(bench.flushSeconds());
-                return seconds;
-            },
-            [&] { return bench.theirs(); });
+        bench::takeTurnsWithFlush(repetitions, bench, times);
     }
     fs::remove_all(work);
-    return {median(ours), median(oursFlush), median(theirs)};
+    return {median(times.ours), median(times.oursFlush), median(times.theirs)};
 }
 
 // What a row keeps on disk at most: the source and two copies, each file in whole blocks.

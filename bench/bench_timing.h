@@ -31,4 +31,23 @@ void takeTurns(int repetitions, std::vector<double>& oursTimes, std::vector<doub
     }
 }
 
+// The times a run of ours and of the tool beside it took, and of our run's own flush.
+struct TurnTimes {
+    std::vector<double> ours, oursFlush, theirs;
+};
+
+// takeTurns for a run that also tells how long its flush took: `run.ours()`, `run.flushSeconds()`
+// right after it, and `run.theirs()`.
+template <typename Run>
+void takeTurnsWithFlush(int repetitions, Run& run, TurnTimes& times) {
+    takeTurns(
+        repetitions, times.ours, times.theirs,
+        [&] {
+            const double seconds = run.ours();
+            times.oursFlush.push_back(run.flushSeconds());
+            return seconds;
+        },
+        [&] { return run.theirs(); });
+}
+
 }  // namespace vellorin::bench

@@ -180,25 +180,20 @@ int main(int argc, char** argv) {
         if (!chosen.empty() && chosen.find("," + std::to_string(i + 1) + ",") == std::string::npos)
             continue;
         fs::remove_all(work);
-        std::vector<double> ours, oursFlush, theirs;
+        bench::TurnTimes times;
         {
             RowRun bench(work, rows[i]);
             if (!bench.mounted()) {
                 std::printf("%-32s skipped: %s\n", rows[i].name, bench.why().c_str());
                 continue;
             }
-            bench::takeTurns(
-                repetitions, ours, theirs,
-                [&] {
-                    const double seconds = bench.ours();
-                    oursFlush.push_back(bench.flushSeconds());
-                    return seconds;
-                },
-                [&] { return bench.theirs(); });
+            bench::takeTurnsWithFlush(repetitions, bench, times);
         }
         fs::remove_all(work);
-        std::printf("%-32s %9.3f %9.3f %12.3f %7.2f\n", rows[i].name, median(ours),
-                    median(oursFlush), median(theirs), median(ours) / median(theirs));
+        const double ours = median(times.ours);
+        const double theirs = median(times.theirs);
+        std::printf("%-32s %9.3f %9.3f %12.3f %7.2f\n", rows[i].name, ours, median(times.oursFlush),
+                    theirs, ours / theirs);
         std::fflush(stdout);
     }
     return 0;

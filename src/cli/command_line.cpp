@@ -101,10 +101,10 @@ struct Options {
     }
 
     OptionReader reader() const {
-        std::vector<OptionSpec> specs;
+        std::vector<OptionForm> forms;
         for (const Option* option : all())
-            specs.push_back({option->names, option->valueName});
-        return OptionReader(std::move(specs));
+            forms.push_back({option->names, option->valueName});
+        return OptionReader(std::move(forms));
     }
 };
 

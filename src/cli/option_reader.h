@@ -15,14 +15,15 @@
 
 namespace vellorin::cli {
 
-struct OptionSpec {
+// An option the reader knows: its names, and the name of its value.
+struct OptionForm {
     std::vector<std::string> names;  // "h", "help": one letter for one dash, longer for two
     std::string valueName;           // empty for an option without a value
 };
 
 class OptionReader {
 public:
-    explicit OptionReader(std::vector<OptionSpec> options) : options_(std::move(options)) {}
+    explicit OptionReader(std::vector<OptionForm> options) : options_(std::move(options)) {}
 
     // Reads `words` (the program's name first, which is skipped). False when something is
     // wrong; errorText() then says what.
@@ -50,7 +51,7 @@ private:
     void readShortOptions(const std::string& word, const std::vector<std::string>& words,
                           std::size_t& at, bool& wrong);
 
-    std::vector<OptionSpec> options_;
+    std::vector<OptionForm> options_;
     std::vector<std::size_t> given_;                // the options given, by index, in order
     std::vector<std::vector<std::string>> values_;  // by option index
     std::vector<std::string> positional_;

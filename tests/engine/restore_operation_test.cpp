@@ -103,6 +103,17 @@ protected:
         window.chosen = selection;
         operations.actionClicked(OperationKind::Restore);
     }
+
+    // The contact lists of kSet restored, confirmed, with the kernel's writing steps of `writes`.
+    void restoreContactListsThrough(std::shared_ptr<platform::FileWrites> writes) {
+        RecordingFileSystem cut(prefix.prefix(), std::move(writes));
+        platform::Platform cutting{cut, registry, user, shell, &programs};
+        Operations restoring(cutting, dialogs, window, interfaceThread);
+        window.backup = kSet;
+        window.chosen = {true, false, false, IcqRelease::Icq98a};
+        dialogs.answer(MessageAnswer::Ok);  // the confirmation
+        restoring.actionClicked(OperationKind::Restore);
+    }
 };
 
 // ---- Every combination of the three items and the release ------------------------------------
@@ -499,15 +510,7 @@ TEST_F(RestoreTest, ARestoreCutBetweenTwoRenamesIsFinishedOrUndoneAtTheNextStart
         SCOPED_TRACE(finish ? "finished" : "undone");
         for (const auto& [name, bytes] : earlier)
             prefix.writeFile(db / name, bytes);
-        {
-            RecordingFileSystem cut(prefix.prefix(), std::make_shared<SecondRenameFails>());
-            platform::Platform cutting{cut, registry, user, shell, &programs};
-            Operations restoring(cutting, dialogs, window, interfaceThread);
-            window.backup = kSet;
-            window.chosen = {true, false, false, IcqRelease::Icq98a};
-            dialogs.answer(MessageAnswer::Ok);  // the confirmation
-            restoring.actionClicked(OperationKind::Restore);
-        }
+        restoreContactListsThrough(std::make_shared<SecondRenameFails>());
         // One file new, one old, and the mark that says so.
         ASSERT_TRUE(fs::exists(host(kIcq) / "Vellorin.pending"));
         std::size_t restoredNow = 0;
@@ -556,13 +559,7 @@ TEST_F(RestoreTest, ARestoreKilledWhileItRemovesTheKeptFilesIsFinishedAtTheNextS
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        RecordingFileSystem cut(prefix.prefix(), std::make_shared<KilledAfterTheFirstRemoval>());
-        platform::Platform cutting{cut, registry, user, shell, &programs};
-        Operations restoring(cutting, dialogs, window, interfaceThread);
-        window.backup = kSet;
-        window.chosen = {true, false, false, IcqRelease::Icq98a};
-        dialogs.answer(MessageAnswer::Ok);  // the confirmation
-        restoring.actionClicked(OperationKind::Restore);
+        restoreContactListsThrough(std::make_shared<KilledAfterTheFirstRemoval>());
         ::_exit(0);
     }
     int status = 0;
