@@ -22,8 +22,7 @@ constexpr std::size_t kWakeEvery = 32;
 }  // namespace
 
 std::size_t copyThreads(std::size_t files) {
-    const std::size_t most = std::clamp<std::size_t>(platform::usableProcessors(), 2, 8);
-    return std::min(files, std::clamp<std::size_t>((files + 3) / 4, 2, most));
+    return std::min(files, std::clamp<std::size_t>(platform::usableProcessors(), 2, 8));
 }
 
 ConcurrentCopy::ConcurrentCopy(platform::FolderCopy& copy, std::size_t threads,

@@ -98,7 +98,7 @@ private:
 };
 
 void prepareThreadsAhead() {
-    const std::size_t count = std::min<std::size_t>(12, 4 * usableProcessors());
+    const std::size_t count = std::min<std::size_t>(20, 4 * usableProcessors());
     std::thread([count] { Workers::ofProcess().keepReady(count); }).detach();
 }
 
