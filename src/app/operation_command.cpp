@@ -14,6 +14,7 @@
 #include "app/real_platform.h"
 #include "cli/console_operation.h"
 #include "cli/exit_status.h"
+#include "platform/workers.h"
 
 namespace vellorin::app {
 
@@ -84,6 +85,7 @@ int runOperationCommand(const cli::CommandLine& commandLine) {
     if (!prefix)
         return cli::kRefused;
     RealPlatform real(*prefix);
+    platform::prepareThreadsAhead();
     real.finishReadingRegistry();
     catchStopSignals();
     const cli::Terminal terminal{std::cin, std::cerr, ::isatty(STDIN_FILENO) == 1,

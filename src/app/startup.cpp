@@ -15,6 +15,7 @@
 #include "cli/toolkit_options.h"
 #include "platform/platform.h"
 #include "platform/wine/prefix.h"
+#include "platform/workers.h"
 #include "ui/dialog_font.h"
 #include "ui/event_guard.h"
 #include "ui/font_configuration.h"
@@ -179,7 +180,10 @@ int runWindow(int argc, char** argv, const cli::CommandLine& commandLine) {
     int exitCode = 0;
     {
         StartupWindows windows(application, context);
-        windows.setWarmUp([&real] { real.startReadingRegistry(); });
+        windows.setWarmUp([&real] {
+            real.startReadingRegistry();
+            platform::prepareThreadsAhead();
+        });
         windows.setBeforeOpening([&real] { real.finishReadingRegistry(); });
         windows.start();
         exitCode = application.exec();

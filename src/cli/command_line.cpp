@@ -22,76 +22,88 @@ namespace {
 using platform::translate;
 using platform::withArguments;
 
-// One option: its names, its value's name, and its description in the help.
+// One option: its names, its value's name, and its description in the help (translated only
+// when the help is shown: reading the command line asks for no text).
 struct Option {
     std::vector<std::string> names;
     std::string valueName;
-    std::string description;
+    const char* description;
 
     // The name it is written with in the texts: "--to".
     std::string shownName() const { return "--" + names.back(); }
 };
 
 struct Options {
-    Option help{{"h", "help"}, {}, translate("CommandLine", "Show this help and exit.")};
-    Option version{
-        {"v", "version"}, {}, translate("CommandLine", "Show the program's version and exit.")};
-    Option prefix{
-        {"prefix"},
-        "dir",
-        translate("CommandLine", "Work on the Wine prefix in <dir> (instead of $WINEPREFIX).")};
-    Option to{{"to"},
-              "folder",
-              translate("CommandLine",
-                        "backup: the folder that receives the backup set \"Vellorin\", "
-                        "as a Windows path (D:\\Backups) or a Linux path "
-                        "(/media/me/STICK).")};
-    Option from{{"from"},
-                "folder",
-                translate("CommandLine",
-                          "restore, verify: the backup set folder itself, as a Windows path "
-                          "(D:\\Backups\\Vellorin) or a Linux path.")};
-    Option icq{{"icq"},
-               "folder",
-               translate("CommandLine",
-                         "The ICQ folder, as a Windows path (C:\\Program Files\\ICQ) or "
-                         "a Linux path; without it, the folder ICQ registered.")};
-    Option items{{"items"},
-                 "list",
-                 translate("CommandLine",
-                           "What to copy, separated by commas: contacts, bookmarks, uins, "
-                           "or all.")};
-    Option release{
-        {"release"}, "release", translate("CommandLine", "The ICQ release: 98a, 99a or 99b.")};
-    Option yes{
-        {"y", "yes"},
+    Option help{
+        {"h", "help"}, {}, VELLORIN_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")};
+    Option version{{"v", "version"},
+                   {},
+                   VELLORIN_TRANSLATE_NOOP("CommandLine", "Show the program's version and exit.")};
+    Option prefix{{"prefix"},
+                  "dir",
+                  VELLORIN_TRANSLATE_NOOP(
+                      "CommandLine", "Work on the Wine prefix in <dir> (instead of $WINEPREFIX).")};
+    Option to{
+        {"to"},
+        "folder",
+        VELLORIN_TRANSLATE_NOOP("CommandLine",
+                                "backup: the folder that receives the backup set \"Vellorin\", "
+                                "as a Windows path (D:\\Backups) or a Linux path "
+                                "(/media/me/STICK).")};
+    Option from{
+        {"from"},
+        "folder",
+        VELLORIN_TRANSLATE_NOOP("CommandLine",
+                                "restore, verify: the backup set folder itself, as a Windows path "
+                                "(D:\\Backups\\Vellorin) or a Linux path.")};
+    Option icq{
+        {"icq"},
+        "folder",
+        VELLORIN_TRANSLATE_NOOP("CommandLine",
+                                "The ICQ folder, as a Windows path (C:\\Program Files\\ICQ) or "
+                                "a Linux path; without it, the folder ICQ registered.")};
+    Option items{
+        {"items"},
+        "list",
+        VELLORIN_TRANSLATE_NOOP("CommandLine",
+                                "What to copy, separated by commas: contacts, bookmarks, uins, "
+                                "or all.")};
+    Option release{{"release"},
+                   "release",
+                   VELLORIN_TRANSLATE_NOOP("CommandLine", "The ICQ release: 98a, 99a or 99b.")};
+    Option yes{{"y", "yes"},
+               {},
+               VELLORIN_TRANSLATE_NOOP(
+                   "CommandLine", "restore: answer OK to the confirmation instead of asking.")};
+    Option acceptIncomplete{
+        {"accept-incomplete"},
         {},
-        translate("CommandLine", "restore: answer OK to the confirmation instead of asking.")};
-    Option acceptIncomplete{{"accept-incomplete"},
-                            {},
-                            translate("CommandLine",
-                                      "restore: restore also from a set whose last back up did "
-                                      "not finish or left files out (--yes does not answer "
-                                      "that).")};
-    Option dryRun{{"dry-run"},
-                  {},
-                  translate("CommandLine",
-                            "backup, restore: say what would be made, replaced and left, "
-                            "and write nothing, not even the registry.")};
+        VELLORIN_TRANSLATE_NOOP("CommandLine",
+                                "restore: restore also from a set whose last back up did "
+                                "not finish or left files out (--yes does not answer "
+                                "that).")};
+    Option dryRun{
+        {"dry-run"},
+        {},
+        VELLORIN_TRANSLATE_NOOP("CommandLine",
+                                "backup, restore: say what would be made, replaced and left, "
+                                "and write nothing, not even the registry.")};
     Option keep{{"keep"},
                 "n",
-                translate("CommandLine",
-                          "backup: make each back up a new set in a folder of its own below "
-                          "--to, named by the local date and time (\"2027-01-02 023000\", then "
-                          "\"2027-01-02 023000-2\" within the same second), and keep the <n> "
-                          "newest whole sets.")};
-    Option in{
-        {"in"},
-        "folder",
-        translate("CommandLine", "list: the folder whose backup sets are listed, newest first.")};
-    Option againstIcq{{"against-icq"},
-                      {},
-                      translate("CommandLine",
+                VELLORIN_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "backup: make each back up a new set in a folder of its own below "
+                    "--to, named by the local date and time (\"2027-01-02 023000\", then "
+                    "\"2027-01-02 023000-2\" within the same second), and keep the <n> "
+                    "newest whole sets.")};
+    Option in{{"in"},
+              "folder",
+              VELLORIN_TRANSLATE_NOOP(
+                  "CommandLine", "list: the folder whose backup sets are listed, newest first.")};
+    Option againstIcq{
+        {"against-icq"},
+        {},
+        VELLORIN_TRANSLATE_NOOP("CommandLine",
                                 "verify: also say which files differ from the ICQ folder's and "
                                 "which are newer there.")};
 
@@ -398,7 +410,7 @@ std::string helpText() {
     const Options options;
     std::vector<HelpEntry> entries;
     for (const Option* option : options.all())
-        entries.push_back({helpNames(*option), option->description});
+        entries.push_back({helpNames(*option), translate("CommandLine", option->description)});
     const HelpEntry command{
         kCommandWord,
         translate("CommandLine",

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <latch>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "platform/translation.h"
 
@@ -81,13 +83,32 @@ std::string qtText(const char* sourceText) {
     return platform::translate(kQtContext, sourceText);
 }
 
-bool installConsoleTranslations() {
-    // Kept for the whole process, never destroyed: a thread may translate until it ends.
-    static const ConsoleTranslations* const translations = new ConsoleTranslations(
-        processMessageLanguage(), ConsoleTranslations::folderBesideProgram(),
-        ConsoleTranslations::qtFolder());
-    translations->install();
-    return translations->found();
+namespace {
+
+// Counted down once the process's catalogues are read and `installed` points at them.
+std::latch* catalogueRead = nullptr;
+
+std::string lookUpOnceRead(const char* context, const char* sourceText, int count) {
+    catalogueRead->wait();
+    return lookUp(context, sourceText, count);
+}
+
+}  // namespace
+
+void installConsoleTranslations() {
+    if (catalogueRead != nullptr)
+        return;
+    // Both kept for the whole process, never destroyed: a thread may translate until it ends.
+    catalogueRead = new std::latch(1);
+    // Only the lookup that waits is installed: the window installs its own once it starts,
+    // which the end of this read must not replace.
+    platform::installTextLookup(lookUpOnceRead);
+    std::thread([] {
+        installed.store(new ConsoleTranslations(processMessageLanguage(),
+                                                ConsoleTranslations::folderBesideProgram(),
+                                                ConsoleTranslations::qtFolder()));
+        catalogueRead->count_down();
+    }).detach();
 }
 
 }  // namespace vellorin::cli

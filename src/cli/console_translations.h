@@ -58,7 +58,8 @@ private:
 std::string qtText(const char* sourceText);
 
 // The catalogues of this process's language from beside the program, installed for the rest
-// of the process. Returns true when the program's own catalogue for that language was found.
-bool installConsoleTranslations();
+// of the process. They are read on a thread of their own while the command line is read and
+// the prefix found: the first text asked for waits for them.
+void installConsoleTranslations();
 
 }  // namespace vellorin::cli

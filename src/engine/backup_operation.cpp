@@ -27,6 +27,9 @@ namespace vellorin {
 
 namespace {
 
+// While the items started so far hold no more files than this, the next one starts beside them.
+constexpr std::size_t kFilesCopiedSideBySide = 256;
+
 std::string copyingCaption(IcqItem item) {
     switch (item) {
         case IcqItem::ContactLists:
@@ -245,25 +248,38 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     std::vector<ItemCopied> copies;
     std::vector<std::vector<std::string>> notRefreshed(items.size());
     copies.reserve(items.size());
+    // Each copy is read back from the medium after its flush, and a folder's files replace the
+    // earlier ones only together. The folders wait for one flush of them all: the new files have
+    // their names already, the others wait beside the files they replace. A set folder that
+    // holds only this backup's files is no set until its information file is written, so its
+    // files may take their names as they are written.
+    const auto itemCopy = [&](const ItemFolders& item) -> ItemCopy {
+        return {.source = source(item),
+                .target = setFolder + "\\" + item.setFolder + "\\",
+                .shownAs = item.icqFolder,
+                .whole = platform::WholeFolder{.readBack = true,
+                                               .expected = {},
+                                               .journal = nullptr,
+                                               .flushedByOperation = true,
+                                               .unusedUntilDone = onlyOwnFiles}};
+    };
+    // The items' files are copied side by side while they are few (a copy's start costs about
+    // what its files do then); each item's outcome still comes after the one before.
+    std::vector<StartedItem> started(items.size());
+    std::size_t nextToStart = 0;
+    std::size_t filesStarted = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ItemFolders& item = items[i];
         host.setActionCaption(copyingCaption(item.item));
+        for (; nextToStart < items.size() &&
+               (nextToStart == i || filesStarted <= kFilesCopiedSideBySide);
+             ++nextToStart) {
+            started[nextToStart] = startItem(context, itemCopy(items[nextToStart]));
+            filesStarted += started[nextToStart].files();
+        }
         const LeftOutCounts before = LeftOutCounts::of(result);
-        // Each copy is read back from the medium after its flush, and a folder's files replace
-        // the earlier ones only together. The folders wait for one flush of them all: the new
-        // files have their names already, the others wait beside the files they replace. A set
-        // folder that holds only this backup's files is no set until its information file is
-        // written, so its files may take their names as they are written.
-        copies.push_back(copyItem(context,
-                                  {.source = source(item),
-                                   .target = setFolder + "\\" + item.setFolder + "\\",
-                                   .shownAs = item.icqFolder,
-                                   .whole = platform::WholeFolder{.readBack = true,
-                                                                  .expected = {},
-                                                                  .journal = nullptr,
-                                                                  .flushedByOperation = true,
-                                                                  .unusedUntilDone = onlyOwnFiles}},
-                                  result));
+        copies.push_back(finishItem(context, itemCopy(item), started[i], result));
+        started[i] = {};
         notRefreshedIn(files, setFolder, item, result, before, notRefreshed[i]);
     }
     // The closing message promises the backup is on the medium. The information file and the

@@ -231,21 +231,49 @@ FileMethods::FileMethods(platform::FileSystem& files, UserDialogs& dialogs,
       stopRequested_(std::move(stopRequested)),
       listener_(listener) {}
 
+FileMethods::StartedCopy::StartedCopy(FileMethods& methods,
+                                      std::unique_ptr<platform::FolderCopy> copy, bool whole)
+    : copy_(std::move(copy)), whole_(whole), run_(std::make_unique<CopyRun>(methods, *copy_)) {}
+
+FileMethods::StartedCopy::~StartedCopy() = default;
+
+std::size_t FileMethods::StartedCopy::files() const {
+    return copy_->names().size();
+}
+
+CopyReport FileMethods::StartedCopy::finish(std::int16_t& NumFiles) {
+    CopyReport report = run_->run(NumFiles, whole_);
+    if (run_->readBackPending()) {
+        run_.reset();
+        report.unchecked = std::move(copy_);
+    }
+    return report;
+}
+
 CopyReport FileMethods::CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles,
                                  const CopyOptions& options) {
+    NumFiles = 0;
+    const std::unique_ptr<StartedCopy> started =
+        StartCopy(std::move(SrcDir), std::move(TrgtDir), options);
+    return FinishCopy(*started, NumFiles);
+}
+
+std::unique_ptr<FileMethods::StartedCopy> FileMethods::StartCopy(std::string SrcDir,
+                                                                 std::string TrgtDir,
+                                                                 const CopyOptions& options) {
     appendBackslash(SrcDir);
     appendBackslash(TrgtDir);
-    NumFiles = 0;
-    // This call's own listing, taken whole before the first copy: a copy started from the
+    // This copy's own listing, taken whole before the first copy: a copy started from the
     // pending events cannot disturb it. A failing listing passes to the caller.
     std::unique_ptr<platform::FolderCopy> copy = files_.openFolderCopy(SrcDir, TrgtDir);
     copy->giveModes(options.modes);
     const bool whole = options.whole && copy->holdWhole(*options.whole);
-    CopyRun run(*this, *copy);
-    CopyReport report = run.run(NumFiles, whole);
-    if (run.readBackPending())
-        report.unchecked = std::move(copy);
-    return report;
+    return std::make_unique<StartedCopy>(*this, std::move(copy), whole);
+}
+
+CopyReport FileMethods::FinishCopy(StartedCopy& started, std::int16_t& NumFiles) {
+    NumFiles = 0;
+    return started.finish(NumFiles);
 }
 
 std::vector<CopyReport> FileMethods::ReadBackPlaced(

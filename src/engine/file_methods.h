@@ -76,6 +76,16 @@ public:
     CopyReport CopyFile(std::string SrcDir, std::string TrgtDir, std::int16_t& NumFiles,
                         const CopyOptions& options = {});
 
+    // CopyFile in two steps, so that the copies of several folders may run side by side while
+    // their outcomes are reported folder after folder: StartCopy takes the listing and starts
+    // the pool copying (a listing failure passes to the caller here), FinishCopy reports and
+    // ends it as CopyFile does. A started copy that is dropped unfinished stops between two
+    // files and keeps nothing it held back.
+    class StartedCopy;
+    std::unique_ptr<StartedCopy> StartCopy(std::string SrcDir, std::string TrgtDir,
+                                           const CopyOptions& options = {});
+    CopyReport FinishCopy(StartedCopy& started, std::int16_t& NumFiles);
+
     // After the operation's flush, the files of the copies that wait for it
     // (CopyReport::unchecked), all copies at the same time: reads them back and puts those that
     // replace earlier files in place (platform::FolderCopy::readBackPlaced). Each file that is
@@ -101,6 +111,27 @@ private:
     UserDialogs& dialogs_;
     std::function<bool()> stopRequested_;
     CopyListener* listener_;
+};
+
+// A copy whose pool runs: its listing, whether it holds its folder whole, and its run. The run
+// is the last member, so that its pool has stopped before the copy it works on goes.
+class FileMethods::StartedCopy {
+public:
+    StartedCopy(FileMethods& methods, std::unique_ptr<platform::FolderCopy> copy, bool whole);
+    ~StartedCopy();
+    StartedCopy(const StartedCopy&) = delete;
+    StartedCopy& operator=(const StartedCopy&) = delete;
+
+    // The files the listing found.
+    std::size_t files() const;
+
+private:
+    friend class FileMethods;
+    CopyReport finish(std::int16_t& NumFiles);
+
+    std::unique_ptr<platform::FolderCopy> copy_;
+    bool whole_;
+    std::unique_ptr<CopyRun> run_;
 };
 
 }  // namespace vellorin

@@ -39,17 +39,43 @@ std::string named(std::string_view shownAs, const std::string& path) {
 
 }  // namespace
 
-ItemCopied copyItem(const OperationContext& context, const ItemCopy& copy,
-                    OperationResult& result) {
-    platform::FileSystem& files = context.platform.files;
-    const FolderState state = folderState(files, copy.source);
+StartedItem::StartedItem() = default;
+StartedItem::StartedItem(StartedItem&&) noexcept = default;
+StartedItem& StartedItem::operator=(StartedItem&&) noexcept = default;
+StartedItem::~StartedItem() = default;
+
+std::size_t StartedItem::files() const {
+    return files_;
+}
+
+StartedItem startItem(const OperationContext& context, const ItemCopy& copy) {
+    StartedItem started;
+    const FolderState state = folderState(context.platform.files, copy.source);
     if (state == FolderState::Missing) {
+        started.missing_ = true;
+        return started;
+    }
+    try {
+        started.copy_ = context.fileMethods.StartCopy(copy.source, copy.target,
+                                                      {.modes = copy.modes, .whole = copy.whole});
+        started.files_ = started.copy_->files();
+    } catch (...) {
+        started.failure_ = std::current_exception();
+    }
+    return started;
+}
+
+ItemCopied finishItem(const OperationContext& context, const ItemCopy& copy, StartedItem& started,
+                      OperationResult& result) {
+    if (started.missing_) {
         result.missingFolders.push_back(shownFolder(copy.source));
         return {};
     }
+    if (started.failure_)
+        std::rethrow_exception(started.failure_);
     std::int16_t copied = 0;
-    CopyReport report = context.fileMethods.CopyFile(copy.source, copy.target, copied,
-                                                     {.modes = copy.modes, .whole = copy.whole});
+    CopyReport report = context.fileMethods.FinishCopy(*started.copy_, copied);
+    started.copy_.reset();
     if (report.keptEarlier)
         result.foldersKeptEarlier.emplace_back(copy.shownAs);
     for (const std::string& path : report.notCopied)
@@ -60,6 +86,12 @@ ItemCopied copyItem(const OperationContext& context, const ItemCopy& copy,
         (folder.unreadable ? result.foldersNotRead : result.foldersNotMade)
             .push_back(named(copy.shownAs, folder.path));
     return {std::move(report.copied), std::move(report.unchecked), copy.shownAs};
+}
+
+ItemCopied copyItem(const OperationContext& context, const ItemCopy& copy,
+                    OperationResult& result) {
+    StartedItem started = startItem(context, copy);
+    return finishItem(context, copy, started, result);
 }
 
 std::vector<PlacedAfterFlush> readBackPlaced(const OperationContext& context,

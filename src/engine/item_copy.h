@@ -5,6 +5,8 @@
 // durable.
 #pragma once
 
+#include <cstddef>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/file_methods.h"
 #include "engine/operation_context.h"
 #include "engine/operation_result.h"
 
@@ -40,6 +43,34 @@ struct ItemCopied {
 };
 
 ItemCopied copyItem(const OperationContext& context, const ItemCopy& copy, OperationResult& result);
+
+// copyItem in two steps, so that the files of several items may be copied side by side while
+// each item's outcomes are recorded after the one before: startItem looks at the source folder
+// and starts the copy, and never throws; finishItem records what startItem found and the copy
+// left out, and throws what either step would have thrown, in this item's turn.
+class StartedItem {
+public:
+    StartedItem();
+    StartedItem(StartedItem&&) noexcept;
+    StartedItem& operator=(StartedItem&&) noexcept;
+    ~StartedItem();
+
+    // The files the copy listed; 0 before it started, or when it did not.
+    std::size_t files() const;
+
+private:
+    friend StartedItem startItem(const OperationContext&, const ItemCopy&);
+    friend ItemCopied finishItem(const OperationContext&, const ItemCopy&, StartedItem&,
+                                 OperationResult&);
+    bool missing_ = false;
+    std::exception_ptr failure_;
+    std::unique_ptr<FileMethods::StartedCopy> copy_;
+    std::size_t files_ = 0;
+};
+
+StartedItem startItem(const OperationContext& context, const ItemCopy& copy);
+ItemCopied finishItem(const OperationContext& context, const ItemCopy& copy, StartedItem& started,
+                      OperationResult& result);
 
 // What became of one item's copy once it was read back: the files that are not in place (by
 // their paths below the item's folder), and whether the folder kept its earlier files.

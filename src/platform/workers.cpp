@@ -2,9 +2,12 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/processors.h"
 
 namespace vellorin::platform {
 
@@ -27,6 +30,7 @@ public:
                        [] {
                            Workers& workers = ofProcess();
                            workers.idle_.clear();
+                           workers.started_ = 0;
                            workers.mutex_.unlock();
                        });
     }
@@ -37,6 +41,7 @@ public:
             std::thread([this, &group, first = std::move(work)]() mutable {
                 serve(&group, std::move(first));
             }).detach();
+            ++started_;
             return;
         }
         Idle* idle = idle_.back();
@@ -46,6 +51,13 @@ public:
         idle->wake.notify_one();
     }
 
+    // Starts threads that wait for work until the process has `count` of them.
+    void keepReady(std::size_t count) {
+        std::lock_guard lock(mutex_);
+        for (; started_ < count; ++started_)
+            std::thread([this] { serve(nullptr, nullptr); }).detach();
+    }
+
 private:
     struct Idle {
         WorkGroup* group = nullptr;
@@ -53,15 +65,17 @@ private:
         std::condition_variable wake;
     };
 
+    // Runs `work` of `group`, when there is one, then waits for the next.
     void serve(WorkGroup* group, std::function<void()> work) {
         Idle self;
         for (;;) {
-            std::exception_ptr failure = runCaught(work);
+            std::exception_ptr failure = work ? runCaught(work) : nullptr;
             work = nullptr;  // what the work holds goes before its group may end
             std::unique_lock lock(mutex_);
             idle_.push_back(&self);
             lock.unlock();
-            group->ended(std::move(failure));
+            if (group != nullptr)
+                group->ended(std::move(failure));
             lock.lock();
             self.wake.wait(lock, [&] { return self.work != nullptr; });
             group = std::exchange(self.group, nullptr);
@@ -80,7 +94,13 @@ private:
 
     std::mutex mutex_;
     std::vector<Idle*> idle_;
+    std::size_t started_ = 0;  // the threads of this process, busy or idle
 };
+
+void prepareThreadsAhead() {
+    const std::size_t count = std::min<std::size_t>(20, 4 * usableProcessors());
+    std::thread([count] { Workers::ofProcess().keepReady(count); }).detach();
+}
 
 WorkGroup::~WorkGroup() {
     std::unique_lock lock(mutex_);

@@ -47,6 +47,12 @@ private:
     std::exception_ptr failure_;
 };
 
+// Starts, from a thread of its own, the threads that the copies of a small backup running side
+// by side take (a dozen, fewer on fewer processors), to wait for work: a thread started while
+// others copy costs a tenth of a millisecond and more, one started ahead (beside the reading of
+// the registry) costs the work nothing.
+void prepareThreadsAhead();
+
 // Calls `work(i)` for every i below `count` on the calling thread and up to `most - 1` of the
 // process's threads, each taking the next i as it is free; returns when every call has ended.
 // A call that throws ends only itself: the others still run, and one of the exceptions is

@@ -712,6 +712,11 @@ TEST_F(BackupTest, IcqDriveNotReadyDuringTheCopyIsTheCode52Rule) {
     prefix.addEmptyDrive('e');
     prefix.insertDisk('e');
     makeIcqFolder("E:\\Icq");
+    // More contact-list files than a backup copies beside the next folder's: the bookmarks are
+    // listed only once the contact lists are copied, after the disk went.
+    constexpr int kContactFiles = 300;
+    for (int i = 0; i < kContactFiles; ++i)
+        prefix.writeFile(host("E:\\Icq\\Db\\list" + std::to_string(i) + ".dat"), "list");
     window.icq = "E:\\Icq";
     window.onCaption = [&](std::string_view caption) {
         if (caption == "Copying Bookmarks...")
@@ -724,7 +729,8 @@ TEST_F(BackupTest, IcqDriveNotReadyDuringTheCopyIsTheCode52Rule) {
     EXPECT_EQ(window.icq, "c:\\");
     EXPECT_EQ(dialogs.events.back(), "caption:&Back up now");
     EXPECT_EQ(dialogs.events[dialogs.events.size() - 3], "box:ICQ not found!");
-    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")).size(), 2u);  // copied before the failure: kept
+    // Copied before the failure: kept.
+    EXPECT_EQ(filesIn(host("D:\\Vellorin\\1")).size(), 2u + kContactFiles);
 }
 
 TEST_F(BackupTest, InformationFileThatCannotBeWrittenIsReportedAndEndsTheBackup) {

@@ -40,8 +40,13 @@ bool readsBackThroughWriter(int dirFd) {
 }
 
 TargetMedium::TargetMedium(int dirFd)
-    : clearedOnCreation_(bitsClearedOnCreation(dirFd)),
-      ordersRenames_(platform::ordersReplacingRenames(dirFd)) {}
+    : dirFd_(dirFd), clearedOnCreation_(bitsClearedOnCreation(dirFd)) {}
+
+bool TargetMedium::ordersReplacingRenames() const {
+    std::call_once(renamesJudged_,
+                   [this] { ordersRenames_ = platform::ordersReplacingRenames(dirFd_); });
+    return ordersRenames_;
+}
 
 void TargetMedium::setMode(int fd, mode_t mode) {
     const Ability known = modes_.load(std::memory_order_relaxed);

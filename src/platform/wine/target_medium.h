@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace vellorin::platform {
 
@@ -31,13 +32,14 @@ bool readsBackThroughWriter(int dirFd);
 
 class TargetMedium {
 public:
-    // Judges the open folder `dirFd` (the bits taken on creation, the renames' ordering).
+    // Judges the open folder `dirFd`, which stays open while this lives: the bits taken on
+    // creation now, the renames' ordering when it is first asked (a new set never asks).
     explicit TargetMedium(int dirFd);
 
     // The permission bits the kernel takes away from a file created in the folder.
     mode_t clearedOnCreation() const { return clearedOnCreation_; }
     // The file system writes a file's data before it commits a rename over another file.
-    bool ordersReplacingRenames() const { return ordersRenames_; }
+    bool ordersReplacingRenames() const;
 
     // Whether the medium may make unnamed files (O_TMPFILE); false once it refused one.
     bool makesUnnamedFiles() const { return unnamedFiles_.load(std::memory_order_relaxed); }
@@ -64,8 +66,10 @@ public:
 private:
     enum class Ability { Unknown, Held, Lacking };
 
+    int dirFd_;
     mode_t clearedOnCreation_;
-    bool ordersRenames_;
+    mutable std::once_flag renamesJudged_;
+    mutable bool ordersRenames_ = false;
     std::atomic<bool> unnamedFiles_{true};
     std::atomic<bool> noReplaceRenames_{true};
     std::atomic<Ability> modes_{Ability::Unknown};
