@@ -212,7 +212,17 @@ std::vector<RegistryValue> valuesOf(const RegistryKey& key) {
     return all;
 }
 
-RegistryFile::RegistryFile(std::string text) : original_(std::move(text)) {
+RegistryFile::RegistryFile(std::string text) : RegistryFile(RegistryText(std::move(text))) {}
+
+RegistryFile::RegistryFile(RegistryText text)
+    : original_(std::move(text)),
+      arena_(original_.size() >= kPageBlockFrom
+                 ? std::make_unique<RegistryArena>(original_.size() * 3 / 5)  // what they take
+                 : nullptr),
+      memory_(arena_ ? arena_.get() : std::pmr::new_delete_resource()),
+      sections_(memory_),
+      readSections_(memory_),
+      tree_(memory_) {
     parse();
 }
 
@@ -237,17 +247,21 @@ std::string RegistryFile::text() const {
 // So the reader goes from one `[` line to the next, and reads the lines before one line by line,
 // as Wine's loader reads them, only when the line before it has a backslash: from where reading
 // stopped last, which never goes back, so every line is read at most once.
+//
+// Each header is read as it is found, while its line is at hand, into a block of sections with
+// room for more than Wine's files hold (a file of smaller sections has the block grow).
 void RegistryFile::parse() {
-    sections_.push_back(std::make_unique<RegistrySection>());
-    const std::string_view text = original_;
+    const std::string_view text = original_.view();
     const std::string_view firstLine = lineContent(text.substr(0, text.find('\n') + 1));
     isRegistry_ = !text.empty() && firstLine == kSignature;
+    readSections_.reserve(isRegistry_ ? text.size() / 128 + 1 : 1);
+    readSections_.emplace_back();
     if (!isRegistry_) {
         // Kept whole so that text() still gives the file back; nothing in it is read.
-        sections_.back()->text = text;
+        readSections_.back().text = text;
+        sections_.push_back(&readSections_.back());
         return;
     }
-    RegistrySection* current = sections_.back().get();
     std::size_t sectionStart = 0;
     std::size_t read = 0;  // the lines before this are read: it is a line's start
     for (std::size_t from = 0; from < text.size();) {
@@ -259,27 +273,30 @@ void RegistryFile::parse() {
         if (lineStart == 0 || lineStart < read || !onlySpaceBetween(text, lineStart, bracket))
             continue;
         if (previousLineHasBackslash(text, lineStart)) {
-            read = readLinesTo(text, read, lineStart, current->namesKey());
+            read = readLinesTo(text, read, lineStart, readSections_.back().namesKey());
             if (read != lineStart)
                 continue;  // a value entry goes on over it
         }
-        current->text = text.substr(sectionStart, lineStart - sectionStart);
-        auto section = std::make_unique<RegistrySection>();
-        section->text = text.substr(lineStart);  // the header's line comes first; cut below
-        readSectionHeader(*section);
-        current = section.get();
-        sections_.push_back(std::move(section));
+        readSections_.back().text = text.substr(sectionStart, lineStart - sectionStart);
+        RegistrySection& section = readSections_.emplace_back();
+        section.text = text.substr(lineStart);  // the header's line comes first; cut below
+        readSectionHeader(section, from - lineStart);
+        section.namesAsBefore = countNamesAlike(readSections_[readSections_.size() - 2], section);
         sectionStart = lineStart;
         read = from;
     }
-    current->text = text.substr(sectionStart);
-    for (const auto& section : sections_)
-        if (section->namesKey())
-            tree_.addSection(*section);
+    readSections_.back().text = text.substr(sectionStart);
+    sections_.reserve(readSections_.size());
+    tree_.reserve(readSections_.size());
+    for (RegistrySection& section : readSections_) {
+        sections_.push_back(&section);
+        if (section.namesKey())
+            tree_.addSection(section);
+    }
 }
 
 bool RegistryFile::isLastSection(const RegistrySection& section) const {
-    return &section == sections_.back().get();
+    return &section == sections_.back();
 }
 
 // Makes the file's last entry safe to append to: it gets its line feed, and a hex value whose
@@ -320,23 +337,21 @@ RegistrySection& RegistryFile::addSection(RegistryKey& key, std::uint64_t now) {
             last.entries().push_back("\n");
         last.commit();
     }
-    auto section = std::make_unique<RegistrySection>();
-    section->key = &key;
+    RegistrySection& added = addedSections_.emplace_back();
+    added.key = &key;
     std::string text = headerText(key, now) + timeEntry(now, "\n");
     if (!atEnd)
         text += '\n';
-    section->changedText = std::make_unique<std::string>(std::move(text));
-    section->text = *section->changedText;
-    readSectionHeader(*section);
-    RegistrySection& added = *section;
-    sections_.insert(sections_.begin() + static_cast<std::ptrdiff_t>(index), std::move(section));
+    added.changedText = std::make_unique<std::string>(std::move(text));
+    added.text = *added.changedText;
+    readSectionHeader(added);
+    sections_.insert(sections_.begin() + static_cast<std::ptrdiff_t>(index), &added);
     key.sections.insert(key.sections.begin(), &added);
     return added;
 }
 
 void RegistryFile::removeSection(const RegistrySection& section) {
-    const auto it = std::find_if(sections_.begin(), sections_.end(),
-                                 [&](const auto& s) { return s.get() == &section; });
+    const auto it = std::find(sections_.begin(), sections_.end(), &section);
     if (it == sections_.end())
         return;
     const bool wasLast = it + 1 == sections_.end();

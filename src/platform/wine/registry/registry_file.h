@@ -23,16 +23,20 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/registry.h"
+#include "platform/wine/registry/registry_arena.h"
 #include "platform/wine/registry/registry_key.h"
 #include "platform/wine/registry/registry_section.h"
+#include "platform/wine/registry/registry_text.h"
 #include "platform/wine/registry/registry_tree.h"
 
 namespace vellorin::platform {
@@ -54,6 +58,7 @@ class RegistryFile {
 public:
     // Parses `text`; never fails (see above for text that is not a registry file).
     explicit RegistryFile(std::string text);
+    explicit RegistryFile(RegistryText text);
     RegistryFile(const RegistryFile&) = delete;
     RegistryFile& operator=(const RegistryFile&) = delete;
 
@@ -62,8 +67,10 @@ public:
 
     bool isRegistry() const { return isRegistry_; }
     std::string text() const;
+    // The text as it was read, whatever was changed since.
+    std::string_view originalText() const { return original_.view(); }
     // The file's text in pieces, in order, without joining them (registry_section.h).
-    const std::vector<std::unique_ptr<RegistrySection>>& sections() const { return sections_; }
+    const std::pmr::vector<RegistrySection*>& sections() const { return sections_; }
 
     RegistryKey& root() { return tree_.root(); }
     const RegistryKey& root() const { return tree_.root(); }
@@ -105,8 +112,16 @@ private:
     void touchSection(RegistrySection& section, std::uint64_t now);
     bool isLastSection(const RegistrySection& section) const;
 
-    std::string original_;
-    std::vector<std::unique_ptr<RegistrySection>> sections_;
+    RegistryText original_;
+    // Where the large arrays live: for a file of a megabyte or more an arena of huge pages
+    // (registry_arena.h), else the heap.
+    std::unique_ptr<RegistryArena> arena_;
+    std::pmr::memory_resource* memory_;
+    std::pmr::vector<RegistrySection*> sections_;  // in file order
+    // Where the sections live: those read from the file in one block, made once; those added by
+    // changes one by one. A removed section stays, unreachable.
+    std::pmr::vector<RegistrySection> readSections_;
+    std::deque<RegistrySection> addedSections_;
     RegistryTree tree_;
     bool isRegistry_ = false;
 };

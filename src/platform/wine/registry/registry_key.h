@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ class RegistryTree;
 struct SectionBelow {
     RegistrySection* section = nullptr;
     std::uint32_t cursor = 0;
+    // While the key is expanded (registry_tree.h): the `order` of the sub-key it goes to.
+    std::uint32_t subkey = 0;
 };
 
 // One key of the tree. A key holds no values: they are read from its lines when asked for, so
@@ -39,10 +42,11 @@ struct RegistryKey {
     RegistryTree* tree = nullptr;            // the tree that owns the key
 
     // Until the key's sub-keys are made (`expanded`), the sections that name keys below it, in
-    // file order; then `madeSubkeys` counts its sub-keys.
+    // file order (held by the tree); then `madeSubkeys` counts its sub-keys.
     bool expanded = true;
-    std::vector<SectionBelow> below;
+    std::span<SectionBelow> below;
     std::size_t madeSubkeys = 0;
+    std::uint32_t order = 0;  // how many sub-keys its parent had made before it
 
     // The sub-key named `name` in any case, or null.
     RegistryKey* findSubkey(std::u16string_view name);

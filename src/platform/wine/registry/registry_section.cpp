@@ -1,6 +1,8 @@
 #include "platform/wine/registry/registry_section.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
 
 #include "platform/wine/registry/registry_escape.h"
@@ -12,30 +14,67 @@ namespace vellorin::platform {
 
 namespace {
 
+// How many bytes `a` and `b` have alike from their starts, eight bytes a step.
+std::size_t alikeLength(std::string_view a, std::string_view b) {
+    const std::size_t both = std::min(a.size(), b.size());
+    std::size_t pos = 0;
+    for (; std::endian::native == std::endian::little && pos + 8 <= both; pos += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a.data() + pos, 8);
+        std::memcpy(&y, b.data() + pos, 8);
+        if (x != y)
+            return pos + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+    }
+    while (pos < both && a[pos] == b[pos])
+        ++pos;
+    return pos;
+}
+
+// Where the next byte at or after `pos` is one that ends a plain name (`]` or `\\`) or is not
+// ASCII; the text's size when there is none. Eight bytes a step: a file's worth of headers is
+// read at load.
+std::size_t nextSpecial(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    const auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighBits; };
+    // The first byte in memory is the word's lowest on the processors this is built for.
+    for (; std::endian::native == std::endian::little && pos + 8 <= text.size(); pos += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + pos, 8);
+        // The lowest marked byte is exact: a borrow only marks bytes above a zero byte.
+        const std::uint64_t marks =
+            zeroBytes(word ^ (kOnes * ']')) | zeroBytes(word ^ (kOnes * '\\')) | (word & kHighBits);
+        if (marks != 0)
+            return pos + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    }
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c == ']' || c == '\\' || static_cast<unsigned char>(c) >= 0x80)
+            return pos;
+    }
+    return text.size();
+}
+
 // The length of the path of a header written as Wine writes plain names (the text after `[`),
 // up to its closing `]`; nullopt when the header needs the general reader: a character outside
 // ASCII, an escape, an empty name (a doubled separator, or one at either end), no `]`, or more
 // names than a key may nest.
 std::optional<std::size_t> plainPathLength(std::string_view afterBracket) {
-    std::size_t start = 0;
     std::size_t names = 0;
-    for (std::size_t pos = 0; pos < afterBracket.size(); ++pos) {
-        const char c = afterBracket[pos];
-        if (static_cast<unsigned char>(c) >= 0x80)
+    for (std::size_t start = 0;;) {
+        const std::size_t pos = nextSpecial(afterBracket, start);
+        if (pos == afterBracket.size() || static_cast<unsigned char>(afterBracket[pos]) >= 0x80)
             return std::nullopt;
-        if (c != ']' && c != '\\')
-            continue;
         if (pos == start || names == kMaxKeyDepth)
             return std::nullopt;
         ++names;
-        if (c == ']')
+        if (afterBracket[pos] == ']')
             return pos;
         if (pos + 1 >= afterBracket.size() || afterBracket[pos + 1] != '\\')
             return std::nullopt;
         start = pos + 2;
-        ++pos;
     }
-    return std::nullopt;
 }
 
 // The length of the entry at `pos` of a section's text: a value with its continuation lines,
@@ -113,10 +152,13 @@ HeaderName RegistrySection::nameAt(std::uint32_t& cursor) const {
 }
 
 void readSectionHeader(RegistrySection& section) {
+    const std::size_t lf = section.text.find('\n');
+    readSectionHeader(section, lf == std::string_view::npos ? section.text.size() : lf + 1);
+}
+
+void readSectionHeader(RegistrySection& section, std::size_t lineLength) {
     const std::string_view text = section.text;
-    const std::size_t lf = text.find('\n');
-    const std::string_view line =
-        lineContent(lf == std::string_view::npos ? text : text.substr(0, lf));
+    const std::string_view line = lineContent(text.substr(0, lineLength));
     const std::string_view start = trimmedStart(line);
     section.header = RegistrySection::Header::None;
     section.names.reset();
@@ -137,6 +179,27 @@ void readSectionHeader(RegistrySection& section) {
         return;
     section.header = RegistrySection::Header::Decoded;
     section.names = std::make_unique<std::vector<std::u16string>>(std::move(*names));
+}
+
+std::uint32_t countNamesAlike(const RegistrySection& before, const RegistrySection& section) {
+    if (before.header != RegistrySection::Header::Plain ||
+        section.header != RegistrySection::Header::Plain)
+        return 0;
+    const std::string_view a =
+        before.text.substr(before.pathStart, before.pathEnd - before.pathStart);
+    const std::string_view b =
+        section.text.substr(section.pathStart, section.pathEnd - section.pathStart);
+    const std::size_t same = alikeLength(a, b);
+    // A plain path's backslashes come in pairs, one pair between two names: each pair before the
+    // first difference ends a name both write alike; so does the end of the alike part when
+    // each path ends there or goes on with a separator.
+    auto alike = static_cast<std::uint32_t>(std::count(a.begin(), a.begin() + same, '\\') / 2);
+    const auto nameEndsAt = [same](std::string_view path) {
+        return same == path.size() || path[same] == '\\';
+    };
+    if (nameEndsAt(a) && nameEndsAt(b))
+        ++alike;
+    return alike;
 }
 
 int compareSectionPath(const RegistrySection& section,

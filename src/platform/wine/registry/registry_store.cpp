@@ -1,13 +1,13 @@
 #include "platform/wine/registry/registry_store.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/wine/registry/registry_content_hash.h"
@@ -35,35 +35,18 @@ bool writableEntry(const std::filesystem::path& path, int extraAccess) {
     return ::access(path.c_str(), W_OK | extraAccess) == 0;
 }
 
-// Makes the whole pages of `buffer`'s storage present in one call, instead of one fault per page
-// as they are first written: a fifth of the time reading a registry of megabytes takes. Where
-// the kernel cannot (before Linux 5.14), the pages come as they are touched.
-void populate(std::string& buffer) {
-#ifdef MADV_POPULATE_WRITE
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    char* start = buffer.data();
-    char* end = start + buffer.capacity();
-    if (const std::uintptr_t into = reinterpret_cast<std::uintptr_t>(start) % page; into != 0)
-        start += page - into;
-    end -= reinterpret_cast<std::uintptr_t>(end) % page;
-    if (end > start)
-        ::madvise(start, static_cast<std::size_t>(end - start), MADV_POPULATE_WRITE);
-#else
-    (void)buffer;
-#endif
-}
-
-// Reads the file to its end straight into `text`, sized first for the `expected` bytes and one
-// more (which shows when the file grew meanwhile): a registry of megabytes is copied once.
-int readWhole(int fd, std::size_t expected, std::string& text) {
-    text.reserve(expected + 1);
-    populate(text);
-    text.resize(expected + 1);
-    std::size_t have = 0;
+// Reads the file to its end into `text`, with room first for the `expected` bytes and one more
+// (which shows when the file grew meanwhile): a registry of megabytes is copied once.
+int readWhole(int fd, std::size_t expected, RegistryText& text) {
+    text = RegistryText::withRoom(expected + 1);
     for (;;) {
-        if (have == text.size())
-            text.resize(text.size() * 2);
-        const ssize_t got = ::read(fd, text.data() + have, text.size() - have);
+        if (text.size() == text.capacity()) {
+            RegistryText larger = RegistryText::withRoom(text.capacity() * 2);
+            std::memcpy(larger.end(), text.view().data(), text.size());
+            larger.grow(text.size());
+            text = std::move(larger);
+        }
+        const ssize_t got = ::read(fd, text.end(), text.capacity() - text.size());
         if (got == 0)
             break;
         if (got < 0) {
@@ -71,9 +54,8 @@ int readWhole(int fd, std::size_t expected, std::string& text) {
                 continue;
             return errno;
         }
-        have += static_cast<std::size_t>(got);
+        text.grow(static_cast<std::size_t>(got));
     }
-    text.resize(have);
     return 0;
 }
 
@@ -122,6 +104,7 @@ void RegistryStore::refresh() {
 void RegistryStore::load(const struct stat& status) {
     stale_ = false;
     loaded_ = status;
+    loadedHash_.reset();  // hashed when a change needs it
     // The registry as read before goes first, so that a large file is never held twice.
     registry_.reset();
     // Only a regular file is read: a FIFO, a device or a folder reads as a foreign file. The open
@@ -130,7 +113,7 @@ void RegistryStore::load(const struct stat& status) {
         setForeign();
         return;
     }
-    std::string text;
+    RegistryText text;
     const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
     struct stat opened = status;
@@ -152,9 +135,6 @@ void RegistryStore::load(const struct stat& status) {
                                                               : FileState::ReadFailed;
         return;
     }
-    ContentHash hash;
-    hash.add(text);
-    loadedHash_ = hash.value();
     registry_ = std::make_unique<RegistryFile>(std::move(text));
     state_ = registry_->isRegistry() ? FileState::Registry : FileState::NotRegistry;
     loaded_ = opened;
@@ -357,8 +337,8 @@ RegistryStore::Placement RegistryStore::writeOnce(int& error) {
 // bytes; for a file that was missing, that it is still missing. The bytes are compared first,
 // the file's identity last, so that the moment between this check and the rename stays short.
 bool RegistryStore::stillAsLoaded(const std::filesystem::path& path, bool hadFile,
-                                  bool compareStatusTime) const {
-    if (hadFile && hashFileContent(path) != loadedHash_)
+                                  bool compareStatusTime) {
+    if (hadFile && hashFileContent(path) != loadedHash())
         return false;
     struct stat now {};
     if (::stat(path.c_str(), &now) != 0)
@@ -371,6 +351,15 @@ bool RegistryStore::stillAsLoaded(const std::filesystem::path& path, bool hadFil
         return false;
     return !compareStatusTime || (now.st_ctim.tv_sec == loaded_.st_ctim.tv_sec &&
                                   now.st_ctim.tv_nsec == loaded_.st_ctim.tv_nsec);
+}
+
+std::uint64_t RegistryStore::loadedHash() {
+    if (!loadedHash_) {
+        ContentHash hash;
+        hash.add(registry_->originalText());
+        loadedHash_ = hash.value();
+    }
+    return *loadedHash_;
 }
 
 // Whether `path` is the file as it was read or written last, by its device and inode only: the

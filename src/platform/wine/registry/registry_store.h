@@ -89,8 +89,8 @@ private:
     LONG startWriting();
     LONG writePending();
     Placement writeOnce(int& error);
-    bool stillAsLoaded(const std::filesystem::path& path, bool hadFile,
-                       bool compareStatusTime) const;
+    bool stillAsLoaded(const std::filesystem::path& path, bool hadFile, bool compareStatusTime);
+    std::uint64_t loadedHash();
     bool sameIdentity(const std::filesystem::path& path) const;
     LONG reloadAndRedo();
     void finishWriting();
@@ -99,8 +99,10 @@ private:
     WineServerProbe probe_;
     std::unique_ptr<RegistryFile> registry_;
     FileState state_ = FileState::Missing;
-    struct stat loaded_ {};                 // the file as it was read or written last
-    std::uint64_t loadedHash_ = 0;          // and its bytes' hash
+    struct stat loaded_ {};  // the file as it was read or written last
+    // and its bytes' hash; none yet: the hash of the text the registry was read from, made when
+    // a change first needs it (a run that only reads never does)
+    std::optional<std::uint64_t> loadedHash_;
     bool stale_ = true;                     // the model no longer matches loaded_
     std::optional<RegistryFileLock> lock_;  // held while changes are made and written
     std::vector<Change> pending_;           // changes in the model that the file lacks

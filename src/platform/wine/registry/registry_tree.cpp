@@ -1,5 +1,8 @@
 #include "platform/wine/registry/registry_tree.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vellorin::platform {
 
 namespace {
@@ -24,7 +27,7 @@ bool hasLinkLine(const RegistryKey& key) {
 
 }  // namespace
 
-RegistryTree::RegistryTree() {
+RegistryTree::RegistryTree(std::pmr::memory_resource* memory) : waiting_(memory) {
     root_.tree = this;
 }
 
@@ -35,7 +38,8 @@ void RegistryTree::addSection(RegistrySection& section) {
         section.key = &root_;
         return;
     }
-    root_.below.push_back({&section, section.firstName()});
+    waiting_.push_back({&section, section.firstName()});
+    root_.below = waiting_;
     root_.expanded = false;
 }
 
@@ -48,38 +52,75 @@ void RegistryTree::expand(RegistryKey& key) {
     if (key.expanded)
         return;
     key.expanded = true;
-    const std::vector<SectionBelow> below = std::move(key.below);
-    key.below = {};
+    const std::span<SectionBelow> below = std::exchange(key.below, {});
     const std::size_t firstMade = keys_.size();
+    const std::size_t depth = keyDepth(key);  // of the names read here
     std::u16string scratch;
     // A file lists a key's sections one after the other: the key of the last name read serves
-    // the next section without a look-up when the name is written the same.
+    // the next section without a look-up when the name is written the same. When that section
+    // is the next one in the file and its header starts with the same names, the name is not
+    // even read: it ends where it ended in the one before.
     HeaderName lastName;
     RegistryKey* lastKey = nullptr;
-    for (const SectionBelow& item : below) {
+    const RegistrySection* last = nullptr;
+    std::uint32_t lastNameEnd = 0;  // where the name read ended in the last path, from its start
+    std::size_t kept = 0;           // sections still waiting, moved to the front in order
+    for (std::size_t i = 0; i < below.size(); ++i) {
+        SectionBelow item = below[i];
         RegistrySection& section = *item.section;
-        std::uint32_t cursor = item.cursor;
-        const HeaderName name = section.nameAt(cursor);
-        RegistryKey* subkey = lastKey != nullptr && name.sameAs(lastName) ? lastKey : nullptr;
-        if (subkey == nullptr) {
-            const std::u16string_view units = name.wide(scratch);
-            subkey = index_.find(&key, units);
-            if (subkey == nullptr)
-                subkey = &makeKey(key, std::u16string(units));
+        RegistryKey* subkey = nullptr;
+        if (last != nullptr && &section == last + 1 && section.namesAsBefore > depth) {
+            subkey = lastKey;
+            item.cursor = section.pathStart + lastNameEnd;
+            if (item.cursor < section.pathEnd)
+                item.cursor += 2;  // the separator
+        } else {
+            const HeaderName name = section.nameAt(item.cursor);
+            subkey = lastKey != nullptr && name.sameAs(lastName) ? lastKey : nullptr;
+            if (subkey == nullptr) {
+                const std::u16string_view units = name.wide(scratch);
+                subkey = index_.find(&key, units);
+                if (subkey == nullptr)
+                    subkey = &makeKey(key, std::u16string(units));
+            }
+            lastName = name;
+            lastKey = subkey;
         }
-        lastName = name;
-        lastKey = subkey;
-        if (cursor < section.endOfNames()) {
-            subkey->below.push_back({&section, cursor});
+        last = &section;
+        if (section.header == RegistrySection::Header::Plain)
+            lastNameEnd = (item.cursor == section.pathEnd ? item.cursor : item.cursor - 2) -
+                          section.pathStart;
+        if (item.cursor < section.endOfNames()) {
+            item.subkey = subkey->order;
+            below[kept++] = item;
         } else {
             subkey->sections.push_back(&section);
             section.key = subkey;
         }
     }
+    giveStretches(below.first(kept), firstMade);
     for (std::size_t i = firstMade; i < keys_.size(); ++i) {
         RegistryKey& made = keys_[i];
         made.expanded = made.below.empty();
         made.isLink = hasLinkLine(made);
+    }
+}
+
+// Gives each sub-key made since `firstMade` (those of the key expanded, which has none before:
+// their `order` counts from 0) its stretch of `waiting`.
+void RegistryTree::giveStretches(std::span<SectionBelow> waiting, std::size_t firstMade) {
+    const auto bySubkey = [](const SectionBelow& a, const SectionBelow& b) {
+        return a.subkey < b.subkey;
+    };
+    if (!std::is_sorted(waiting.begin(), waiting.end(), bySubkey))
+        std::stable_sort(waiting.begin(), waiting.end(), bySubkey);
+    for (std::size_t start = 0; start < waiting.size();) {
+        std::size_t end = start + 1;
+        while (end < waiting.size() && waiting[end].subkey == waiting[start].subkey)
+            ++end;
+        RegistryKey& subkey = keys_[firstMade + waiting[start].subkey];
+        subkey.below = waiting.subspan(start, end - start);
+        start = end;
     }
 }
 
@@ -102,6 +143,7 @@ RegistryKey& RegistryTree::makeKey(RegistryKey& parent, std::u16string name) {
     key.parent = &parent;
     key.tree = this;
     key.expanded = false;
+    key.order = static_cast<std::uint32_t>(parent.madeSubkeys);
     index_.insert(&key);
     ++parent.madeSubkeys;
     return key;

@@ -7,14 +7,23 @@
 // sub-key it names or belongs to. Walking down one path thus reads one name of every section on
 // the way and makes the keys beside the path, nothing deeper.
 //
+// The sections waiting are one array, in file order, made when the file is read: each key's are
+// a stretch of it, which its expansion divides among its sub-keys in place, without copying a
+// list for each. A file as Wine writes it lists a key's sections together, so the stretches are
+// there already; a file put together otherwise has each stretch sorted by sub-key first, each
+// sub-key's sections kept in file order.
+//
 // What the tree holds is what reading every header first would give: a key for every name of a
 // header's path, named as first written in the file, duplicate sections of a key merged in file
 // order, and a key marked as a link when one of its sections has a `#link` line.
 #pragma once
 
 #include <deque>
+#include <memory_resource>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/wine/registry/registry_key.h"
 #include "platform/wine/registry/registry_section.h"
@@ -23,15 +32,19 @@ namespace vellorin::platform {
 
 class RegistryTree {
 public:
-    RegistryTree();
+    // The array of sections waiting lives in `memory`.
+    explicit RegistryTree(std::pmr::memory_resource* memory);
     RegistryTree(const RegistryTree&) = delete;
     RegistryTree& operator=(const RegistryTree&) = delete;
 
     RegistryKey& root() { return root_; }
     const RegistryKey& root() const { return root_; }
 
-    // Takes a section read from the file that names a key (its header read): it waits below the
-    // root until the keys of its path are made.
+    // Makes room for `sections` sections to be added below.
+    void reserve(std::size_t sections) { waiting_.reserve(sections); }
+
+    // Takes a section read from the file that names a key (its header read), before any key is
+    // walked to: it waits below the root until the keys of its path are made.
     void addSection(RegistrySection& section);
 
     // The sub-key of `parent` named `name` in any case, or null; makes the parent's sub-keys
@@ -54,6 +67,9 @@ public:
 private:
     RegistryKey& makeKey(RegistryKey& parent, std::u16string name);
 
+    void giveStretches(std::span<SectionBelow> waiting, std::size_t firstMade);
+
+    std::pmr::vector<SectionBelow> waiting_;
     RegistryKeyIndex index_;
     std::deque<RegistryKey> keys_;  // every key but the root; removed ones stay, unreachable
     RegistryKey root_;

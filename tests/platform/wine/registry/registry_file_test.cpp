@@ -267,6 +267,100 @@ TEST(RegistryFileTest, HeadersFindTheirKeysHoweverTheirNamesAreWritten) {
     EXPECT_EQ(file.text(), text);
 }
 
+TEST(RegistryFileTest, AHeaderWrittenLikeTheOneBeforeItFindsItsOwnKey) {
+    // Each header shares the start of its text with the one before: a whole name or more, a
+    // name's first letters only (Bc after B, Ab after A), or a name in another case; the key
+    // itself after its child; one that only the escape reader reads between plain ones.
+    const std::string text =
+        "WINE REGISTRY Version 2\n\n"
+        "[A] 1\n\"v\"=\"a\"\n"
+        "[A\\\\B] 1\n\"v\"=\"ab\"\n"
+        "[A\\\\B\\\\C] 1\n\"v\"=\"abc\"\n"
+        "[A\\\\B] 1\n\"w\"=\"ab again\"\n"
+        "[A\\\\Bc] 1\n\"v\"=\"abc2\"\n"
+        "[A\\\\Bc\\\\D] 1\n\"v\"=\"abcd\"\n"
+        "[A\\\\B\\\\C\\\\D] 1\n\"v\"=\"abcd2\"\n"
+        "[A\\\\B\\\\\\xe9] 1\n\"v\"=\"e\"\n"
+        "[A\\\\B\\\\\\xe9\\\\F] 1\n\"v\"=\"ef\"\n"
+        "[A\\\\b\\\\c] 1\n\"w\"=\"abc again\"\n"
+        "[Ab] 1\n\"v\"=\"ab2\"\n"
+        "[Ab\\\\B] 1\n\"v\"=\"ab2b\"\n";
+    const std::pair<std::u16string_view, std::u16string_view> values[] = {
+        {u"A", u"a"},
+        {u"A\\B", u"ab"},
+        {u"A\\B\\C", u"abc"},
+        {u"A\\Bc", u"abc2"},
+        {u"A\\Bc\\D", u"abcd"},
+        {u"A\\B\\C\\D", u"abcd2"},
+        {u"A\\B\\\u00e9", u"e"},
+        {u"A\\B\\\u00e9\\F", u"ef"},
+        {u"Ab", u"ab2"},
+        {u"Ab\\B", u"ab2b"}};
+    // Asked for in file order, and from the deepest first.
+    for (const bool deepestFirst : {false, true}) {
+        SCOPED_TRACE(deepestFirst ? "deepest first" : "in file order");
+        RegistryFile file(text);
+        if (deepestFirst) {
+            ASSERT_NE(findKey(file, u"A\\B\\\u00e9\\F"), nullptr);
+        }
+        for (const auto& [key, data] : values) {
+            ASSERT_TRUE(findValue(file, key, u"v")) << utf16ToUtf8(key);
+            EXPECT_EQ(findValue(file, key, u"v")->data, utf16z(data)) << utf16ToUtf8(key);
+        }
+        EXPECT_EQ(file.root().subkeyCount(), 2u);
+        EXPECT_EQ(findKey(file, u"A")->subkeyCount(), 2u);
+        EXPECT_EQ(findKey(file, u"A\\B")->subkeyCount(), 2u);
+        EXPECT_EQ(findKey(file, u"A\\B")->sections.size(), 2u);
+        EXPECT_EQ(findValue(file, u"A\\B", u"w")->data, utf16z(u"ab again"));
+        EXPECT_EQ(findKey(file, u"A\\B\\C")->sections.size(), 2u);
+        EXPECT_EQ(findKey(file, u"A\\B\\C")->subkeyCount(), 1u);
+        EXPECT_EQ(findKey(file, u"A\\Bc\\D")->subkeyCount(), 0u);
+        EXPECT_EQ(file.text(), text);
+    }
+}
+
+// A file of megabytes, its keys listed as Wine lists them: a key's sections in a row, the
+// keys below one key together; each has a hex value that goes on over a line starting with `[`.
+std::string largeRegistryText(std::size_t keys) {
+    std::string text =
+        "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
+        "#arch=win64\n";
+    for (std::size_t i = 0; i < keys; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string key = "Software\\\\Classes\\\\CLSID\\\\{" + n + "}";
+        text += "\n[" + key + "] 1\n#time=1\n@=\"Component " + n + "\"\n";
+        text += "\n[" + key + "\\\\InprocServer32] 1\n#time=1\n@=\"C:\\\\c" + n +
+                ".dll\"\n\"ThreadingModel\"=\"Both\"\n\"Blob\"=hex:" + std::string(60, '0') +
+                ",\\\n  [0\n";
+    }
+    text += "\n[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\Codepage] 1\n\"ACP\"=\"1252\"\n";
+    return text;
+}
+
+TEST(RegistryFileTest, AFileOfMegabytesReadsAndChangesAsASmallOneDoes) {
+    const std::string text = largeRegistryText(6000);
+    ASSERT_GT(text.size(), 1'000'000u);
+    RegistryFile file(text);
+    EXPECT_EQ(file.sections().size(), 1 + 2 * 6000 + 1);
+    EXPECT_EQ(findValue(file, u"System\\CurrentControlSet\\Control\\Nls\\Codepage", u"ACP")->data,
+              utf16z(u"1252"));
+    EXPECT_EQ(findKey(file, u"Software\\Classes\\CLSID")->subkeyCount(), 6000u);
+    RegistryKey* server = findKey(file, u"Software\\Classes\\CLSID\\{4321}\\InprocServer32");
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(findValue(*server, u"")->data, utf16z(u"C:\\c4321.dll"));
+    EXPECT_TRUE(findValue(*server, u"blob"));  // the `[0` line goes with it, not a header
+    EXPECT_EQ(file.text(), text);
+
+    file.setValue(*server, u"ThreadingModel", REG_SZ, utf16z(u"Apartment"), kNow);
+    const std::string changed = file.text();
+    EXPECT_EQ(differingLines(text, changed).size(), 3u);  // header, #time and the value
+    RegistryFile back(changed);
+    EXPECT_EQ(
+        findValue(back, u"Software\\Classes\\CLSID\\{4321}\\InprocServer32", u"threadingmodel")
+            ->data,
+        utf16z(u"Apartment"));
+}
+
 // Headers written in every way a reader may meet them, the keys spread over the file and some
 // written twice, so that which key is asked for first decides what is made when.
 const std::string kScatteredKeys =

@@ -67,6 +67,31 @@ TEST_F(RegistryStoreTest, AFileChangedOnDiskIsReadAgain) {
     EXPECT_EQ(query(*first, HKEY_LOCAL_MACHINE, "v"), "six");
 }
 
+TEST_F(RegistryStoreTest, ASystemRegOfMegabytesIsReadAndRewrittenLikeASmallOne) {
+    std::string text = testing::wineSystemReg();
+    for (int i = 0; text.size() < 3'000'000; ++i)
+        text += "\n[Software\\\\Bulk\\\\Key" + std::to_string(i) + "] 1\n#time=1\n\"v\"=\"" +
+                std::string(200, 'x') + "\"\n";
+    prefix.writeFile(systemReg(), text);
+    auto registry = newRegistry();
+    HKEY key{};
+    ASSERT_EQ(registry->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Bulk\\Key9999", 0,
+                                      KEY_ALL_ACCESS, &key),
+              ERROR_SUCCESS);
+    EXPECT_EQ(query(*registry, key, "v"), std::string(200, 'x'));
+    ASSERT_EQ(setString(*registry, key, "v", "changed"), ERROR_SUCCESS);
+    registry->RegCloseKey(key);
+    EXPECT_EQ(testing::differingLines(text, fileText()).size(), 3u);  // header, #time, value
+    EXPECT_NE(fileText().find("Key9999] "), std::string::npos);
+
+    // Another program rewrites the file in place, same size: the next change is made on its text.
+    std::string edited = fileText();
+    edited.replace(edited.find("\"v\"=\"changed\""), 13, "\"v\"=\"CHANGED\"");
+    prefix.writeFile(systemReg(), edited);
+    ASSERT_EQ(setString(*registry, HKEY_LOCAL_MACHINE, "w", "1"), ERROR_SUCCESS);
+    EXPECT_NE(fileText().find("\"v\"=\"CHANGED\""), std::string::npos);
+}
+
 TEST_F(RegistryStoreTest, AWriterNeverLosesAnotherWritersChange) {
     auto first = newRegistry();
     auto second = newRegistry();
