@@ -1,6 +1,7 @@
 #include "platform/wine/file_reading.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,14 +14,17 @@ namespace vellorin::platform {
 
 namespace {
 
-// Calls `take(bytes, size)` for every part of `fd` read from `offset` on, until its end.
+// Calls `take(bytes, size)` for every part of `fd` read from `offset` on, until its end; the
+// parts are as large as the thread's buffer grown to the file's size.
 template <typename Take>
 void readParts(int fd, off_t offset, Take take) {
-    char* const buffer = threadBuffer(kThreadBufferBytes).bytes;
-    constexpr std::size_t kPart = kThreadBufferBytes;
+    struct stat st {};
+    const off_t expected = ::fstat(fd, &st) == 0 ? st.st_size - std::max<off_t>(offset, 0) : 0;
+    const ThreadBuffer buffer =
+        threadBuffer(static_cast<std::size_t>(std::max<off_t>(expected, 1)));
     for (;;) {
-        const ssize_t n =
-            offset < 0 ? ::read(fd, buffer, kPart) : ::pread(fd, buffer, kPart, offset);
+        const ssize_t n = offset < 0 ? ::read(fd, buffer.bytes, buffer.size)
+                                     : ::pread(fd, buffer.bytes, buffer.size, offset);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -30,7 +34,7 @@ void readParts(int fd, off_t offset, Take take) {
             return;
         if (offset >= 0)
             offset += n;
-        take(buffer, static_cast<std::size_t>(n));
+        take(buffer.bytes, static_cast<std::size_t>(n));
     }
 }
 
