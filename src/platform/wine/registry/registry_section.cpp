@@ -57,11 +57,12 @@ std::size_t nextSpecial(std::string_view text, std::size_t pos) {
 }
 
 // A header's path written as Wine writes plain names: its length up to the closing `]`, how
-// many names it has and where the last one starts.
+// many names it has and where the last two start.
 struct PlainPath {
     std::size_t length = 0;
     std::uint32_t names = 0;
     std::uint32_t lastName = 0;
+    std::uint32_t parentName = 0;  // with one name, 0
 };
 
 // Reads the path of a header written as Wine writes plain names (the text after `[`) from
@@ -69,7 +70,7 @@ struct PlainPath {
 // header needs the general reader: a character outside ASCII, an escape, an empty name (a
 // doubled separator, or one at either end), no `]`, or more names than a key may nest.
 std::optional<PlainPath> readPlainPath(std::string_view afterBracket, std::size_t from,
-                                       std::uint32_t names) {
+                                       std::uint32_t names, std::uint32_t parentName) {
     for (std::size_t start = from;;) {
         const std::size_t pos = nextSpecial(afterBracket, start);
         if (pos == afterBracket.size() || static_cast<unsigned char>(afterBracket[pos]) >= 0x80)
@@ -78,9 +79,10 @@ std::optional<PlainPath> readPlainPath(std::string_view afterBracket, std::size_
             return std::nullopt;
         ++names;
         if (afterBracket[pos] == ']')
-            return PlainPath{pos, names, static_cast<std::uint32_t>(start)};
+            return PlainPath{pos, names, static_cast<std::uint32_t>(start), parentName};
         if (pos + 1 >= afterBracket.size() || afterBracket[pos + 1] != '\\')
             return std::nullopt;
+        parentName = static_cast<std::uint32_t>(start);
         start = pos + 2;
     }
 }
@@ -99,18 +101,32 @@ struct PathBefore {
         alike = alikeLength(path, afterBracket);
     }
 
-    // Where reading the new path may start, and the names before that place: those read
-    // already in the path before, up to its last name, or all of them when the new path names a
-    // key below it. A file as Wine writes it lists a key's sub-keys after it, so most headers
-    // are read from their last name on.
-    std::pair<std::size_t, std::uint32_t> resumeAt(std::string_view afterBracket) const {
+    // Where reading the new path may start: the names before that place, read already in the
+    // path before, and where the last of them starts. That is after all of them when the new
+    // path names a key below it, else before the last or the one before it (a key beside it or
+    // beside its parent). A file as Wine writes it lists a key's sub-keys after it, so most
+    // headers are read from their last name on.
+    struct Resume {
+        std::size_t from = 0;
+        std::uint32_t names = 0;
+        std::uint32_t lastOfThem = 0;
+    };
+    Resume resumeAt(std::string_view afterBracket) const {
         if (section == nullptr)
-            return {0, 0};
+            return {};
+        const RegistrySection& s = *section;
         if (alike == path.size() && afterBracket.substr(alike).starts_with("\\\\"))
-            return {alike + 2, section->nameCount};
-        if (alike >= section->lastName)
-            return {section->lastName, section->nameCount - 1};
-        return {0, 0};
+            return {alike + 2, s.nameCount, s.lastName};
+        if (alike >= s.lastName)
+            return {s.lastName, s.nameCount - 1, s.parentName};
+        if (s.nameCount >= 2 && alike >= s.parentName) {
+            // The one before the parent ends with the separator before the parent's start.
+            const std::size_t separator =
+                s.parentName >= 3 ? path.rfind('\\', s.parentName - 3) : std::string_view::npos;
+            const std::size_t before = separator == std::string_view::npos ? 0 : separator + 1;
+            return {s.parentName, s.nameCount - 2, static_cast<std::uint32_t>(before)};
+        }
+        return {};
     }
 
     // How many names, from the first on, the new path (as read) writes as this one does.
@@ -122,10 +138,15 @@ struct PathBefore {
         // pairs are before its last name; so does the end of the alike part when each path
         // ends there or goes on with a separator.
         const std::size_t same = std::min(alike, newPath.size());
-        auto names = same >= section->lastName
-                         ? section->nameCount - 1
-                         : static_cast<std::uint32_t>(
-                               std::count(path.begin(), path.begin() + same, '\\') / 2);
+        const RegistrySection& s = *section;
+        std::uint32_t names = 0;
+        if (same >= s.lastName)
+            names = s.nameCount - 1;
+        else if (s.nameCount >= 2 && same >= s.parentName)
+            names = s.nameCount - 2;
+        else
+            names =
+                static_cast<std::uint32_t>(std::count(path.begin(), path.begin() + same, '\\') / 2);
         const auto nameEndsAt = [same](std::string_view p) {
             return same == p.size() || p[same] == '\\';
         };
@@ -227,13 +248,15 @@ void readSectionHeader(RegistrySection& section, std::size_t lineLength,
         return;
     const std::string_view afterBracket = start.substr(1);
     const PathBefore pathBefore(before, afterBracket);
-    const auto [from, namesRead] = pathBefore.resumeAt(afterBracket);
-    if (const std::optional<PlainPath> plain = readPlainPath(afterBracket, from, namesRead)) {
+    const PathBefore::Resume resume = pathBefore.resumeAt(afterBracket);
+    if (const std::optional<PlainPath> plain =
+            readPlainPath(afterBracket, resume.from, resume.names, resume.lastOfThem)) {
         section.header = RegistrySection::Header::Plain;
         section.pathStart = static_cast<std::uint32_t>(afterBracket.data() - text.data());
         section.pathEnd = section.pathStart + static_cast<std::uint32_t>(plain->length);
         section.nameCount = plain->names;
         section.lastName = plain->lastName;
+        section.parentName = plain->parentName;
         section.namesAsBefore = pathBefore.namesAlike(afterBracket.substr(0, plain->length));
         return;
     }

@@ -50,8 +50,11 @@ struct RegistrySection {
     // to the section keeps its header's path as it is, so these stay right.
     std::uint32_t pathStart = 0;
     std::uint32_t pathEnd = 0;
-    std::uint32_t nameCount = 0;  // Plain: how many names, the last starting at `lastName`
-    std::uint32_t lastName = 0;   // (from the path's start)
+    // Plain: how many names, and where the last and the one before it start (from the path's
+    // start; with one name, parentName is 0).
+    std::uint32_t nameCount = 0;
+    std::uint32_t lastName = 0;
+    std::uint32_t parentName = 0;
     // How many names, from the first on, are written exactly as in the header of the section
     // before it in the file (both Plain; else 0): the key tree hands a section on with the one
     // before it without reading those names again.
