@@ -2,7 +2,9 @@
 // medium. Each row mounts a real file system through FUSE as drive e: (exFAT through exfat-fuse,
 // FAT32 through fusefat, NTFS through ntfs-3g), backs one ICQ folder up into a new set there
 // through Operations, and copies the same folder onto the same medium with `cp -r` followed by
-// `sync`, the two taking turns to go first. Prints the median times and the ratio ours/theirs:
+// `sync`, the two taking turns to go first. Prints the median times and the ratio ours/theirs,
+// and beside them the time and ratio of `cp -r --preserve=timestamps` + `sync`, which keeps
+// the files' times as the backup does (on fusefat every time set costs a look-up of the name):
 //
 //   exFAT, 3,000 files of 4 KiB
 //   FAT32, 200 files of 4 KiB (fusefat is slow: cp -r of 300 small files takes seconds)
@@ -120,16 +122,19 @@ public:
         return elapsed;
     }
 
-    double theirs() {
+    double theirs() { return copied(""); }
+    double theirsKeepingTimes() { return copied("--preserve=timestamps "); }
+
+private:
+    double copied(const std::string& options) {
         const fs::path out = stick_ / "Theirs";
         fs::remove_all(out);
         ::sync();
         const auto start = std::chrono::steady_clock::now();
-        run("cp -r '" + source_.string() + "/.' '" + out.string() + "' && sync");
+        run("cp -r " + options + "'" + source_.string() + "/.' '" + out.string() + "' && sync");
         return seconds(std::chrono::steady_clock::now() - start);
     }
 
-private:
     fs::path makeDrive(const fs::path& work) {
         const fs::path drive = work / "drive_e";
         fs::create_directories(drive);
@@ -174,26 +179,44 @@ int main(int argc, char** argv) {
         {"FAT32, 200 x 4 KiB, new set", testing::MediumKind::Fat, 200, 4096},
         {"NTFS, 3,000 x 4 KiB, new set", testing::MediumKind::Ntfs, 3000, 4096},
     };
-    std::printf("medians of %d\n%-32s %9s %9s %12s %7s\n", repetitions, "data", "ours [s]",
-                "flush [s]", "cp+sync [s]", "ratio");
+    std::printf("medians of %d\n%-32s %9s %9s %12s %7s %16s %7s\n", repetitions, "data", "ours [s]",
+                "flush [s]", "cp+sync [s]", "ratio", "cp -p+sync [s]", "ratio");
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         if (!chosen.empty() && chosen.find("," + std::to_string(i + 1) + ",") == std::string::npos)
             continue;
         fs::remove_all(work);
         bench::TurnTimes times;
+        std::vector<double> keepingTimes;  // cp -r --preserve=timestamps + sync
         {
             RowRun bench(work, rows[i]);
             if (!bench.mounted()) {
                 std::printf("%-32s skipped: %s\n", rows[i].name, bench.why().c_str());
                 continue;
             }
-            bench::takeTurnsWithFlush(repetitions, bench, times);
+            // The three take turns to go first.
+            for (int r = 0; r < repetitions; ++r) {
+                for (int turn = 0; turn < 3; ++turn) {
+                    switch ((r + turn) % 3) {
+                        case 0:
+                            times.ours.push_back(bench.ours());
+                            times.oursFlush.push_back(bench.flushSeconds());
+                            break;
+                        case 1:
+                            times.theirs.push_back(bench.theirs());
+                            break;
+                        default:
+                            keepingTimes.push_back(bench.theirsKeepingTimes());
+                    }
+                }
+            }
         }
         fs::remove_all(work);
         const double ours = median(times.ours);
         const double theirs = median(times.theirs);
-        std::printf("%-32s %9.3f %9.3f %12.3f %7.2f\n", rows[i].name, ours, median(times.oursFlush),
-                    theirs, ours / theirs);
+        const double theirsKeeping = median(keepingTimes);
+        std::printf("%-32s %9.3f %9.3f %12.3f %7.2f %16.3f %7.2f\n", rows[i].name, ours,
+                    median(times.oursFlush), theirs, ours / theirs, theirsKeeping,
+                    ours / theirsKeeping);
         std::fflush(stdout);
     }
     return 0;

@@ -1,34 +1,30 @@
 #include "platform/wine/file_reading.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/thread_buffer.h"
 
 namespace vellorin::platform {
 
 namespace {
 
-constexpr std::size_t kReadPart = std::size_t{1} << 20;
-
-// This thread's buffer, made on its first read and kept for the next: a read-back runs once per
-// file, and a fresh zeroed megabyte for each small file cost more than reading it.
-char* readBuffer() {
-    thread_local const std::unique_ptr<char[]> buffer(new char[kReadPart]);
-    return buffer.get();
-}
-
-// Calls `take(bytes, size)` for every part of `fd` read from `offset` on, until its end.
+// Calls `take(bytes, size)` for every part of `fd` read from `offset` on, until its end; the
+// parts are as large as the thread's buffer grown to the file's size.
 template <typename Take>
 void readParts(int fd, off_t offset, Take take) {
-    char* const buffer = readBuffer();
+    struct stat st {};
+    const off_t expected = ::fstat(fd, &st) == 0 ? st.st_size - std::max<off_t>(offset, 0) : 0;
+    const ThreadBuffer buffer =
+        threadBuffer(static_cast<std::size_t>(std::max<off_t>(expected, 1)));
     for (;;) {
-        const ssize_t n =
-            offset < 0 ? ::read(fd, buffer, kReadPart) : ::pread(fd, buffer, kReadPart, offset);
+        const ssize_t n = offset < 0 ? ::read(fd, buffer.bytes, buffer.size)
+                                     : ::pread(fd, buffer.bytes, buffer.size, offset);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -38,7 +34,7 @@ void readParts(int fd, off_t offset, Take take) {
             return;
         if (offset >= 0)
             offset += n;
-        take(buffer, static_cast<std::size_t>(n));
+        take(buffer.bytes, static_cast<std::size_t>(n));
     }
 }
 
@@ -56,11 +52,12 @@ void dropAndQueue(int fd) {
 }
 
 Sha256Digest digestOfCached(int fd, off_t size) {
-    char* const buffer = readBuffer();
+    const ThreadBuffer buffer = threadBuffer(static_cast<std::size_t>(std::max<off_t>(size, 1)));
     Sha256 hasher;
     for (off_t at = 0; at < size;) {
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(size - at, kReadPart));
-        const ssize_t n = ::pread(fd, buffer, wanted, at);
+        const auto wanted =
+            static_cast<std::size_t>(std::min<off_t>(size - at, static_cast<off_t>(buffer.size)));
+        const ssize_t n = ::pread(fd, buffer.bytes, wanted, at);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -68,7 +65,7 @@ Sha256Digest digestOfCached(int fd, off_t size) {
         }
         if (n == 0)
             break;
-        hasher.add(buffer, static_cast<std::size_t>(n));
+        hasher.add(buffer.bytes, static_cast<std::size_t>(n));
         at += n;
     }
     return hasher.finish();

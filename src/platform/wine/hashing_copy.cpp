@@ -4,22 +4,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/thread_buffer.h"
 #include "platform/wine/write_failure.h"
 
 namespace vellorin::platform {
 
 namespace {
-
-constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
-
-// This thread's buffer, made on its first copy and kept for the next.
-char* copyBuffer() {
-    thread_local const std::unique_ptr<char[]> buffer(new char[kBufferBytes]);
-    return buffer.get();
-}
 
 bool isRetryable(int error) {
     return error == EINTR || error == EAGAIN;
@@ -51,16 +43,16 @@ void writeAll(int fd, const char* bytes, std::size_t size) {
 }  // namespace
 
 void copyHashing(int from, int to, off_t size, Sha256& hasher) {
-    char* buffer = copyBuffer();
+    const ThreadBuffer buffer = threadBuffer(static_cast<std::size_t>(std::max<off_t>(size, 1)));
     off_t copied = 0;
     while (copied < size) {
         const auto wanted = static_cast<std::size_t>(
-            std::min<off_t>(size - copied, static_cast<off_t>(kBufferBytes)));
-        const std::size_t got = readSome(from, buffer, wanted);
+            std::min<off_t>(size - copied, static_cast<off_t>(buffer.size)));
+        const std::size_t got = readSome(from, buffer.bytes, wanted);
         if (got == 0)
             return;
-        hasher.add(buffer, got);
-        writeAll(to, buffer, got);
+        hasher.add(buffer.bytes, got);
+        writeAll(to, buffer.bytes, got);
         copied += static_cast<off_t>(got);
     }
 }

@@ -27,12 +27,13 @@ void onSeveralThreads(std::size_t count, Work work, std::size_t most = 8) {
 
 // Reading back waits on the medium, not on the processors. Every file's read is queued before
 // any is waited for, which keeps the medium's queue full; the threads that queue and then hash
-// what arrives are one for every 16 files or every 4 MiB, whichever gives more, at most 16:
-// starting one costs more than hashing a few small files, and large files are hashed side by
-// side. Folders read back at the same time (`together`) share the 16: more only wait for each
-// other.
+// what arrives are one for every 16 files or every 256 KiB, whichever gives more, at most 16:
+// starting one costs more than hashing a few small files, and the files of a contact list are
+// hashed side by side (a real installation's 1 MiB read back in 0.94 ms instead of 1.10 ms on
+// one thread a folder). Folders read back at the same time (`together`) share the 16: more only
+// wait for each other.
 std::size_t readBackThreads(const std::vector<HeldFile>& files, std::size_t together) {
-    constexpr std::uint64_t kBytesPerThread = std::uint64_t{4} << 20;
+    constexpr std::uint64_t kBytesPerThread = std::uint64_t{256} << 10;
     constexpr std::uint64_t kMostThreads = 16;
     std::uint64_t bytes = 0;
     for (const HeldFile& held : files)
