@@ -4,7 +4,9 @@
 //     page cache) to the values: the messenger's registered folder, the ANSI code page and the
 //     two remembered locations; in this process again and again, and once in each of many
 //     fresh processes, as a run of the program meets it (nothing allocated before, no page
-//     of the heap yet at hand).
+//     of the heap yet at hand). Given another build of this benchmark (an earlier version of
+//     the program), its fresh processes take turns with ours on the same file, and the ratio
+//     is printed.
 // (a) The backup's registry step, as the backup does it: two keys created and two values set
 //     through the registry agent, in one change group, on a generated 1.7 MB system.reg; a first
 //     backup (the keys are new) and a later one (they exist). Timed beside `dd conv=fsync`
@@ -14,7 +16,8 @@
 //     keys), looks one value up and does the same step: measured with /usr/bin/time -v, as a
 //     multiple of the file's size.
 //
-// Usage: registry_size_bench [work folder] [repetitions] [megabytes]   (default: temp, 9, 100)
+// Usage: registry_size_bench [work folder] [repetitions] [megabytes] [other build]
+//        (defaults: temp, 9, 100, none)
 #include <unistd.h>
 
 #include <algorithm>
@@ -139,22 +142,35 @@ int readChild(const fs::path& root) {
     return 0;
 }
 
-double measureReadInFreshProcesses(const fs::path& root, const std::string& text, int repetitions) {
-    writeFile(root / "system.reg", withRunValues(text));
-    const std::string command =
-        "'" + fs::canonical("/proc/self/exe").string() + "' --read-child '" + root.string() + "'";
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        FILE* output = ::popen(command.c_str(), "r");
-        double seconds = -1;
-        if (output == nullptr || std::fscanf(output, "%lf", &seconds) != 1 ||
-            ::pclose(output) != 0) {
-            std::fprintf(stderr, "the fresh-process read failed: %s\n", command.c_str());
-            std::exit(1);
-        }
-        times.push_back(seconds);
+// The seconds one fresh process of `program` takes to read what a run needs from the file.
+double readInFreshProcess(const fs::path& program, const fs::path& root) {
+    std::string command = "'";
+    command += program.string();
+    command += "' --read-child '";
+    command += root.string();
+    command += "'";
+    FILE* output = ::popen(command.c_str(), "r");
+    double seconds = -1;
+    if (output == nullptr || std::fscanf(output, "%lf", &seconds) != 1 || ::pclose(output) != 0) {
+        std::fprintf(stderr, "the fresh-process read failed: %s\n", command.c_str());
+        std::exit(1);
     }
-    return median(times);
+    return seconds;
+}
+
+// Medians of fresh processes of ours and, when given, of `other`, taking turns.
+std::pair<double, double> measureReadInFreshProcesses(const fs::path& root, const std::string& text,
+                                                      int repetitions, const fs::path& other) {
+    writeFile(root / "system.reg", withRunValues(text));
+    const fs::path ours = fs::canonical("/proc/self/exe");
+    std::vector<double> times;
+    std::vector<double> otherTimes;
+    for (int i = 0; i < repetitions; ++i) {
+        times.push_back(readInFreshProcess(ours, root));
+        if (!other.empty())
+            otherTimes.push_back(readInFreshProcess(other, root));
+    }
+    return {median(times), other.empty() ? 0.0 : median(otherTimes)};
 }
 
 struct StepFigures {
@@ -240,6 +256,7 @@ int main(int argc, char** argv) {
     const fs::path base = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path();
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     const std::size_t megabytes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 100;
+    const fs::path other = argc > 4 ? fs::canonical(argv[4]) : fs::path();
     const fs::path root = base / ("vellorin-registry-bench-" + std::to_string(::getpid()));
     fs::create_directories(root);
 
@@ -247,9 +264,13 @@ int main(int argc, char** argv) {
     std::printf("(0) reading what a run needs from a %.2f MB system.reg: %.2f ms (median of %d)\n",
                 real.text.size() / 1e6, measureRead(root, real.text, 4 * repetitions + 1) * 1e3,
                 4 * repetitions + 1);
-    std::printf("    the same once in a fresh process: %.2f ms (median of %d)\n",
-                measureReadInFreshProcesses(root, real.text, 4 * repetitions + 1) * 1e3,
+    const auto [fresh, otherFresh] =
+        measureReadInFreshProcesses(root, real.text, 4 * repetitions + 1, other);
+    std::printf("    the same once in a fresh process: %.2f ms (median of %d)\n", fresh * 1e3,
                 4 * repetitions + 1);
+    if (!other.empty())
+        std::printf("    %s, taking turns: %.2f ms; ours / its = %.2f\n", other.c_str(),
+                    otherFresh * 1e3, fresh / otherFresh);
     std::printf(
         "(a) the backup's registry step on a %.2f MB system.reg (%zu keys), medians of %d\n",
         real.text.size() / 1e6, real.keys, repetitions);

@@ -142,6 +142,34 @@ void checkPlainHeaders(const RegistryFile& file) {
     }
 }
 
+// Each header read on its own gives what reading it after the header before gave, and the names
+// it writes as the one before are those that walking both paths finds alike.
+void checkHeadersReadAfterTheOneBefore(const RegistryFile& file) {
+    const RegistrySection* before = nullptr;
+    for (const auto& section : file.sections()) {
+        RegistrySection alone;
+        alone.text = section->text;
+        readSectionHeader(alone);
+        require(alone.header == section->header);
+        if (section->header == RegistrySection::Header::Plain) {
+            require(alone.pathStart == section->pathStart && alone.pathEnd == section->pathEnd);
+            require(alone.nameCount == section->nameCount && alone.lastName == section->lastName &&
+                    alone.parentName == section->parentName);
+        }
+        std::uint32_t alike = 0;
+        if (before != nullptr && before->header == RegistrySection::Header::Plain &&
+            section->header == RegistrySection::Header::Plain) {
+            std::uint32_t a = before->firstName();
+            std::uint32_t b = section->firstName();
+            while (a < before->endOfNames() && b < section->endOfNames() &&
+                   before->nameAt(a).sameAs(section->nameAt(b)))
+                ++alike;
+        }
+        require(section->namesAsBefore == alike);
+        before = section;
+    }
+}
+
 std::vector<std::size_t> sectionStarts(const RegistryFile& file) {
     std::vector<std::size_t> starts;
     std::size_t pos = 0;
@@ -177,6 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     require(sectionStarts(file) == sectionStartsLineByLine(text));
     checkPlainHeaders(file);
+    checkHeadersReadAfterTheOneBefore(file);
     {
         RegistryFile forwards(text);
         RegistryFile backwards(text);

@@ -280,8 +280,7 @@ void RegistryFile::parse() {
         readSections_.back().text = text.substr(sectionStart, lineStart - sectionStart);
         RegistrySection& section = readSections_.emplace_back();
         section.text = text.substr(lineStart);  // the header's line comes first; cut below
-        readSectionHeader(section, from - lineStart);
-        section.namesAsBefore = countNamesAlike(readSections_[readSections_.size() - 2], section);
+        readSectionHeader(section, from - lineStart, &readSections_[readSections_.size() - 2]);
         sectionStart = lineStart;
         read = from;
     }

@@ -6,7 +6,9 @@
 // on the 600 pages of its text and arrays than on reading and parsing them. A block is a mapping
 // of its own, aligned to and made of whole 2 MiB pages, which the kernel backs with transparent
 // huge pages where the system offers them, one fault for each 2 MiB; elsewhere it is ordinary
-// memory, each page coming as it is first touched.
+// memory, each page coming as it is first touched. Where the kernel has no huge page free, the
+// fault waits for one to be made (compaction, or in a virtual machine the host backing it):
+// now and then milliseconds, against the hundreds of microseconds saved in every run.
 #pragma once
 
 #include <cstddef>

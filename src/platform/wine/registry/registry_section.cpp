@@ -56,13 +56,22 @@ std::size_t nextSpecial(std::string_view text, std::size_t pos) {
     return text.size();
 }
 
-// The length of the path of a header written as Wine writes plain names (the text after `[`),
-// up to its closing `]`; nullopt when the header needs the general reader: a character outside
-// ASCII, an escape, an empty name (a doubled separator, or one at either end), no `]`, or more
-// names than a key may nest.
-std::optional<std::size_t> plainPathLength(std::string_view afterBracket) {
-    std::size_t names = 0;
-    for (std::size_t start = 0;;) {
+// A header's path written as Wine writes plain names: its length up to the closing `]`, how
+// many names it has and where the last two start.
+struct PlainPath {
+    std::size_t length = 0;
+    std::uint32_t names = 0;
+    std::uint32_t lastName = 0;
+    std::uint32_t parentName = 0;  // with one name, 0
+};
+
+// Reads the path of a header written as Wine writes plain names (the text after `[`) from
+// `from`, the start of a name, with `names` names before it read already; nullopt when the
+// header needs the general reader: a character outside ASCII, an escape, an empty name (a
+// doubled separator, or one at either end), no `]`, or more names than a key may nest.
+std::optional<PlainPath> readPlainPath(std::string_view afterBracket, std::size_t from,
+                                       std::uint32_t names, std::uint32_t parentName) {
+    for (std::size_t start = from;;) {
         const std::size_t pos = nextSpecial(afterBracket, start);
         if (pos == afterBracket.size() || static_cast<unsigned char>(afterBracket[pos]) >= 0x80)
             return std::nullopt;
@@ -70,12 +79,82 @@ std::optional<std::size_t> plainPathLength(std::string_view afterBracket) {
             return std::nullopt;
         ++names;
         if (afterBracket[pos] == ']')
-            return pos;
+            return PlainPath{pos, names, static_cast<std::uint32_t>(start), parentName};
         if (pos + 1 >= afterBracket.size() || afterBracket[pos + 1] != '\\')
             return std::nullopt;
+        parentName = static_cast<std::uint32_t>(start);
         start = pos + 2;
     }
 }
+
+// A plain path of the header before, and how it is written alike with a header being read.
+struct PathBefore {
+    const RegistrySection* section = nullptr;  // null: the header before is not a plain one
+    std::string_view path;
+    std::size_t alike = 0;  // bytes alike from the start
+
+    PathBefore(const RegistrySection* before, std::string_view afterBracket) {
+        if (before == nullptr || before->header != RegistrySection::Header::Plain)
+            return;
+        section = before;
+        path = before->text.substr(before->pathStart, before->pathEnd - before->pathStart);
+        alike = alikeLength(path, afterBracket);
+    }
+
+    // Where reading the new path may start: the names before that place, read already in the
+    // path before, and where the last of them starts. That is after all of them when the new
+    // path names a key below it, else before the last or the one before it (a key beside it or
+    // beside its parent). A file as Wine writes it lists a key's sub-keys after it, so most
+    // headers are read from their last name on.
+    struct Resume {
+        std::size_t from = 0;
+        std::uint32_t names = 0;
+        std::uint32_t lastOfThem = 0;
+    };
+    Resume resumeAt(std::string_view afterBracket) const {
+        if (section == nullptr)
+            return {};
+        const RegistrySection& s = *section;
+        if (alike == path.size() && afterBracket.substr(alike).starts_with("\\\\"))
+            return {alike + 2, s.nameCount, s.lastName};
+        if (alike >= s.lastName)
+            return {s.lastName, s.nameCount - 1, s.parentName};
+        if (s.nameCount >= 2 && alike >= s.parentName) {
+            // The one before the parent ends with the separator before the parent's start.
+            const std::size_t separator =
+                s.parentName >= 3 ? path.rfind('\\', s.parentName - 3) : std::string_view::npos;
+            const std::size_t before = separator == std::string_view::npos ? 0 : separator + 1;
+            return {s.parentName, s.nameCount - 2, static_cast<std::uint32_t>(before)};
+        }
+        return {};
+    }
+
+    // How many names, from the first on, the new path (as read) writes as this one does.
+    std::uint32_t namesAlike(std::string_view newPath) const {
+        if (section == nullptr)
+            return 0;
+        // A plain path's backslashes come in pairs, one pair between two names: each pair
+        // before the first difference ends a name both write alike, and all of the path's
+        // pairs are before its last name; so does the end of the alike part when each path
+        // ends there or goes on with a separator.
+        const std::size_t same = std::min(alike, newPath.size());
+        const RegistrySection& s = *section;
+        std::uint32_t names = 0;
+        if (same >= s.lastName)
+            names = s.nameCount - 1;
+        else if (s.nameCount >= 2 && same >= s.parentName)
+            names = s.nameCount - 2;
+        else
+            names =
+                static_cast<std::uint32_t>(std::count(path.begin(), path.begin() + same, '\\') / 2);
+        const auto nameEndsAt = [same](std::string_view p) {
+            return same == p.size() || p[same] == '\\';
+        };
+        if (nameEndsAt(path) && nameEndsAt(newPath))
+            ++names;
+        return names;
+    }
+};
 
 // The length of the entry at `pos` of a section's text: a value with its continuation lines,
 // else one line. The section's first line is its header (or the file's first line).
@@ -153,22 +232,32 @@ HeaderName RegistrySection::nameAt(std::uint32_t& cursor) const {
 
 void readSectionHeader(RegistrySection& section) {
     const std::size_t lf = section.text.find('\n');
-    readSectionHeader(section, lf == std::string_view::npos ? section.text.size() : lf + 1);
+    readSectionHeader(section, lf == std::string_view::npos ? section.text.size() : lf + 1,
+                      nullptr);
 }
 
-void readSectionHeader(RegistrySection& section, std::size_t lineLength) {
+void readSectionHeader(RegistrySection& section, std::size_t lineLength,
+                       const RegistrySection* before) {
     const std::string_view text = section.text;
     const std::string_view line = lineContent(text.substr(0, lineLength));
     const std::string_view start = trimmedStart(line);
     section.header = RegistrySection::Header::None;
     section.names.reset();
+    section.namesAsBefore = 0;
     if (!start.starts_with('['))
         return;
     const std::string_view afterBracket = start.substr(1);
-    if (const std::optional<std::size_t> length = plainPathLength(afterBracket)) {
+    const PathBefore pathBefore(before, afterBracket);
+    const PathBefore::Resume resume = pathBefore.resumeAt(afterBracket);
+    if (const std::optional<PlainPath> plain =
+            readPlainPath(afterBracket, resume.from, resume.names, resume.lastOfThem)) {
         section.header = RegistrySection::Header::Plain;
         section.pathStart = static_cast<std::uint32_t>(afterBracket.data() - text.data());
-        section.pathEnd = section.pathStart + static_cast<std::uint32_t>(*length);
+        section.pathEnd = section.pathStart + static_cast<std::uint32_t>(plain->length);
+        section.nameCount = plain->names;
+        section.lastName = plain->lastName;
+        section.parentName = plain->parentName;
+        section.namesAsBefore = pathBefore.namesAlike(afterBracket.substr(0, plain->length));
         return;
     }
     std::u16string path;
@@ -179,27 +268,6 @@ void readSectionHeader(RegistrySection& section, std::size_t lineLength) {
         return;
     section.header = RegistrySection::Header::Decoded;
     section.names = std::make_unique<std::vector<std::u16string>>(std::move(*names));
-}
-
-std::uint32_t countNamesAlike(const RegistrySection& before, const RegistrySection& section) {
-    if (before.header != RegistrySection::Header::Plain ||
-        section.header != RegistrySection::Header::Plain)
-        return 0;
-    const std::string_view a =
-        before.text.substr(before.pathStart, before.pathEnd - before.pathStart);
-    const std::string_view b =
-        section.text.substr(section.pathStart, section.pathEnd - section.pathStart);
-    const std::size_t same = alikeLength(a, b);
-    // A plain path's backslashes come in pairs, one pair between two names: each pair before the
-    // first difference ends a name both write alike; so does the end of the alike part when
-    // each path ends there or goes on with a separator.
-    auto alike = static_cast<std::uint32_t>(std::count(a.begin(), a.begin() + same, '\\') / 2);
-    const auto nameEndsAt = [same](std::string_view path) {
-        return same == path.size() || path[same] == '\\';
-    };
-    if (nameEndsAt(a) && nameEndsAt(b))
-        ++alike;
-    return alike;
 }
 
 int compareSectionPath(const RegistrySection& section,

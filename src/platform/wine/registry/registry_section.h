@@ -50,6 +50,11 @@ struct RegistrySection {
     // to the section keeps its header's path as it is, so these stay right.
     std::uint32_t pathStart = 0;
     std::uint32_t pathEnd = 0;
+    // Plain: how many names, and where the last and the one before it start (from the path's
+    // start; with one name, parentName is 0).
+    std::uint32_t nameCount = 0;
+    std::uint32_t lastName = 0;
+    std::uint32_t parentName = 0;
     // How many names, from the first on, are written exactly as in the header of the section
     // before it in the file (both Plain; else 0): the key tree hands a section on with the one
     // before it without reading those names again.
@@ -66,14 +71,13 @@ struct RegistrySection {
 };
 
 // Reads the path named by the header line that `section`'s text starts with (after white space
-// and its `[`), setting `header` and the path's place or names. `lineLength`, where the caller
-// knows it: the bytes of that line with its line feed.
+// and its `[`), setting `header` and the path's place or names. Where the caller knows them:
+// `lineLength`, the bytes of that line with its line feed, and `before`, the section before it
+// in the file (read already), for `namesAsBefore` and to read only what the header does not
+// write as the one before.
 void readSectionHeader(RegistrySection& section);
-void readSectionHeader(RegistrySection& section, std::size_t lineLength);
-
-// How many names, from the first on, the paths of two Plain headers write the same (as
-// RegistrySection::namesAsBefore counts them).
-std::uint32_t countNamesAlike(const RegistrySection& before, const RegistrySection& section);
+void readSectionHeader(RegistrySection& section, std::size_t lineLength,
+                       const RegistrySection* before);
 
 // Orders the path that `section`'s header names against `foldedPath` as Wine orders keys:
 // depth first, a parent before its children, siblings by folded name. The section names a key.

@@ -1,6 +1,7 @@
 #include "platform/wine/registry/registry_tree.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace vellorin::platform {
@@ -27,7 +28,7 @@ bool hasLinkLine(const RegistryKey& key) {
 
 }  // namespace
 
-RegistryTree::RegistryTree(std::pmr::memory_resource* memory) : waiting_(memory) {
+RegistryTree::RegistryTree(std::pmr::memory_resource* memory) : waiting_(memory), sorted_(memory) {
     root_.tree = this;
 }
 
@@ -109,11 +110,12 @@ void RegistryTree::expand(RegistryKey& key) {
 // Gives each sub-key made since `firstMade` (those of the key expanded, which has none before:
 // their `order` counts from 0) its stretch of `waiting`.
 void RegistryTree::giveStretches(std::span<SectionBelow> waiting, std::size_t firstMade) {
+    const std::size_t subkeys = keys_.size() - firstMade;
     const auto bySubkey = [](const SectionBelow& a, const SectionBelow& b) {
         return a.subkey < b.subkey;
     };
     if (!std::is_sorted(waiting.begin(), waiting.end(), bySubkey))
-        std::stable_sort(waiting.begin(), waiting.end(), bySubkey);
+        groupBySubkey(waiting, subkeys);
     for (std::size_t start = 0; start < waiting.size();) {
         std::size_t end = start + 1;
         while (end < waiting.size() && waiting[end].subkey == waiting[start].subkey)
@@ -122,6 +124,19 @@ void RegistryTree::giveStretches(std::span<SectionBelow> waiting, std::size_t fi
         subkey.below = waiting.subspan(start, end - start);
         start = end;
     }
+}
+
+// Sorts `waiting` by sub-key, each sub-key's sections in the order they had: each goes straight
+// to its place, counted first.
+void RegistryTree::groupBySubkey(std::span<SectionBelow> waiting, std::size_t subkeys) {
+    std::vector<std::size_t> next(subkeys + 1, 0);
+    for (const SectionBelow& item : waiting)
+        ++next[item.subkey + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    sorted_.resize(waiting.size());
+    for (const SectionBelow& item : waiting)
+        sorted_[next[item.subkey]++] = item;
+    std::copy(sorted_.begin(), sorted_.end(), waiting.begin());
 }
 
 RegistryKey* RegistryTree::keyOf(RegistrySection& section) {

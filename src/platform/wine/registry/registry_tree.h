@@ -68,8 +68,10 @@ private:
     RegistryKey& makeKey(RegistryKey& parent, std::u16string name);
 
     void giveStretches(std::span<SectionBelow> waiting, std::size_t firstMade);
+    void groupBySubkey(std::span<SectionBelow> waiting, std::size_t subkeys);
 
     std::pmr::vector<SectionBelow> waiting_;
+    std::pmr::vector<SectionBelow> sorted_;  // room for grouping a stretch, kept for the next
     RegistryKeyIndex index_;
     std::deque<RegistryKey> keys_;  // every key but the root; removed ones stay, unreachable
     RegistryKey root_;

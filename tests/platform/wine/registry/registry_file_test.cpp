@@ -270,7 +270,8 @@ TEST(RegistryFileTest, HeadersFindTheirKeysHoweverTheirNamesAreWritten) {
 TEST(RegistryFileTest, AHeaderWrittenLikeTheOneBeforeItFindsItsOwnKey) {
     // Each header shares the start of its text with the one before: a whole name or more, a
     // name's first letters only (Bc after B, Ab after A), or a name in another case; the key
-    // itself after its child; one that only the escape reader reads between plain ones.
+    // itself after its child, or beside its parent; one that only the escape reader reads between
+    // plain ones.
     const std::string text =
         "WINE REGISTRY Version 2\n\n"
         "[A] 1\n\"v\"=\"a\"\n"
@@ -280,6 +281,9 @@ TEST(RegistryFileTest, AHeaderWrittenLikeTheOneBeforeItFindsItsOwnKey) {
         "[A\\\\Bc] 1\n\"v\"=\"abc2\"\n"
         "[A\\\\Bc\\\\D] 1\n\"v\"=\"abcd\"\n"
         "[A\\\\B\\\\C\\\\D] 1\n\"v\"=\"abcd2\"\n"
+        "[A\\\\B\\\\E] 1\n\"v\"=\"abe\"\n"
+        "[A\\\\Bz\\\\Q] 1\n\"v\"=\"abzq\"\n"
+        "[A\\\\Bz\\\\Q\\\\R] 1\n\"v\"=\"abzqr\"\n"
         "[A\\\\B\\\\\\xe9] 1\n\"v\"=\"e\"\n"
         "[A\\\\B\\\\\\xe9\\\\F] 1\n\"v\"=\"ef\"\n"
         "[A\\\\b\\\\c] 1\n\"w\"=\"abc again\"\n"
@@ -295,7 +299,10 @@ TEST(RegistryFileTest, AHeaderWrittenLikeTheOneBeforeItFindsItsOwnKey) {
         {u"A\\B\\\u00e9", u"e"},
         {u"A\\B\\\u00e9\\F", u"ef"},
         {u"Ab", u"ab2"},
-        {u"Ab\\B", u"ab2b"}};
+        {u"Ab\\B", u"ab2b"},
+        {u"A\\B\\E", u"abe"},
+        {u"A\\Bz\\Q", u"abzq"},
+        {u"A\\Bz\\Q\\R", u"abzqr"}};
     // Asked for in file order, and from the deepest first.
     for (const bool deepestFirst : {false, true}) {
         SCOPED_TRACE(deepestFirst ? "deepest first" : "in file order");
@@ -308,8 +315,8 @@ TEST(RegistryFileTest, AHeaderWrittenLikeTheOneBeforeItFindsItsOwnKey) {
             EXPECT_EQ(findValue(file, key, u"v")->data, utf16z(data)) << utf16ToUtf8(key);
         }
         EXPECT_EQ(file.root().subkeyCount(), 2u);
-        EXPECT_EQ(findKey(file, u"A")->subkeyCount(), 2u);
-        EXPECT_EQ(findKey(file, u"A\\B")->subkeyCount(), 2u);
+        EXPECT_EQ(findKey(file, u"A")->subkeyCount(), 3u);
+        EXPECT_EQ(findKey(file, u"A\\B")->subkeyCount(), 3u);
         EXPECT_EQ(findKey(file, u"A\\B")->sections.size(), 2u);
         EXPECT_EQ(findValue(file, u"A\\B", u"w")->data, utf16z(u"ab again"));
         EXPECT_EQ(findKey(file, u"A\\B\\C")->sections.size(), 2u);
