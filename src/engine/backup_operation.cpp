@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <future>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,20 @@ namespace {
 
 // While the items started so far hold no more files than this, the next one starts beside them.
 constexpr std::size_t kFilesCopiedSideBySide = 256;
+// The room a medium keeps to spare for copies side by side, beyond twice what they hold.
+constexpr std::uint64_t kRoomToSpare = std::uint64_t{64} << 20;
+
+// Whether the medium that receives `setFolder` has room to spare for copying the items side by
+// side. A folder whose copy fails for want of room gives its room back only once its copy ends:
+// one after it that would have fit then must not be turned away meanwhile. Twice what the items
+// hold (a file that replaces another waits beside it), and 64 MiB more.
+bool roomToCopySideBySide(const OperationContext& context, const std::string& setFolder) {
+    if (context.progress == nullptr)
+        return false;
+    const std::uint64_t bytes = context.progress->snapshot().bytesTotal;
+    const std::optional<std::uint64_t> free = context.platform.files.freeBytes(setFolder);
+    return free && *free >= kRoomToSpare && (*free - kRoomToSpare) / 2 >= bytes;
+}
 
 std::string copyingCaption(IcqItem item) {
     switch (item) {
@@ -244,6 +259,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
     for (const ItemFolders& item : items)
         sources.push_back(source(item));
     announceCopies(context, sources);
+    const bool sideBySide = roomToCopySideBySide(context, setFolder);
     // Per item: what it copied, and what of it the set still holds from earlier backups.
     std::vector<ItemCopied> copies;
     std::vector<std::vector<std::string>> notRefreshed(items.size());
@@ -264,7 +280,8 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
                                                .unusedUntilDone = onlyOwnFiles}};
     };
     // The items' files are copied side by side while they are few (a copy's start costs about
-    // what its files do then); each item's outcome still comes after the one before.
+    // what its files do then) and the medium has room to spare; each item's outcome still comes
+    // after the one before.
     std::vector<StartedItem> started(items.size());
     std::size_t nextToStart = 0;
     std::size_t filesStarted = 0;
@@ -272,7 +289,7 @@ void createAndFillSet(const OperationContext& context, const OperationInputs& in
         const ItemFolders& item = items[i];
         host.setActionCaption(copyingCaption(item.item));
         for (; nextToStart < items.size() &&
-               (nextToStart == i || filesStarted <= kFilesCopiedSideBySide);
+               (nextToStart == i || (sideBySide && filesStarted <= kFilesCopiedSideBySide));
              ++nextToStart) {
             started[nextToStart] = startItem(context, itemCopy(items[nextToStart]));
             filesStarted += started[nextToStart].files();

@@ -298,6 +298,13 @@ public:
         return {};
     }
 
+    // The bytes the medium that holds `folder` has free for this user; nothing when that cannot
+    // be told, as from this default. Never throws.
+    virtual std::optional<std::uint64_t> freeBytes(std::string_view folder) const {
+        static_cast<void>(folder);
+        return std::nullopt;
+    }
+
     // Creates one folder level. 75 when it exists, 76 when the parent is missing, 52 for a bad
     // name, 68 when the drive is missing or not ready.
     virtual void createFolder(std::string_view path) = 0;

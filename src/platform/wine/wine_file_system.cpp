@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -203,6 +204,18 @@ FolderTally WineFileSystem::tallyPlainFiles(std::string_view folder) const {
         return resolved.found() ? tallyRegularFiles(resolved.host) : FolderTally{};
     } catch (const RuntimeError&) {
         return {};
+    }
+}
+
+std::optional<std::uint64_t> WineFileSystem::freeBytes(std::string_view folder) const {
+    try {
+        const ResolvedPath resolved = resolveWindowsPath(prefix_, folder, index_.get());
+        struct statvfs info {};
+        if (!resolved.found() || ::statvfs(resolved.host.c_str(), &info) != 0)
+            return std::nullopt;
+        return std::uint64_t{info.f_bavail} * std::uint64_t{info.f_frsize};
+    } catch (const RuntimeError&) {
+        return std::nullopt;
     }
 }
 

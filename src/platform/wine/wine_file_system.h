@@ -35,6 +35,7 @@ public:
     std::unique_ptr<FolderCopy> openFolderCopy(std::string_view source,
                                                std::string_view target) override;
     FolderTally tallyPlainFiles(std::string_view folder) const override;
+    std::optional<std::uint64_t> freeBytes(std::string_view folder) const override;
     void createFolder(std::string_view path) override;
     void writeFile(std::string_view path, std::string_view bytes) override;
     std::string readFile(std::string_view path) const override;
