@@ -18,10 +18,11 @@ constexpr std::size_t kSmallestBuffer = std::size_t{64} << 10;
 void makePresent(char* start, std::size_t length) {
 #ifdef MADV_POPULATE_WRITE
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
-    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(start) + length) / page * page;
-    if (to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(start);
+    const std::size_t head = (page - address % page) % page;
+    const std::size_t tail = (address + length) % page;
+    if (length > head + tail)
+        ::madvise(start + head, length - head - tail, MADV_POPULATE_WRITE);
 #else
     (void)start;
     (void)length;
