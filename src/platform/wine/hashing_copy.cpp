@@ -4,14 +4,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 
 #include "platform/runtime_error.h"
 #include "platform/wine/thread_buffer.h"
 #include "platform/wine/write_failure.h"
+#include "platform/workers.h"
 
 namespace vellorin::platform {
 
 namespace {
+
+// A part this large is hashed on another of the process's threads while this one writes it:
+// both only read the buffer, and hashing a part takes about as long as writing it (a 480 KiB
+// contact list: 0.23 ms against 0.12 ms).
+constexpr std::size_t kHashBesideFrom = std::size_t{256} << 10;
 
 bool isRetryable(int error) {
     return error == EINTR || error == EAGAIN;
@@ -40,6 +47,27 @@ void writeAll(int fd, const char* bytes, std::size_t size) {
     }
 }
 
+// Adds `size` bytes at `bytes` to `hasher` and writes them to `to`, side by side for a large
+// part; a failed write is thrown once the hashing has ended.
+void hashAndWrite(Sha256& hasher, int to, const char* bytes, std::size_t size) {
+    if (size < kHashBesideFrom) {
+        hasher.add(bytes, size);
+        writeAll(to, bytes, size);
+        return;
+    }
+    WorkGroup hashing;
+    hashing.start([&] { hasher.add(bytes, size); });
+    std::exception_ptr failed;
+    try {
+        writeAll(to, bytes, size);
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    hashing.wait();
+    if (failed)
+        std::rethrow_exception(failed);
+}
+
 }  // namespace
 
 void copyHashing(int from, int to, off_t size, Sha256& hasher) {
@@ -51,8 +79,7 @@ void copyHashing(int from, int to, off_t size, Sha256& hasher) {
         const std::size_t got = readSome(from, buffer.bytes, wanted);
         if (got == 0)
             return;
-        hasher.add(buffer.bytes, got);
-        writeAll(to, buffer.bytes, got);
+        hashAndWrite(hasher, to, buffer.bytes, got);
         copied += static_cast<off_t>(got);
     }
 }
