@@ -6,10 +6,13 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "platform/runtime_error.h"
+#include "platform/wine/file_descriptor.h"
+#include "platform/wine/file_reading.h"
 
 namespace vellorin::platform {
 
@@ -36,23 +39,16 @@ bool hasOption(std::string_view options, std::string_view wanted) {
     return false;
 }
 
-// Read with read() into a string: a process's first file stream cost 0.16 ms, ten times this.
+// Read with read() calls: a process's first file stream cost 0.16 ms, ten times this.
 std::optional<std::string> readText(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid())
         return std::nullopt;
-    std::string text;
-    char part[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, part, sizeof part);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        text.append(part, static_cast<std::size_t>(got));
+    try {
+        return readWhole(fd.get());
+    } catch (const RuntimeError&) {
+        return std::nullopt;
     }
-    ::close(fd);
-    return text;
 }
 
 // The kernel's name of the block device behind `device` ("vda", "sda1", "loop0"): the folder

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,36 +79,27 @@ RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
 }
 
 // The process's umask, read without changing it (umask() itself would race other threads). Read
-// with one read() into a buffer: a process's first file stream cost 0.16 ms, ten times this.
+// with read() calls: a process's first file stream cost 0.16 ms, ten times this.
 std::optional<mode_t> readUmask() {
     const FileDescriptor status(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
     if (!status.valid())
         return std::nullopt;
-    char text[8192];
-    std::size_t have = 0;
-    for (;;) {
-        const ssize_t got = ::read(status.get(), text + have, sizeof text - 1 - have);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        have += static_cast<std::size_t>(got);
+    std::string text;
+    try {
+        text = readWhole(status.get());
+    } catch (const RuntimeError&) {
+        return std::nullopt;
     }
-    const std::string_view lines(text, have);
     constexpr std::string_view kField = "\nUmask:";
-    const std::size_t at = lines.find(kField);
-    if (at == std::string_view::npos)
+    const std::size_t at = text.find(kField);
+    if (at == std::string::npos)
         return std::nullopt;
-    mode_t mask = 0;
-    std::size_t digit = at + kField.size();
-    while (digit < lines.size() && (lines[digit] == ' ' || lines[digit] == '\t'))
-        ++digit;
-    const std::size_t first = digit;
-    for (; digit < lines.size() && lines[digit] >= '0' && lines[digit] <= '7'; ++digit)
-        mask = static_cast<mode_t>(mask * 8 + static_cast<mode_t>(lines[digit] - '0'));
-    if (digit == first)
+    const char* digits = text.c_str() + at + kField.size();
+    char* end = nullptr;
+    const unsigned long mask = std::strtoul(digits, &end, 8);
+    if (end == digits)
         return std::nullopt;
-    return mask;
+    return static_cast<mode_t>(mask);
 }
 
 // The folder that holds `target`, opened; 76 when it is not there.

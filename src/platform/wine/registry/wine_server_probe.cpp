@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/runtime_error.h"
+#include "platform/wine/file_descriptor.h"
+#include "platform/wine/file_reading.h"
+
 namespace fs = std::filesystem;
 
 namespace vellorin::platform {
@@ -25,20 +29,18 @@ std::string serverFolderName(const struct stat& prefix) {
 
 // The folder name kept in the prefix's `wineserver` file by Debian's builds, when it is one
 // plain name (the file is outside input and must not lead the probe elsewhere).
-// Read with one read(): a process's first file stream cost 0.16 ms, and a run asks this first.
+// Read with read() calls: a process's first file stream cost 0.16 ms, and a run asks this first.
 std::optional<std::string> debianFolderName(const fs::path& prefixRoot) {
-    const int fd = ::open((prefixRoot / "wineserver").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const FileDescriptor fd(
+        ::open((prefixRoot / "wineserver").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid())
         return std::nullopt;
-    char text[512];  // more than a name may hold, so that a longer file shows
-    ssize_t got = -1;
-    do {
-        got = ::read(fd, text, sizeof text);
-    } while (got < 0 && errno == EINTR);
-    ::close(fd);
-    if (got <= 0)
+    std::string name;
+    try {
+        name = readWhole(fd.get());
+    } catch (const RuntimeError&) {
         return std::nullopt;
-    std::string name(text, static_cast<std::size_t>(got));
+    }
     while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' '))
         name.pop_back();
     if (name.empty() || name == "." || name == ".." || name.size() > 255 ||
