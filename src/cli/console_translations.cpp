@@ -103,12 +103,17 @@ void installConsoleTranslations() {
     // Only the lookup that waits is installed: the window installs its own once it starts,
     // which the end of this read must not replace.
     platform::installTextLookup(lookUpOnceRead);
-    std::thread([] {
+    const auto read = [] {
         installed.store(new ConsoleTranslations(processMessageLanguage(),
                                                 ConsoleTranslations::folderBesideProgram(),
                                                 ConsoleTranslations::qtFolder()));
         catalogueRead->count_down();
-    }).detach();
+    };
+    try {
+        std::thread(read).detach();
+    } catch (const std::system_error&) {
+        read();  // no thread to be had: read here
+    }
 }
 
 }  // namespace vellorin::cli

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -51,11 +52,27 @@ public:
         idle->wake.notify_one();
     }
 
-    // Starts threads that wait for work until the process has `count` of them.
+    // Starts threads that wait for work until the process has `count` of them. They are started
+    // outside the lock: work handed over meanwhile takes a thread that is idle, or starts its
+    // own, instead of waiting for all of these. Threads the system refuses are not started.
     void keepReady(std::size_t count) {
-        std::lock_guard lock(mutex_);
-        for (; started_ < count; ++started_)
-            std::thread([this] { serve(nullptr, nullptr); }).detach();
+        std::size_t more = 0;
+        {
+            std::lock_guard lock(mutex_);
+            if (started_ < count) {
+                more = count - started_;
+                started_ = count;
+            }
+        }
+        for (std::size_t i = 0; i < more; ++i) {
+            try {
+                std::thread([this] { serve(nullptr, nullptr); }).detach();
+            } catch (const std::system_error&) {
+                std::lock_guard lock(mutex_);
+                started_ -= more - i;
+                return;
+            }
+        }
     }
 
 private:
@@ -99,7 +116,11 @@ private:
 
 void prepareThreadsAhead() {
     const std::size_t count = std::min<std::size_t>(20, 4 * usableProcessors());
-    std::thread([count] { Workers::ofProcess().keepReady(count); }).detach();
+    try {
+        std::thread([count] { Workers::ofProcess().keepReady(count); }).detach();
+    } catch (const std::system_error&) {
+        // Without threads ahead the work starts its own, as it always could.
+    }
 }
 
 WorkGroup::~WorkGroup() {

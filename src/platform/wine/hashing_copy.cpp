@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <system_error>
 
 #include "platform/runtime_error.h"
 #include "platform/wine/thread_buffer.h"
@@ -56,7 +57,11 @@ void hashAndWrite(Sha256& hasher, int to, const char* bytes, std::size_t size) {
         return;
     }
     WorkGroup hashing;
-    hashing.start([&] { hasher.add(bytes, size); });
+    try {
+        hashing.start([&] { hasher.add(bytes, size); });
+    } catch (const std::system_error&) {
+        hasher.add(bytes, size);  // no thread to be had: hashed here
+    }
     std::exception_ptr failed;
     try {
         writeAll(to, bytes, size);
