@@ -52,26 +52,16 @@ public:
         idle->wake.notify_one();
     }
 
-    // Starts threads that wait for work until the process has `count` of them. They are started
-    // outside the lock: work handed over meanwhile takes a thread that is idle, or starts its
-    // own, instead of waiting for all of these. Threads the system refuses are not started.
+    // Starts threads that wait for work until the process has `count` of them, under the lock:
+    // work handed over meanwhile waits for them rather than starting threads of its own beside
+    // them while they start. Threads the system refuses are not started.
     void keepReady(std::size_t count) {
-        std::size_t more = 0;
-        {
-            std::lock_guard lock(mutex_);
-            if (started_ < count) {
-                more = count - started_;
-                started_ = count;
-            }
-        }
-        for (std::size_t i = 0; i < more; ++i) {
-            try {
+        std::lock_guard lock(mutex_);
+        try {
+            for (; started_ < count; ++started_)
                 std::thread([this] { serve(nullptr, nullptr); }).detach();
-            } catch (const std::system_error&) {
-                std::lock_guard lock(mutex_);
-                started_ -= more - i;
-                return;
-            }
+        } catch (const std::system_error&) {
+            // As many as the system gave.
         }
     }
 
