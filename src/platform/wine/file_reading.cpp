@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/runtime_error.h"
+#include "platform/wine/file_descriptor.h"
 #include "platform/wine/thread_buffer.h"
 
 namespace vellorin::platform {
@@ -44,6 +45,17 @@ std::string readWhole(int fd) {
     std::string bytes;
     readParts(fd, -1, [&](const char* part, std::size_t size) { bytes.append(part, size); });
     return bytes;
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid())
+        return std::nullopt;
+    try {
+        return readWhole(fd.get());
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 void dropAndQueue(int fd) {

@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/sha256.h"
@@ -16,6 +18,11 @@ namespace vellorin::platform {
 // The whole content of the open file `fd`, from its current offset on. Throws the RuntimeError
 // of a failed read.
 std::string readWhole(int fd);
+
+// The whole content of the file at `path`, opened without waiting (a FIFO there reads as
+// empty); nothing when it cannot be opened or read. For the small files a run reads on its way
+// (a process's first std::ifstream cost 0.16 ms, ten times these reads).
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 // The SHA-256 of the open file `fd`, read from its start with its cached pages dropped. Throws
 // the RuntimeError of a failed read.

@@ -1,6 +1,5 @@
 #include "platform/wine/rename_durability.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
@@ -10,8 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime_error.h"
-#include "platform/wine/file_descriptor.h"
 #include "platform/wine/file_reading.h"
 
 namespace vellorin::platform {
@@ -37,18 +34,6 @@ bool hasOption(std::string_view options, std::string_view wanted) {
         options.remove_prefix(end + 1);
     }
     return false;
-}
-
-// Read with read() calls: a process's first file stream cost 0.16 ms, ten times this.
-std::optional<std::string> readText(const std::filesystem::path& file) {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid())
-        return std::nullopt;
-    try {
-        return readWhole(fd.get());
-    } catch (const RuntimeError&) {
-        return std::nullopt;
-    }
 }
 
 // The kernel's name of the block device behind `device` ("vda", "sda1", "loop0"): the folder
@@ -84,8 +69,10 @@ bool ordersReplacingRenames(int fd) {
     const std::optional<std::string> device = blockDeviceName(st.st_dev);
     if (!device)
         return false;
-    const std::optional<std::string> task = readText("/sys/fs/ext4/" + *device + "/journal_task");
-    const std::optional<std::string> options = readText("/proc/fs/ext4/" + *device + "/options");
+    const std::optional<std::string> task =
+        readWholeFile("/sys/fs/ext4/" + *device + "/journal_task");
+    const std::optional<std::string> options =
+        readWholeFile("/proc/fs/ext4/" + *device + "/options");
     return task && options && ext4OrdersReplacingRenames(*task, *options);
 }
 

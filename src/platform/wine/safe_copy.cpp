@@ -78,23 +78,16 @@ RuntimeError namingFailure(const RuntimeError& error, const std::string& name) {
     return error;
 }
 
-// The process's umask, read without changing it (umask() itself would race other threads). Read
-// with read() calls: a process's first file stream cost 0.16 ms, ten times this.
+// The process's umask, read without changing it (umask() itself would race other threads).
 std::optional<mode_t> readUmask() {
-    const FileDescriptor status(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
-    if (!status.valid())
+    const std::optional<std::string> text = readWholeFile("/proc/self/status");
+    if (!text)
         return std::nullopt;
-    std::string text;
-    try {
-        text = readWhole(status.get());
-    } catch (const RuntimeError&) {
-        return std::nullopt;
-    }
     constexpr std::string_view kField = "\nUmask:";
-    const std::size_t at = text.find(kField);
+    const std::size_t at = text->find(kField);
     if (at == std::string::npos)
         return std::nullopt;
-    const char* digits = text.c_str() + at + kField.size();
+    const char* digits = text->c_str() + at + kField.size();
     char* end = nullptr;
     const unsigned long mask = std::strtoul(digits, &end, 8);
     if (end == digits)

@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/runtime_error.h"
-#include "platform/wine/file_descriptor.h"
 #include "platform/wine/file_reading.h"
 
 namespace fs = std::filesystem;
@@ -29,18 +27,11 @@ std::string serverFolderName(const struct stat& prefix) {
 
 // The folder name kept in the prefix's `wineserver` file by Debian's builds, when it is one
 // plain name (the file is outside input and must not lead the probe elsewhere).
-// Read with read() calls: a process's first file stream cost 0.16 ms, and a run asks this first.
 std::optional<std::string> debianFolderName(const fs::path& prefixRoot) {
-    const FileDescriptor fd(
-        ::open((prefixRoot / "wineserver").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid())
+    std::optional<std::string> read = readWholeFile(prefixRoot / "wineserver");
+    if (!read)
         return std::nullopt;
-    std::string name;
-    try {
-        name = readWhole(fd.get());
-    } catch (const RuntimeError&) {
-        return std::nullopt;
-    }
+    std::string& name = *read;
     while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' '))
         name.pop_back();
     if (name.empty() || name == "." || name == ".." || name.size() > 255 ||
